@@ -1,0 +1,71 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// Objects are created and destroyed on the main thread only.
+struct Registry {
+    std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so index 0 means null
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+
+    ObjectId Add(Object* object) {
+        uint32_t index;
+        if (!freeSlots.empty()) {
+            index = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots.size());
+            slots.push_back(Slot{});
+        }
+        slots[index].object = object;
+        ++live;
+        return ObjectId{index, slots[index].generation};
+    }
+
+    void Remove(ObjectId id) {
+        Slot& slot = slots[id.index];
+        slot.object = nullptr;
+        ++slot.generation;
+        if (slot.generation == 0) {
+            slot.generation = 1;
+        }
+        freeSlots.push_back(id.index);
+        --live;
+    }
+};
+
+Registry& GetRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string objectName) : id(GetRegistry().Add(this)), name(std::move(objectName)) {}
+
+Object::Object(const Object& other) : id(GetRegistry().Add(this)), name(other.name) {}
+
+Object::~Object() { GetRegistry().Remove(id); }
+
+Object* Object::Resolve(ObjectId id) {
+    const Registry& r = GetRegistry();
+    if (id.index == 0 || id.index >= r.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = r.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+size_t Object::LiveCount() { return GetRegistry().live; }
+
+}  // namespace Engine

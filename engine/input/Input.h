@@ -1,0 +1,65 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger on the screen, in pixels from the bottom-left corner of the window.
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, F9, Space, Left, Right, Count };
+
+/// Touches and keys of the current frame. A backend (SDL, or a script in headless runs) feeds
+/// events; BeginFrame turns them into this frame's phases.
+class Input {
+public:
+    static int touchCount() { return static_cast<int>(touches.size()); }
+    static const Touch& GetTouch(int index) { return touches[static_cast<size_t>(index)]; }
+    static const std::vector<Touch>& Touches() { return touches; }
+
+    static bool GetKeyDown(Key key) { return keysDown[static_cast<int>(key)]; }
+    static bool GetKey(Key key) { return keysHeld[static_cast<int>(key)]; }
+
+    /// Whether a screen point lies over an interactive interface element (set by the UI).
+    static bool IsPointerOverUI(glm::vec2 screenPosition) {
+        return pointerOverUI && pointerOverUI(screenPosition);
+    }
+    static void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) { pointerOverUI = std::move(query); }
+
+    // --- feeding (backends, headless scripts, tests) ---
+    static void PressFinger(int fingerId, glm::vec2 position);
+    static void MoveFinger(int fingerId, glm::vec2 position);
+    static void ReleaseFinger(int fingerId, bool canceled = false);
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
+
+    /// Applies the events fed since the last frame: ended touches leave, new ones begin.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    struct Pending {
+        enum Kind { Press, Move, Release, Cancel } kind;
+        int fingerId;
+        glm::vec2 position;
+    };
+    static inline std::vector<Touch> touches;
+    static inline std::vector<Pending> pending;
+    static inline bool keysDown[static_cast<int>(Key::Count)] = {};
+    static inline bool keysHeld[static_cast<int>(Key::Count)] = {};
+    static inline bool keysPressedPending[static_cast<int>(Key::Count)] = {};
+    static inline bool keysReleasedPending[static_cast<int>(Key::Count)] = {};
+    static inline std::function<bool(glm::vec2)> pointerOverUI;
+};
+
+}  // namespace Engine
