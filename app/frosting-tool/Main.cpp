@@ -1,1 +1,19 @@
-int main() { return 0; }
+// frosting-tool: inspection and content checks for developers and level designers.
+#include <CLI/CLI.hpp>
+
+#include "app/frosting-tool/Commands.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+
+int main(int argc, char** argv) {
+    Engine::RegisterEngineTypes();
+    Engine::RegisterCoreLoaders();
+    CLI::App app{"Frosting developer tool"};
+    app.require_subcommand(1);
+    int exitCode = 0;
+    for (const auto& add : ToolCommands()) {
+        add(app, exitCode);
+    }
+    CLI11_PARSE(app, argc, argv);
+    return exitCode;
+}
