@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <functional>
+
+namespace Engine {
+
+/// The window's event pump hands every SDL event to each handler in order of registration
+/// (input, the window's own resize handling, audio device changes…).
+void AddSdlEventHandler(std::function<void(const SDL_Event&)> handler);
+void DispatchSdlEvent(const SDL_Event& event);
+void ClearSdlEventHandlers();
+
+}  // namespace Engine
