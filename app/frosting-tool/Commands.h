@@ -13,5 +13,7 @@ std::vector<ToolCommand>& ToolCommands();
 
 /// Registers a subcommand at static initialisation: `static ToolCommandRegistration r(Add…);`.
 struct ToolCommandRegistration {
-    explicit ToolCommandRegistration(ToolCommand command) { ToolCommands().push_back(std::move(command)); }
+    explicit ToolCommandRegistration(ToolCommand command) {
+        ToolCommands().push_back(std::move(command));
+    }
 };

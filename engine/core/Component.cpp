@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Transform* Component::GetTransform() const { return gameObject ? gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject ? gameObject->GetTransform() : nullptr;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) {

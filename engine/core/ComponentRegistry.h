@@ -26,7 +26,8 @@ public:
         Add(Entry{std::move(name), std::type_index(typeid(T)),
                   [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
                   [](const Component& c) {
-                      return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+                      return std::unique_ptr<Component>(
+                          std::make_unique<T>(static_cast<const T&>(c)));
                   }});
     }
 

@@ -56,7 +56,7 @@ public:
     }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value) {
         int v = static_cast<int>(value);
         Field(name, v);
@@ -69,7 +69,7 @@ public:
     }
 
     template <class S>
-        requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
+    requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
     void Field(const char* name, S& value) {
         if (BeginStruct(name)) {
             value.VisitFields(*this);

@@ -55,7 +55,9 @@ Object::Object(std::string objectName) : id(GetRegistry().Add(this)), name(std::
 
 Object::Object(const Object& other) : id(GetRegistry().Add(this)), name(other.name) {}
 
-Object::~Object() { GetRegistry().Remove(id); }
+Object::~Object() {
+    GetRegistry().Remove(id);
+}
 
 Object* Object::Resolve(ObjectId id) {
     const Registry& r = GetRegistry();
@@ -66,6 +68,8 @@ Object* Object::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-size_t Object::LiveCount() { return GetRegistry().live; }
+size_t Object::LiveCount() {
+    return GetRegistry().live;
+}
 
 }  // namespace Engine

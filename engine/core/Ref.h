@@ -13,8 +13,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : id(object ? static_cast<const Object*>(object)->GetId() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(Object::Resolve(id)); }
     T* operator->() const { return Get(); }

@@ -30,7 +30,8 @@ bool IsSafePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t end = path.find('/', start);
-        const std::string_view part = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        const std::string_view part =
+            path.substr(start, end == std::string_view::npos ? path.npos : end - start);
         if (part == "..") {
             return false;
         }
@@ -49,7 +50,9 @@ void Resources::SetRoot(std::string directory) {
     GetCache().entries.clear();
 }
 
-const std::string& Resources::Root() { return GetCache().root; }
+const std::string& Resources::Root() {
+    return GetCache().root;
+}
 
 std::optional<std::string> Resources::FindFile(std::string_view path,
                                                std::initializer_list<const char*> extensions) {
@@ -117,7 +120,9 @@ void Resources::UnloadUnusedAssets() {
     }
 }
 
-void Resources::UnloadAll() { GetCache().entries.clear(); }
+void Resources::UnloadAll() {
+    GetCache().entries.clear();
+}
 
 void RegisterCoreLoaders() {
     Resources::RegisterLoader<TextAsset>([](const std::string& path) -> std::shared_ptr<TextAsset> {

@@ -49,7 +49,9 @@ public:
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
     }
-    static std::shared_ptr<TextAsset> LoadText(std::string_view path) { return Load<TextAsset>(path); }
+    static std::shared_ptr<TextAsset> LoadText(std::string_view path) {
+        return Load<TextAsset>(path);
+    }
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path) { return Load<Prefab>(path); }
 
     /// Forgets one cached resource (holders keep theirs alive).
@@ -59,6 +61,7 @@ public:
     static void UnloadAll();
 
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string&)>;
+
 private:
     static void AddLoader(std::type_index type, AnyLoader loader);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);

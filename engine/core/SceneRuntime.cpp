@@ -19,7 +19,9 @@ std::map<std::string, SceneBuilder, std::less<>>& SceneBuilders() {
     return builders;
 }
 
-std::string ScenePrefabPath(std::string_view name) { return "Scenes/" + std::string(name); }
+std::string ScenePrefabPath(std::string_view name) {
+    return "Scenes/" + std::string(name);
+}
 
 }  // namespace
 
@@ -44,10 +46,16 @@ SceneRuntime::~SceneRuntime() {
     currentRuntime = previous;
 }
 
-SceneRuntime& SceneRuntime::Current() { return *currentRuntime; }
-bool SceneRuntime::HasCurrent() { return currentRuntime != nullptr; }
+SceneRuntime& SceneRuntime::Current() {
+    return *currentRuntime;
+}
+bool SceneRuntime::HasCurrent() {
+    return currentRuntime != nullptr;
+}
 
-void Destroy(Object* object) { SceneRuntime::Current().Destroy(object); }
+void Destroy(Object* object) {
+    SceneRuntime::Current().Destroy(object);
+}
 
 GameObject* CreateGameObject(std::string name, GameObject* parent) {
     return SceneRuntime::Current().CreateObject(std::move(name), parent);
@@ -60,14 +68,16 @@ void SceneRuntime::Tick() {
     CompleteLoads();
     RunStarts();
     for (size_t i = 0, n = updateList.size(); i < n; ++i) {
-        if (Component* c = updateList[i]) {
+        Component* c = updateList[i];
+        if (c && c->started) {
             c->Update();
         }
     }
     RunPhase(FramePhase::AfterUpdate);
     RunPhase(FramePhase::Tweens);
     for (size_t i = 0, n = updateList.size(); i < n; ++i) {
-        if (Component* c = updateList[i]) {
+        Component* c = updateList[i];
+        if (c && c->started) {
             c->LateUpdate();
         }
     }
@@ -245,7 +255,8 @@ GameObject* SceneRuntime::Adopt(std::unique_ptr<GameObject> object, GameObject* 
 
 std::unique_ptr<GameObject> SceneRuntime::Detach(GameObject* object) {
     auto& list = object->parent ? object->parent->children : object->scene->roots;
-    auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [object](const auto& p) { return p.get() == object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     object->parent = nullptr;
@@ -270,7 +281,8 @@ void SceneRuntime::Reparent(GameObject* object, GameObject* newParent) {
         }
     }
     if (!object->scene) {
-        Log::Error("OBJECT: {}: a template outside the world cannot be reparented", object->GetName());
+        Log::Error("OBJECT: {}: a template outside the world cannot be reparented",
+                   object->GetName());
         return;
     }
     const bool wasLive = IsLive(object);
@@ -373,7 +385,8 @@ void SceneRuntime::DestroyGameObjectNow(GameObject* object) {
     if (object->scene) {
         Detach(object);  // the returned owner deletes the subtree here
     } else {
-        Log::Error("OBJECT: {}: a template is owned by its resource and not destroyed", object->GetName());
+        Log::Error("OBJECT: {}: a template is owned by its resource and not destroyed",
+                   object->GetName());
     }
 }
 
@@ -461,7 +474,11 @@ void SceneRuntime::FinishLoad(SceneOperation& op, LoadSceneMode mode) {
     }
     auto builder = SceneBuilders().find(op.sceneName);
     if (builder != SceneBuilders().end()) {
+        // Objects the builder creates belong to the scene being built.
+        Scene* previousActive = activeScene;
+        activeScene = scene;
         builder->second(*scene);
+        activeScene = previousActive;
     } else if (auto prefab = Resources::Exists(ScenePrefabPath(op.sceneName), ".json")
                                  ? Resources::LoadPrefab(ScenePrefabPath(op.sceneName))
                                  : nullptr) {
@@ -505,7 +522,8 @@ void SceneRuntime::FlushUnloads() {
 
 void SceneRuntime::UnloadNow(Scene* scene) {
     if (scene != persistent.get()) {
-        auto it = std::find_if(scenes.begin(), scenes.end(), [scene](const auto& p) { return p.get() == scene; });
+        auto it = std::find_if(scenes.begin(), scenes.end(),
+                               [scene](const auto& p) { return p.get() == scene; });
         if (it == scenes.end()) {
             return;
         }
@@ -526,7 +544,8 @@ void SceneRuntime::UnloadNow(Scene* scene) {
     if (activeScene == scene) {
         activeScene = nullptr;
     }
-    auto it = std::find_if(scenes.begin(), scenes.end(), [scene](const auto& p) { return p.get() == scene; });
+    auto it = std::find_if(scenes.begin(), scenes.end(),
+                           [scene](const auto& p) { return p.get() == scene; });
     scenes.erase(it);
     if (!activeScene && !scenes.empty()) {
         activeScene = scenes.front().get();

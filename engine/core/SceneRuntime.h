@@ -31,8 +31,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// Owns the loaded scenes and runs the object lifecycle.
 ///
 /// Frame order (Tick): complete pending scene loads → Start of newly enabled components →
-/// Update → AfterUpdate systems (routines) → Tweens → LateUpdate → AfterLateUpdate systems →
-/// EndOfFrame systems → destroy queue flush → scene unloads.
+/// Update (only of started components) → AfterUpdate systems (routines) → Tweens → LateUpdate →
+/// AfterLateUpdate systems → EndOfFrame systems → destroy queue flush → scene unloads.
 class SceneRuntime {
 public:
     SceneRuntime();

@@ -14,11 +14,14 @@ void Time::Advance(double unscaledSeconds) {
     state.delta = static_cast<float>(step * state.scale);
     state.time += state.delta;
     // Exponential smoothing, seeded by the first frame.
-    state.smoothDelta =
-        state.frameCount == 0 ? state.delta : state.smoothDelta + (state.delta - state.smoothDelta) * 0.2f;
+    state.smoothDelta = state.frameCount == 0
+                            ? state.delta
+                            : state.smoothDelta + (state.delta - state.smoothDelta) * 0.2f;
     ++state.frameCount;
 }
 
-void Time::Reset() { state = TimeState{}; }
+void Time::Reset() {
+    state = TimeState{};
+}
 
 }  // namespace Engine

@@ -15,7 +15,6 @@ struct TimeState {
     int targetFrameRate = -1;
 };
 
-
 /// The frame clock. The frame loop advances it once per frame; everything else reads it.
 class Time {
 public:

@@ -26,7 +26,9 @@ glm::mat4 Transform::GetLocalToWorldMatrix() const {
     return p ? p->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
 }
 
-glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+glm::mat4 Transform::GetWorldToLocalMatrix() const {
+    return glm::inverse(GetLocalToWorldMatrix());
+}
 
 glm::vec3 Transform::GetPosition() const {
     const Transform* p = GetParent();
@@ -48,19 +50,33 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation = p ? glm::inverse(p->GetRotation()) * world : world;
 }
 
-glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = EulerToQuat(d); }
-glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+glm::vec3 Transform::GetLocalEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation = EulerToQuat(d);
+}
+glm::vec3 Transform::GetEulerAngles() const {
+    return QuatToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuat(d));
+}
 
 glm::vec3 Transform::GetLossyScale() const {
     const Transform* p = GetParent();
     return p ? p->GetLossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -118,8 +134,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Transform* p = GetParent();
         const glm::vec3 ps = p ? p->GetLossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                               ps.z != 0 ? worldScale.z / ps.z : 0);
+        localScale =
+            glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                      ps.z != 0 ? worldScale.z / ps.z : 0);
     }
 }
 

@@ -4,19 +4,28 @@
 
 namespace Engine {
 
-void Input::PressFinger(int fingerId, glm::vec2 position) { pending.push_back({Pending::Press, fingerId, position}); }
-void Input::MoveFinger(int fingerId, glm::vec2 position) { pending.push_back({Pending::Move, fingerId, position}); }
+void Input::PressFinger(int fingerId, glm::vec2 position) {
+    pending.push_back({Pending::Press, fingerId, position});
+}
+void Input::MoveFinger(int fingerId, glm::vec2 position) {
+    pending.push_back({Pending::Move, fingerId, position});
+}
 void Input::ReleaseFinger(int fingerId, bool canceled) {
     pending.push_back({canceled ? Pending::Cancel : Pending::Release, fingerId, {}});
 }
-void Input::PressKey(Key key) { keysPressedPending[static_cast<int>(key)] = true; }
-void Input::ReleaseKey(Key key) { keysReleasedPending[static_cast<int>(key)] = true; }
+void Input::PressKey(Key key) {
+    keysPressedPending[static_cast<int>(key)] = true;
+}
+void Input::ReleaseKey(Key key) {
+    keysReleasedPending[static_cast<int>(key)] = true;
+}
 
 void Input::BeginFrame() {
     // Touches that ended last frame leave; the rest are stationary until an event moves them.
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const Touch& t) {
-                                     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                     return t.phase == TouchPhase::Ended ||
+                                            t.phase == TouchPhase::Canceled;
                                  }),
                   touches.end());
     for (Touch& t : touches) {
@@ -24,7 +33,8 @@ void Input::BeginFrame() {
         t.deltaPosition = {0, 0};
     }
     for (const Pending& p : pending) {
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
+        auto it = std::find_if(touches.begin(), touches.end(),
+                               [&](const Touch& t) { return t.fingerId == p.fingerId; });
         switch (p.kind) {
             case Pending::Press:
                 if (it == touches.end()) {
@@ -43,7 +53,8 @@ void Input::BeginFrame() {
             case Pending::Release:
             case Pending::Cancel:
                 if (it != touches.end()) {
-                    it->phase = p.kind == Pending::Release ? TouchPhase::Ended : TouchPhase::Canceled;
+                    it->phase =
+                        p.kind == Pending::Release ? TouchPhase::Ended : TouchPhase::Canceled;
                 }
                 break;
         }

@@ -34,7 +34,9 @@ public:
     static bool IsPointerOverUI(glm::vec2 screenPosition) {
         return pointerOverUI && pointerOverUI(screenPosition);
     }
-    static void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) { pointerOverUI = std::move(query); }
+    static void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) {
+        pointerOverUI = std::move(query);
+    }
 
     // --- feeding (backends, headless scripts, tests) ---
     static void PressFinger(int fingerId, glm::vec2 position);

@@ -22,7 +22,9 @@ Device& Device::Get() {
     return *slot;
 }
 
-void Device::Set(std::unique_ptr<Device> device) { Slot() = std::move(device); }
+void Device::Set(std::unique_ptr<Device> device) {
+    Slot() = std::move(device);
+}
 
 bool IsOpenableAddress(std::string_view address) {
     for (std::string_view scheme : {"http://", "https://", "market://"}) {
@@ -37,9 +39,13 @@ void DesktopDevice::Vibrate(int milliseconds, int amplitude) {
     Log::Debug("DEVICE: vibrate {} ms at {}", milliseconds, amplitude);
 }
 
-void DesktopDevice::VibrateDefault() { Log::Debug("DEVICE: vibrate"); }
+void DesktopDevice::VibrateDefault() {
+    Log::Debug("DEVICE: vibrate");
+}
 
-void DesktopDevice::ShowToast(std::string_view text) { Log::Info("DEVICE: toast: {}", text); }
+void DesktopDevice::ShowToast(std::string_view text) {
+    Log::Info("DEVICE: toast: {}", text);
+}
 
 bool DesktopDevice::OpenURL(std::string_view address) {
     if (!IsOpenableAddress(address)) {
@@ -55,10 +61,16 @@ void DesktopDevice::Quit() {
     SDL_PushEvent(&quit);
 }
 
-std::string DesktopDevice::GetLanguage() { return "English"; }
+std::string DesktopDevice::GetLanguage() {
+    return "English";
+}
 
-std::string DesktopDevice::GetDeviceId() { return "desktop"; }
+std::string DesktopDevice::GetDeviceId() {
+    return "desktop";
+}
 
-bool DesktopDevice::IsAppInstalled(std::string_view) { return false; }
+bool DesktopDevice::IsAppInstalled(std::string_view) {
+    return false;
+}
 
 }  // namespace Engine

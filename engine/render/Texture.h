@@ -14,7 +14,8 @@ enum class TextureWrap { Repeat, Clamp };
 class Texture {
 public:
     Texture() = default;
-    Texture(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width * height * 4)) {}
+    Texture(int width, int height)
+        : width(width), height(height), pixels(static_cast<size_t>(width * height * 4)) {}
 
     int width = 0;
     int height = 0;

@@ -12,7 +12,9 @@ std::vector<std::function<void(const SDL_Event&)>>& Handlers() {
 
 }  // namespace
 
-void AddSdlEventHandler(std::function<void(const SDL_Event&)> handler) { Handlers().push_back(std::move(handler)); }
+void AddSdlEventHandler(std::function<void(const SDL_Event&)> handler) {
+    Handlers().push_back(std::move(handler));
+}
 
 void DispatchSdlEvent(const SDL_Event& event) {
     for (auto& handler : Handlers()) {
@@ -20,6 +22,8 @@ void DispatchSdlEvent(const SDL_Event& event) {
     }
 }
 
-void ClearSdlEventHandlers() { Handlers().clear(); }
+void ClearSdlEventHandlers() {
+    Handlers().clear();
+}
 
 }  // namespace Engine

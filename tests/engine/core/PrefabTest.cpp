@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/MissingComponent.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+using Engine::GameObject;
+
+struct Wave {
+    float height = 1;
+    std::vector<glm::vec2> points;
+    void VisitFields(Engine::FieldVisitor& v) {
+        v.Field("height", height);
+        v.Field("points", points);
+    }
+};
+
+class Linked : public Engine::Component {
+public:
+    int count = 0;
+    std::string label;
+    Engine::Color tint;
+    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<Linked> peer;
+    std::vector<Engine::Ref<GameObject>> items;
+    std::vector<Wave> waves;
+    int awakeSawTarget = -1;
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        v.Field("count", count);
+        v.Field("label", label);
+        v.Field("tint", tint);
+        v.Field("target", target);
+        v.Field("peer", peer);
+        v.Field("items", items);
+        v.Field("waves", waves);
+    }
+    void Awake() override { awakeSawTarget = target ? 1 : 0; }
+};
+
+constexpr const char* PREFAB = R"({
+  "name": "Root", "position": [1, 2, 3], "rotation": [0, 90, 0],
+  "components": [{"type": "Test.Linked", "count": 4, "label": "hi", "tint": "#FF800080",
+                  "target": {"ref": "Arm/Hand"}, "peer": {"ref": "Arm"},
+                  "items": [{"ref": ""}, {"ref": "Arm/Hand"}],
+                  "waves": [{"height": 2, "points": [[0, 0], [1, 2]]}, {}]}],
+  "children": [{"name": "Arm", "active": false, "layer": 11,
+                "components": [{"type": "Test.Linked", "count": 9}],
+                "children": [{"name": "Hand", "scale": [2, 2, 2]}]}]
+})";
+
+class PrefabTest : public Testing::RuntimeFixture {
+protected:
+    static void SetUpTestSuite() { Engine::ComponentRegistry::Register<Linked>("Test.Linked"); }
+};
+
+TEST_F(PrefabTest, ReadsObjectsComponentsFieldsAndReferences) {
+    auto prefab = Engine::Prefab::FromText(PREFAB, "test");
+    ASSERT_TRUE(prefab);
+    GameObject* root = prefab->Root();
+    auto* linked = root->GetComponent<Linked>();
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->count, 4);
+    EXPECT_EQ(linked->label, "hi");
+    EXPECT_NEAR(linked->tint.g, 128 / 255.0f, 1e-6f);
+    EXPECT_NEAR(linked->tint.a, 128 / 255.0f, 1e-6f);
+    GameObject* arm = root->Find("Arm");
+    GameObject* hand = root->Find("Arm/Hand");
+    EXPECT_EQ(linked->target.Get(), hand->GetTransform());
+    EXPECT_EQ(linked->peer.Get(), arm->GetComponent<Linked>());
+    ASSERT_EQ(linked->items.size(), 2u);
+    EXPECT_EQ(linked->items[0].Get(), root);
+    ASSERT_EQ(linked->waves.size(), 2u);
+    EXPECT_EQ(linked->waves[0].points[1], glm::vec2(1, 2));
+    EXPECT_EQ(linked->waves[1].height, 1);
+    EXPECT_FALSE(arm->activeSelf());
+    EXPECT_EQ(arm->GetLayer(), 11);
+    EXPECT_EQ(hand->GetTransform()->localScale, glm::vec3(2));
+    // A template never runs its lifecycle.
+    EXPECT_EQ(linked->awakeSawTarget, -1);
+}
+
+TEST_F(PrefabTest, InstantiateCopiesAndRemapsInternalReferences) {
+    auto prefab = Engine::Prefab::FromText(PREFAB, "test");
+    GameObject* outside = runtime.CreateObject("Outside");
+    prefab->Root()->GetComponent<Linked>()->items.push_back(outside);
+
+    GameObject* copy = Engine::Instantiate(*prefab->Root());
+    auto* linked = copy->GetComponent<Linked>();
+    EXPECT_EQ(linked->target.Get(), copy->Find("Arm/Hand")->GetTransform());
+    EXPECT_EQ(linked->peer.Get(), copy->Find("Arm")->GetComponent<Linked>());
+    EXPECT_EQ(linked->items[0].Get(), copy);
+    EXPECT_EQ(linked->items[2].Get(), outside);  // outside references are kept
+    EXPECT_EQ(linked->awakeSawTarget, 1);        // Awake sees remapped references
+    EXPECT_EQ(copy->GetScene(), scene);
+    EXPECT_NEAR(copy->GetTransform()->GetPosition().y, 2, 1e-5f);
+
+    auto* copiedLinked = Engine::Instantiate(*linked, copy);
+    EXPECT_EQ(copiedLinked->GetGameObject()->GetParent(), copy);
+    EXPECT_EQ(copiedLinked->count, 4);
+}
+
+TEST_F(PrefabTest, BadInputGivesOneClearLineAndNoCrash) {
+    struct Case {
+        const char* json;
+        const char* line;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"{not json", "test: not valid JSON", false},
+        {"[1,2]", "is not a JSON object", false},
+        {R"({"components": 5})", "'components' of '' is not a list", false},
+        {R"({"children": [3]})", "is not a JSON object", false},
+        {R"({"components": [{"type": "Nope.Thing", "x": 1}]})",
+         "unknown component type 'Nope.Thing'", true},
+        {R"({"components": [{"type": "Test.Linked", "count": "four"}]})", "field 'count' should be",
+         true},
+        {R"({"components": [{"type": "Test.Linked", "peer": {"ref": "Ghost"}}]})",
+         "refers to 'Ghost'", true},
+        {R"({"position": [1, 2]})", "field 'position' should be 3 numbers", true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        auto prefab = Engine::Prefab::FromText(c.json, "test");
+        EXPECT_EQ(prefab != nullptr, c.loads) << c.json;
+        EXPECT_EQ(log.Count(c.line), 1) << c.json;
+    }
+}
+
+TEST_F(PrefabTest, UnknownComponentKeepsItsData) {
+    auto prefab =
+        Engine::Prefab::FromText(R"({"components": [{"type": "Later.Type", "speed": 3}]})", "test");
+    auto* missing = prefab->Root()->GetComponent<Engine::MissingComponent>();
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->typeName, "Later.Type");
+    EXPECT_EQ(missing->data["speed"], 3);
+    GameObject* copy = Engine::Instantiate(*prefab->Root());
+    EXPECT_EQ(copy->GetComponent<Engine::MissingComponent>()->data["speed"], 3);
+}
+
+TEST_F(PrefabTest, ResourcesCacheAndReportMissingFiles) {
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Resources::LoadPrefab("Does/Not/Exist"), nullptr);
+    EXPECT_TRUE(log.Contains("RESOURCE: Does/Not/Exist: prefab not found"));
+    EXPECT_EQ(Engine::Resources::LoadText("../secrets"), nullptr);
+    EXPECT_FALSE(Engine::Resources::FindFile("/etc/passwd", {""}).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Testing {
+
+/// Counts heap allocations made through operator new on this thread while alive.
+class AllocationCounter {
+public:
+    AllocationCounter();
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    size_t Count() const;
+};
+
+}  // namespace Testing
