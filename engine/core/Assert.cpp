@@ -1,0 +1,28 @@
+#include "engine/core/Assert.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+std::function<void(std::string_view)>& Handler() {
+    static std::function<void(std::string_view)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void AssertionFailed(std::string_view what) {
+    if (Handler()) {
+        Handler()(what);
+        return;
+    }
+    Log::Error("ASSERT: {}", what);
+    std::abort();
+}
+
+void SetAssertionHandler(std::function<void(std::string_view)> handler) { Handler() = std::move(handler); }
+
+}  // namespace Engine
