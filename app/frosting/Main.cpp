@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", cmd.runtime.assetsDir, "Folder of the shipped resources")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", cmd.runtime.seed, "Seed of the game's random numbers");
+    app.add_option("--set", cmd.runtime.settings, "Override a setting: KEY=VALUE (repeatable)");
     CLI11_PARSE(app, argc, argv);
 
     Engine::RegisterEngineTypes();

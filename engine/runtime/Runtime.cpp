@@ -4,16 +4,33 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/RunSettings.h"
 
 namespace Engine {
 
-Runtime::Runtime(const RuntimeOptions& opts) : options(opts) {
+namespace {
+
+// Settings and the data folder come first: everything the world creates may read them.
+std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
     Time::Reset();
     Input::Reset();
+    RunSettings::SetFromCommandLine(options.settings);
     if (!options.assetsDir.empty()) {
         Resources::SetRoot(options.assetsDir);
     }
+    if (DataFolder::Initialize(options.dataDir)) {
+        if (auto logFile = DataFolder::Path("frosting.log")) {
+            Log::OpenFile(logFile->string());
+        }
+    }
+    return std::make_unique<SettingsStore>();
 }
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {}
 
 Runtime::~Runtime() {
     Shutdown();
@@ -22,7 +39,9 @@ Runtime::~Runtime() {
 void Runtime::Frame(double realSeconds) {
     Input::BeginFrame();
     Time::Advance(options.headless ? Time::HEADLESS_FRAME : realSeconds);
+    MainThreadQueue::Main().Drain();
     scenes.Tick();
+    settings->FlushIfDirty();
 }
 
 void Runtime::Shutdown() {
@@ -31,6 +50,8 @@ void Runtime::Shutdown() {
     }
     shutDown = true;
     scenes.Quit();
+    settings->FlushIfDirty();
+    Log::CloseFile();
 }
 
 }  // namespace Engine

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneRuntime.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace Engine {
 
@@ -14,6 +16,7 @@ struct RuntimeOptions {
     std::string dataDir;    // empty: FROSTING_DATA_DIR, else the platform's folder
     std::string assetsDir;  // empty: the shipped assets
     uint64_t seed = 1;
+    std::vector<std::string> settings;  // KEY=VALUE pairs that override the environment
 };
 
 /// One run of the engine: the world and every per-frame engine system, in the documented
@@ -35,6 +38,7 @@ public:
 
 private:
     RuntimeOptions options;
+    std::unique_ptr<SettingsStore> settings;
     SceneRuntime scenes;
     bool shutDown = false;
 };
