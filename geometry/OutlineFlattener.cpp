@@ -1,6 +1,5 @@
 #include "geometry/OutlineFlattener.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -11,14 +10,22 @@ namespace {
 // spacing): at most 2^16 chords per curve.
 constexpr int MAX_DEPTH = 16;
 
-double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+// Whether p lies within the tolerance of the segment a-b, compared in squares so that the
+// test, run for every piece of every curve, needs neither a square root nor a division.
+bool NearSegment(Vec2 p, Vec2 a, Vec2 b, double toleranceSquared) {
     const Vec2 ab = b - a;
+    const Vec2 ap = p - a;
     const double lengthSquared = Dot(ab, ab);
-    if (lengthSquared == 0) {
-        return Distance(p, a);
+    const double along = Dot(ap, ab);
+    if (along <= 0 || lengthSquared == 0) {
+        return Dot(ap, ap) <= toleranceSquared;
     }
-    const double t = std::clamp(Dot(p - a, ab) / lengthSquared, 0.0, 1.0);
-    return Distance(p, a + ab * t);
+    if (along >= lengthSquared) {
+        const Vec2 bp = p - b;
+        return Dot(bp, bp) <= toleranceSquared;
+    }
+    const double cross = ap.x * ab.y - ap.y * ab.x;
+    return cross * cross <= toleranceSquared * lengthSquared;
 }
 
 bool FitsFloat(Vec2 p) {
@@ -119,8 +126,9 @@ void OutlineFlattener::AddVertex(Vec2 p) {
 void OutlineFlattener::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth) {
     // The curve lies in the hull of its control points, so it strays from the chord p0-p3 by
     // no more than the farther inner control point does.
-    const double deviation = std::max(DistanceToSegment(p1, p0, p3), DistanceToSegment(p2, p0, p3));
-    if (deviation <= tolerance || depth >= MAX_DEPTH) {
+    const double toleranceSquared = tolerance * tolerance;
+    if (depth >= MAX_DEPTH ||
+        (NearSegment(p1, p0, p3, toleranceSquared) && NearSegment(p2, p0, p3, toleranceSquared))) {
         AddVertex(p3);
         return;
     }

@@ -19,9 +19,11 @@ struct Vec2 {
 inline double Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
-/// Euclidean distance.
+/// Euclidean distance. Plain sqrt: hypot is several times slower, and the squares of
+/// coordinates that fit a float cannot overflow a double.
 inline double Distance(Vec2 a, Vec2 b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    const Vec2 d = b - a;
+    return std::sqrt(Dot(d, d));
 }
 /// The point a fraction t of the way from a to b.
 inline Vec2 Lerp(Vec2 a, Vec2 b, double t) {
