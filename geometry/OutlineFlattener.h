@@ -10,7 +10,7 @@
 
 namespace Geometry {
 
-/// Why flattening stopped: the status, and the index and code of the command at fault (-1: none).
+/// Why a build stopped: the status, and the index and code of the command at fault (-1: none).
 struct FlattenFault {
     GeometryStatus status = GEOMETRY_OK;
     int32_t command = -1;

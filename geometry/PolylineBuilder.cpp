@@ -39,7 +39,6 @@ void PolylineBuilder::SetSpacing(double value) {
 
 int32_t PolylineBuilder::Make(const double* points, const uint32_t* commands, int32_t count,
                               float x, float y, float angle, float sx, float sy) {
-    polyline.clear();
     if (points == nullptr || commands == nullptr) {
         return Fail({GEOMETRY_NULL_POINTER}, count);
     }
@@ -70,7 +69,6 @@ int32_t PolylineBuilder::Make(const double* points, const uint32_t* commands, in
     }
     ArcLengthResampler::Resample(vertices, length, static_cast<int32_t>(intervals), polyline);
     if (!HasLength(polyline)) {
-        polyline.clear();
         return Fail({GEOMETRY_ZERO_LENGTH}, count);
     }
     status = GEOMETRY_OK;
@@ -88,6 +86,7 @@ int32_t PolylineBuilder::Copy(float* output, int32_t capacity) const {
 }
 
 int32_t PolylineBuilder::Fail(FlattenFault fault, int32_t count) {
+    polyline.clear();
     status = fault.status;
     const int c = fault.command;
     const unsigned code = fault.code;

@@ -28,6 +28,7 @@ public:
     const char* Message() const { return message; }
 
 private:
+    /// Drops the kept polyline and records why; returns 0, the failed build's point count.
     int32_t Fail(FlattenFault fault, int32_t count);
 
     double spacing = GEOMETRY_DEFAULT_SPACING;
