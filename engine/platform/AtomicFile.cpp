@@ -1,0 +1,147 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+// Closes on scope exit; Release() hands the descriptor back for a checked close.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd; }
+    int Release() { return std::exchange(fd, -1); }
+
+private:
+    int fd;
+};
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A name no other writer in this process or another one uses at the same moment.
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = path;
+    temp += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
+    return temp;
+}
+
+// Writes and syncs the temporary file; the reason of a failure goes to `error`.
+bool WriteTemporary(const std::filesystem::path& temp, std::string_view bytes, std::string& error) {
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) {
+        error = "cannot create temporary file: " + ErrnoText();
+        return false;
+    }
+    if (!WriteAll(fd.Get(), bytes)) {
+        error = "write failed: " + ErrnoText();
+        return false;
+    }
+    if (::fsync(fd.Get()) != 0) {
+        error = "flush failed: " + ErrnoText();
+        return false;
+    }
+    if (::close(fd.Release()) != 0) {
+        error = "close failed: " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; file systems without folder sync report EINVAL.
+bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
+    FileDescriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0 || (::fsync(fd.Get()) != 0 && errno != EINVAL)) {
+        error = "folder sync failed: " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temp = TemporaryName(path);
+    std::string error;
+    bool written = WriteTemporary(temp, bytes, error);
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        error = "rename failed: " + ErrnoText();
+        written = false;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        Log::Error("FILE: could not write {}: {}", path.string(), error);
+        return false;
+    }
+    if (!SyncFolder(path.parent_path(), error)) {
+        Log::Error("FILE: wrote {} but {}", path.string(), error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,
+                                    size_t maxBytes) {
+    auto fail = [error](std::string reason) -> std::optional<std::string> {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        return fail(ErrnoText());
+    }
+    std::string bytes;
+    char buffer[16 * 1024];
+    while (true) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return fail(ErrnoText());
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            return fail(fmt::format("larger than {} bytes", maxBytes));
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#include "engine/platform/HttpClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+#include "engine/platform/curl/CurlGet.h"
+
+namespace Engine {
+namespace {
+
+// A day is far beyond any download of the game; it also keeps curl's millisecond count sane.
+constexpr double MAX_TIMEOUT_SECONDS = 24 * 60 * 60;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() > prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+bool IsHttpAddress(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+}  // namespace
+
+HttpClient::HttpClient(MainThreadQueue& queue)
+    : queue(queue), cancelled(std::make_shared<std::atomic<bool>>(false)) {}
+
+HttpClient::~HttpClient() {
+    cancelled->store(true);
+    std::lock_guard lock(mutex);
+    for (Worker& worker : workers) {
+        worker.thread.join();
+    }
+}
+
+void HttpClient::Get(std::string url, double timeoutSeconds, size_t maxBytes, Callback callback) {
+    JoinFinished();
+    if (!IsHttpAddress(url)) {
+        Fail(std::move(callback), "only http and https addresses are fetched");
+        return;
+    }
+    if (!(timeoutSeconds > 0)) {
+        Fail(std::move(callback), "the timeout must be positive");
+        return;
+    }
+    timeoutSeconds = std::min(timeoutSeconds, MAX_TIMEOUT_SECONDS);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    auto work = [this, url = std::move(url), timeoutSeconds, maxBytes, callback,
+                 cancelled = cancelled, finished] {
+        HttpResponse response = CurlGet(url, timeoutSeconds, maxBytes, *cancelled);
+        if (!cancelled->load()) {
+            queue.Post([callback, response = std::move(response)] { callback(response); });
+        }
+        finished->store(true);
+    };
+    std::lock_guard lock(mutex);
+    workers.reserve(workers.size() + 1);  // so that a started thread is always stored
+    try {
+        workers.push_back({std::thread(std::move(work)), finished});
+    } catch (const std::system_error& e) {
+        Fail(std::move(callback), std::string("could not start a worker thread: ") + e.what());
+    }
+}
+
+size_t HttpClient::InFlight() const {
+    std::lock_guard lock(mutex);
+    return static_cast<size_t>(std::count_if(workers.begin(), workers.end(),
+                                             [](const Worker& w) { return !w.finished->load(); }));
+}
+
+void HttpClient::Fail(Callback callback, std::string error) {
+    queue.Post([callback = std::move(callback), error = std::move(error)] {
+        HttpResponse response;
+        response.error = error;
+        callback(response);
+    });
+}
+
+void HttpClient::JoinFinished() {
+    std::lock_guard lock(mutex);
+    auto done = std::stable_partition(workers.begin(), workers.end(),
+                                      [](const Worker& w) { return !w.finished->load(); });
+    for (auto it = done; it != workers.end(); ++it) {
+        it->thread.join();
+    }
+    workers.erase(done, workers.end());
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/platform/curl/CurlGet.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+
+struct Transfer {
+    std::string body;
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancelled = nullptr;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (transfer.body.size() + n > transfer.maxBytes) {
+        transfer.tooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer.body.append(data, n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancelled->load() ? 1 : 0;
+}
+
+void InitialiseOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Describe(CURLcode code, const Transfer& transfer, const char* detail,
+                     double timeoutSeconds) {
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return fmt::format("body larger than {} bytes", transfer.maxBytes);
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        return fmt::format("timed out after {} s", timeoutSeconds);
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        return "cancelled";
+    }
+    return detail[0] != '\0' ? std::string(detail) : std::string(curl_easy_strerror(code));
+}
+
+}  // namespace
+
+HttpResponse CurlGet(const std::string& url, double timeoutSeconds, size_t maxBytes,
+                     const std::atomic<bool>& cancelled) {
+    InitialiseOnce();
+    HttpResponse response;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        response.error = "could not start a transfer";
+        return response;
+    }
+    Transfer transfer;
+    transfer.maxBytes = maxBytes;
+    transfer.cancelled = &cancelled;
+    char detail[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0 + 0.5));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Frosting");
+
+    const CURLcode code = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    if (code != CURLE_OK) {
+        response.error = Describe(code, transfer, detail, timeoutSeconds);
+        return response;
+    }
+    response.body = std::move(transfer.body);
+    if (response.status < 200 || response.status > 299) {
+        response.error = fmt::format("HTTP status {}", response.status);
+    }
+    return response;
+}
+
+}  // namespace Engine
