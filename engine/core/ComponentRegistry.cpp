@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 namespace {
@@ -89,6 +90,7 @@ std::string FullTypeName(const std::type_info& type) {
 void RegisterEngineTypes() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
+    RegisterPhysicsTypes();
 }
 
 }  // namespace Engine
