@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
@@ -91,6 +92,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
     RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace Engine
