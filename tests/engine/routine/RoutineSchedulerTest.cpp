@@ -139,7 +139,7 @@ Routine EndOfFrameThenNext(Trace* trace) {
     trace->Mark("next frame");
 }
 
-// Starts EndOfFrameThenNext in its first Update and marks its own updates.
+// Starts two routines in its first Update and marks its own updates.
 class UpdateProbe : public Component {
 public:
     Trace* trace = nullptr;
@@ -150,18 +150,20 @@ public:
         if (!launched) {
             launched = true;
             RoutineScheduler::Current().Start(this, EndOfFrameThenNext(trace));
+            RoutineScheduler::Current().Start(this, MarkEveryFrame(trace, "tick", 1));
         }
     }
     void LateUpdate() override { trace->Mark("late"); }
 };
 
-TEST_F(RoutineSchedulerTest, PhasesOfTheFrameComeInUnityOrder) {
+TEST_F(RoutineSchedulerTest, FrameWaitsResumeAfterUpdateAndEndOfFrameWaitsAfterLateUpdate) {
     auto* probe = runtime.CreateObject("Probe")->AddComponent<UpdateProbe>();
     probe->trace = &trace;
     Frames(3);
-    EXPECT_EQ(trace.lines, (std::vector<std::string>{
-                               "update@1", "start@1", "late@1", "end of frame@1", "update@2",
-                               "late@2", "end of frame@2", "update@3", "next frame@3", "late@3"}));
+    EXPECT_EQ(trace.lines,
+              (std::vector<std::string>{"update@1", "start@1", "tick@1", "late@1", "end of frame@1",
+                                        "update@2", "tick@2", "late@2", "end of frame@2",
+                                        "update@3", "next frame@3", "late@3"}));
 }
 
 Routine Child(Trace* trace, int* destroyed, int frames) {
