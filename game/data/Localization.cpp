@@ -5,7 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/SettingsStore.h"
+#include "game/data/PlayerSettings.h"
 #include "game/frame/CSVReader.h"
 
 namespace Orvo {
@@ -72,7 +72,7 @@ void Localization::ChangeLanguage(std::string_view systemLanguage) {
 
 void Localization::SetLanguage(Language value) {
     language = value;
-    Engine::SettingsStore::Current().SetInt(LANGUAGE_KEY, static_cast<int>(value));
+    PlayerSettings::Get().SetInt(LANGUAGE_KEY, static_cast<int>(value));
 }
 
 const std::string& Localization::Get(std::string_view key) {
@@ -94,6 +94,11 @@ const std::string& Localization::Find(std::string_view key) const {
 void Localization::InitSuggest() {
     CSVReader::LoadFromString(ReadTable(), [](int, const std::vector<std::string>&) {});
     initSuggest = true;
+}
+
+void Localization::ResetSuggestions() {
+    suggestList.clear();
+    initSuggest = false;
 }
 
 std::vector<std::string> Localization::GetSuggest(std::string_view key) {

@@ -38,6 +38,8 @@ public:
     static void InitSuggest();
     /// The suggestions whose lower-case form contains the lower-case `key`, in list order.
     static std::vector<std::string> GetSuggest(std::string_view key);
+    /// Forgets the suggestions (a new run, tests).
+    static void ResetSuggestions();
 
 private:
     struct StringHash {

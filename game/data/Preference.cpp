@@ -1,12 +1,12 @@
 #include "game/data/Preference.h"
 
-#include "engine/platform/SettingsStore.h"
 #include "game/data/Config.h"
+#include "game/data/PlayerSettings.h"
 
 namespace Orvo {
 
 void Preference::Awake() {
-    const Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    const Engine::SettingsStore& store = PlayerSettings::Get();
     sfxOn = store.GetInt(OPTION_SFX, 1) > 0;
     SetMusicToDefault();
     vibrationOn = store.GetInt(OPTION_VIBRATION, 1) > 0;
@@ -14,21 +14,21 @@ void Preference::Awake() {
 
 void Preference::SetSfxOn(bool on) {
     sfxOn = on;
-    Engine::SettingsStore::Current().SetInt(OPTION_SFX, on ? 1 : 0);
+    PlayerSettings::Get().SetInt(OPTION_SFX, on ? 1 : 0);
 }
 
 void Preference::SetMusicOn(bool on) {
     musicOn = on;
-    Engine::SettingsStore::Current().SetInt(OPTION_MUSIC, on ? 1 : 0);
+    PlayerSettings::Get().SetInt(OPTION_MUSIC, on ? 1 : 0);
 }
 
 void Preference::SetVibrationOn(bool on) {
     vibrationOn = on;
-    Engine::SettingsStore::Current().SetInt(OPTION_VIBRATION, on ? 1 : 0);
+    PlayerSettings::Get().SetInt(OPTION_VIBRATION, on ? 1 : 0);
 }
 
 void Preference::SetMusicToDefault() {
-    const Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    const Engine::SettingsStore& store = PlayerSettings::Get();
     if (store.HasKey(OPTION_MUSIC)) {
         musicOn = store.GetInt(OPTION_MUSIC) > 0;
     } else if (Config* config = Config::Instance()) {

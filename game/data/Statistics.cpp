@@ -1,11 +1,11 @@
 #include "game/data/Statistics.h"
 
-#include "engine/platform/SettingsStore.h"
+#include "game/data/PlayerSettings.h"
 
 namespace Orvo {
 
 void Statistics::Awake() {
-    const Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    const Engine::SettingsStore& store = PlayerSettings::Get();
     ratingRequestShown = store.GetInt(RATING_REQUEST_SHOWN, 0) > 0;
     playCount = store.GetInt(PLAY_COUNT, 0);
     keyCount = store.GetInt(KEY_COUNT, 0);
@@ -13,17 +13,17 @@ void Statistics::Awake() {
 
 void Statistics::SetRatingRequestShown(bool shown) {
     ratingRequestShown = shown;
-    Engine::SettingsStore::Current().SetInt(RATING_REQUEST_SHOWN, shown ? 1 : 0);
+    PlayerSettings::Get().SetInt(RATING_REQUEST_SHOWN, shown ? 1 : 0);
 }
 
 void Statistics::SetPlayCount(int32_t count) {
     playCount = count;
-    Engine::SettingsStore::Current().SetInt(PLAY_COUNT, count);
+    PlayerSettings::Get().SetInt(PLAY_COUNT, count);
 }
 
 void Statistics::SetKeyCount(int32_t count) {
     keyCount = count;
-    Engine::SettingsStore::Current().SetInt(KEY_COUNT, count);
+    PlayerSettings::Get().SetInt(KEY_COUNT, count);
 }
 
 }  // namespace Orvo

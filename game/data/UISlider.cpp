@@ -21,7 +21,7 @@ void UISlider::VisitFields(Engine::FieldVisitor& v) {
     v.Field("maxValue", maxValue);
 }
 
-void UISlider::Awake() {
+void UISlider::Connect() {
     if (!slider) {
         return;
     }
@@ -39,6 +39,7 @@ void UISlider::Init(const std::string& id, float value, float min, float max, Ca
     minValue = min;
     maxValue = max;
     onValueChanged = std::move(callback);
+    Connect();
     if (slider) {
         slider->SetMinValue(min);
         slider->SetMaxValue(max);

@@ -25,9 +25,10 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Makes UpdateValue the slider's only listener.
-    void Awake() override;
+    void Awake() override { Connect(); }
 
-    /// Shows `id`, sets the range and then the value.
+    /// Shows `id`, sets the range and then the value (connecting first: a slider on a hidden
+    /// panel has not woken yet).
     void Init(const std::string& id, float value, float min, float max, Callback callback);
     /// Called by the slider on every change: shows the number and calls the callback.
     void UpdateValue(float v);
@@ -39,6 +40,8 @@ public:
     static std::string FormatNumber(float v);
 
 private:
+    void Connect();
+
     float _curvalue = 0;
 };
 

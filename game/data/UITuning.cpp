@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/data/Config.h"
+#include "game/data/PlayerSettings.h"
 
 namespace Orvo {
 
@@ -67,7 +67,7 @@ void UITuning::AddNewTunningOption(const std::string& id, float value, float min
 }
 
 void UITuning::Save() {
-    Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    Engine::SettingsStore& store = PlayerSettings::Get();
     for (const std::string& name : listKey) {
         if (UISlider* slider = FindSlider(name)) {
             store.SetFloat(KEY_PREFIX + name, slider->value());
@@ -77,7 +77,7 @@ void UITuning::Save() {
 }
 
 void UITuning::Load() {
-    const Engine::SettingsStore& store = Engine::SettingsStore::Current();
+    const Engine::SettingsStore& store = PlayerSettings::Get();
     for (const std::string& name : listKey) {
         UISlider* slider = FindSlider(name);
         const std::string key = KEY_PREFIX + name;

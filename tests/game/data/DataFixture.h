@@ -8,6 +8,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/SkinCatalog.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
@@ -32,11 +33,13 @@ protected:
         Engine::DataFolder::Initialize(folder.Path().string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
         Orvo::SingletonRegistry::ResetAll();
+        Orvo::GameManager::ResetForTests();
         Orvo::SkinCatalog::Set(&catalog);
     }
     ~DataFixture() override {
         Orvo::SkinCatalog::Set(nullptr);
         Orvo::SingletonRegistry::ResetAll();
+        Orvo::GameManager::ResetForTests();
     }
 
     /// Runs frames and hands over what other threads finished meanwhile.
