@@ -1,0 +1,76 @@
+#include "game/frame/GameManager.h"
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "game/screens/SceneManager.h"
+#include "game/services/SocialClient.h"
+
+namespace Orvo {
+namespace {
+
+constexpr int TARGET_FRAME_RATE = 60;
+
+}  // namespace
+
+void GameManager::SetConfigInit(std::function<void()> init) {
+    configInit = std::move(init);
+}
+
+void GameManager::ResetForTests() {
+    Singleton::ResetForTests();
+    analyticsReady = false;
+    configInit = nullptr;
+}
+
+void GameManager::Init() {
+    Engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+    // The check completes on a worker thread; its continuation touches services and the
+    // scene, so it is carried over to the main thread, which drains the queue every frame.
+    Engine::SceneRuntime::Current().AddFrameStep(Engine::FramePhase::AfterUpdate,
+                                                 &Engine::MainThreadQueue::Drain);
+    Engine::Ref<GameManager> self(this);
+    AnalyticsClient::Get().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
+        Engine::MainThreadQueue::Post([self, status] {
+            if (GameManager* manager = self.Get()) {
+                manager->OnDependenciesChecked(status);
+            }
+        });
+    });
+    SocialClient::Get().Init();
+    LoadGame();
+}
+
+void GameManager::OnDependenciesChecked(DependencyStatus status) {
+    if (status != DependencyStatus::Available) {
+        return;
+    }
+    if (configInit) {
+        configInit();
+    }
+    AnalyticsClient& analytics = AnalyticsClient::Get();
+    analytics.SetAnalyticsCollectionEnabled(true);
+    analytics.SetUserProperty(AnalyticsClient::USER_PROPERTY_SIGN_UP_METHOD, "Google");
+    analytics.SetUserId(Engine::Device::Get().GetDeviceId());
+    analyticsReady = true;
+}
+
+void GameManager::LoadGame() {
+    loadsStartedAt.push_back(Engine::Time::frameCount());
+}
+
+void GameManager::Update() {
+    const int64_t now = Engine::Time::frameCount();
+    // Each routine waited one frame when the frame it started in is over.
+    const auto waited =
+        std::erase_if(loadsStartedAt, [now](int64_t started) { return started < now; });
+    for (size_t i = 0; i < waited; ++i) {
+        if (SceneManager* scenes = SceneManager::Instance()) {
+            scenes->OpenScene(SceneID::Gameplay, {}, SceneOpenType::Additive);
+        }
+    }
+}
+
+}  // namespace Orvo

@@ -1,0 +1,28 @@
+#include "game/frame/MathUtils.h"
+
+#include <cmath>
+
+namespace Orvo {
+
+float MathUtils::Clamp360(float angle) {
+    // The loops below would never end for infinities, and would crawl or stall (360 below
+    // the float spacing) for huge angles, so those are reduced first. An exact positive
+    // multiple of 360 ends at 360, as the loops leave it.
+    if (!std::isfinite(angle)) {
+        return angle;
+    }
+    constexpr float FAR = 36000.0f;
+    if (std::fabs(angle) > FAR) {
+        const float reduced = std::fmod(angle, 360.0f);
+        angle = reduced == 0 && angle > 0 ? 360.0f : reduced;
+    }
+    while (angle < 0) {
+        angle += 360;
+    }
+    while (angle > 360) {
+        angle -= 360;
+    }
+    return angle;
+}
+
+}  // namespace Orvo
