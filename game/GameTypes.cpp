@@ -1,11 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneRuntime.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/FPS.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/screens/Popup.h"
+#include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
 
 namespace Orvo {
@@ -17,7 +20,17 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     StringList::RegisterLoader();
+
+    // The first scene the application loads holds only the start-up service.
+    Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
+        Engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
+    });
 }
 
 }  // namespace Orvo
