@@ -715,7 +715,8 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* p0,
     if (!(layerMasks[a.layer] & (1u << b.layer))) {
         return false;
     }
-    return a.trigger || b.trigger || a.body || b.body;
+    // Without a body on either side, only a trigger and a solid collider meet.
+    return a.body || b.body || a.trigger != b.trigger;
 }
 
 ColliderEntry* PhysicsWorld::Impl::ColliderAt(const btCollisionObject* object,

@@ -105,10 +105,12 @@ TEST_F(PhysicsWorldTest, TriggerEntersOnceWhileOverlappingAndExitsWhenLeft) {
     EXPECT_EQ(bagLog->lines, (std::vector<std::string>{"enter:Gate", "exit:Gate"}));
 }
 
-TEST_F(PhysicsWorldTest, StaticTriggerSeesStaticColliderButTwoStaticSolidsNeverMeet) {
+TEST_F(PhysicsWorldTest, WithoutBodiesOnlyATriggerAndASolidMeet) {
     GameObject* trigger = Make("Trigger", {0, 0, 0});
     With<BoxCollider>(trigger, true);
     auto* triggerLog = trigger->AddComponent<ContactLog>();
+    GameObject* otherTrigger = Make("OtherTrigger", {0.1f, 0, 0});
+    With<BoxCollider>(otherTrigger, true);
     GameObject* solidA = Make("SolidA", {0.2f, 0, 0});
     With<SphereCollider>(solidA);
     auto* solidLog = solidA->AddComponent<ContactLog>();
@@ -116,7 +118,7 @@ TEST_F(PhysicsWorldTest, StaticTriggerSeesStaticColliderButTwoStaticSolidsNeverM
     With<SphereCollider>(solidB);
     Frames(3);
     EXPECT_EQ(triggerLog->lines, (std::vector<std::string>{"enter:SolidA", "enter:SolidB"}));
-    EXPECT_EQ(solidLog->lines, std::vector<std::string>{"enter:Trigger"});
+    EXPECT_EQ(solidLog->lines, (std::vector<std::string>{"enter:Trigger", "enter:OtherTrigger"}));
 }
 
 TEST_F(PhysicsWorldTest, DynamicBallFallsOntoBoxAndRestsOnIt) {
