@@ -7,6 +7,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/presentation/SoundManager.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<Scene>("Scene");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<PopupTemplate>("PopupTemplate");

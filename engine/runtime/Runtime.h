@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneRuntime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ public:
 private:
     RuntimeOptions options;
     std::unique_ptr<SettingsStore> settings;
+    PhysicsWorld physics;  // outlives the world's colliders
     SceneRuntime scenes;
     bool shutDown = false;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -117,8 +118,11 @@ TEST_F(PhysicsWorldTest, WithoutBodiesOnlyATriggerAndASolidMeet) {
     GameObject* solidB = Make("SolidB", {0.4f, 0, 0});
     With<SphereCollider>(solidB);
     Frames(3);
+    // Pairs are reported in id order, which depends on which object slots were free.
+    std::sort(triggerLog->lines.begin(), triggerLog->lines.end());
+    std::sort(solidLog->lines.begin(), solidLog->lines.end());
     EXPECT_EQ(triggerLog->lines, (std::vector<std::string>{"enter:SolidA", "enter:SolidB"}));
-    EXPECT_EQ(solidLog->lines, (std::vector<std::string>{"enter:Trigger", "enter:OtherTrigger"}));
+    EXPECT_EQ(solidLog->lines, (std::vector<std::string>{"enter:OtherTrigger", "enter:Trigger"}));
 }
 
 TEST_F(PhysicsWorldTest, DynamicBallFallsOntoBoxAndRestsOnIt) {
