@@ -57,9 +57,13 @@ public:
     void StepEndOfFrame();
 
     // Called by the coroutine machinery of Routine.
+    /// Records what the routine in `slot` waits for and where to resume it.
     void Park(uint32_t slot, std::coroutine_handle<> waiter, const RoutineWait& wait);
+    /// The routine in `slot` returned from its body.
     void OnFinished(uint32_t slot);
+    /// An exception left the routine in `slot`: logs it and ends the routine.
     void OnException(uint32_t slot, const char* what);
+    /// True when the routine in `slot` is stopping: its nested parents must not go on.
     bool IsAborted(uint32_t slot) const;
 
 private:
