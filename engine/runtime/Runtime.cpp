@@ -39,7 +39,10 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {
+    scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
     scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { physics.Step(Time::deltaTime()); });
+    scenes.AddFrameStep(FramePhase::Tweens, [this] { tweens.Step(); });
+    scenes.AddFrameStep(FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
 }
 
 Runtime::~Runtime() {
