@@ -27,6 +27,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
+    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     StringList::RegisterLoader();
 
     // The first scene the application loads holds only the start-up service.
