@@ -1,10 +1,13 @@
 #include "game/frame/GameManager.h"
 
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/RoutineWaits.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/SocialClient.h"
 
@@ -29,8 +32,6 @@ void GameManager::Init() {
     Engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     // The check completes on a worker thread; its continuation touches services and the
     // scene, so it is carried over to the main thread, which drains the queue every frame.
-    Engine::SceneRuntime::Current().AddFrameStep(Engine::FramePhase::AfterUpdate,
-                                                 [] { Engine::MainThreadQueue::Main().Drain(); });
     Engine::Ref<GameManager> self(this);
     AnalyticsClient::Get().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
         Engine::MainThreadQueue::Main().Post([self, status] {
@@ -40,7 +41,7 @@ void GameManager::Init() {
         });
     });
     SocialClient::Get().Init();
-    LoadGame();
+    StartGame();
 }
 
 void GameManager::OnDependenciesChecked(DependencyStatus status) {
@@ -57,20 +58,13 @@ void GameManager::OnDependenciesChecked(DependencyStatus status) {
     analyticsReady = true;
 }
 
-void GameManager::LoadGame() {
-    loadsStartedAt.push_back(Engine::Time::frameCount());
+void GameManager::StartGame() {
+    Engine::RoutineScheduler::Current().Start(this, LoadGame());
 }
 
-void GameManager::Update() {
-    const int64_t now = Engine::Time::frameCount();
-    // Each routine waited one frame when the frame it started in is over.
-    const auto waited =
-        std::erase_if(loadsStartedAt, [now](int64_t started) { return started < now; });
-    for (size_t i = 0; i < waited; ++i) {
-        if (SceneManager* scenes = SceneManager::Instance()) {
-            scenes->OpenScene(SceneID::Gameplay, {}, SceneOpenType::Additive);
-        }
-    }
+Engine::Routine GameManager::LoadGame() {
+    co_await Engine::WaitFrame();
+    SceneManager::Instance()->OpenScene(SceneID::Gameplay, {}, SceneOpenType::Additive);
 }
 
 }  // namespace Orvo
