@@ -1,12 +1,22 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/data/Config.h"
+#include "game/data/Localization.h"
+#include "game/data/Preference.h"
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/data/UILocalization.h"
+#include "game/data/UISlider.h"
+#include "game/data/UITuning.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/FPS.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
 #include "game/screens/SceneManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/AttributionCallbacks.h"
 
 namespace Orvo {
 
@@ -17,7 +27,22 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<Profile>("Profile");
+    ComponentRegistry::Register<Preference>("Preference");
+    ComponentRegistry::Register<Statistics>("Statistics");
+    ComponentRegistry::Register<Config>("Config");
+    ComponentRegistry::Register<Localization>("Localization");
+    ComponentRegistry::Register<UILocalization>("UILocalization");
+    ComponentRegistry::Register<UISlider>("UISlider");
+    ComponentRegistry::Register<UITuning>("UITuning");
+    ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
     StringList::RegisterLoader();
+    Config::InstallStartupHook();
+    Utils::SetVibrationPreference([] {
+        const Preference* preference = Preference::Instance();
+        return !preference || preference->VibrationOn();
+    });
 }
 
 }  // namespace Orvo

@@ -1,6 +1,6 @@
 #include "game/frame/GameManager.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
@@ -30,10 +30,10 @@ void GameManager::Init() {
     // The check completes on a worker thread; its continuation touches services and the
     // scene, so it is carried over to the main thread, which drains the queue every frame.
     Engine::SceneRuntime::Current().AddFrameStep(Engine::FramePhase::AfterUpdate,
-                                                 &Engine::MainThreadQueue::Drain);
+                                                 [] { Engine::MainThreadQueue::Main().Drain(); });
     Engine::Ref<GameManager> self(this);
     AnalyticsClient::Get().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
-        Engine::MainThreadQueue::Post([self, status] {
+        Engine::MainThreadQueue::Main().Post([self, status] {
             if (GameManager* manager = self.Get()) {
                 manager->OnDependenciesChecked(status);
             }

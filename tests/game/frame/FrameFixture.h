@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
@@ -34,7 +34,7 @@ protected:
         RegisterGameTypes();
         Engine::Time::Reset();
         Engine::Input::Reset();
-        Engine::MainThreadQueue::Clear();
+        Engine::MainThreadQueue::Main().Drain();  // leftovers of an earlier test find their objects gone
         Engine::Random::InitState(1234);
         SingletonRegistry::ResetAll();
         GameManager::ResetForTests();
