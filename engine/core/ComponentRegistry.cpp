@@ -6,10 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 namespace {
@@ -89,6 +91,8 @@ std::string FullTypeName(const std::type_info& type) {
 void RegisterEngineTypes() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace Engine

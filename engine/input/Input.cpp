@@ -20,6 +20,41 @@ void Input::ReleaseKey(Key key) {
     keysReleasedPending[static_cast<int>(key)] = true;
 }
 
+bool Input::Apply(const Pending& p) {
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const Touch& t) { return t.fingerId == p.fingerId; });
+    const bool exists = it != touches.end();
+    switch (p.kind) {
+        case Pending::Press:
+            if (exists && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)) {
+                return false;  // the same finger lifted this frame; its new touch begins next frame
+            }
+            if (!exists) {
+                touches.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
+            }
+            return true;
+        case Pending::Move:
+            if (exists) {
+                it->deltaPosition += p.position - it->position;
+                it->position = p.position;
+                if (it->phase == TouchPhase::Stationary) {
+                    it->phase = TouchPhase::Moved;
+                }
+            }
+            return true;
+        case Pending::Release:
+        case Pending::Cancel:
+            if (exists && it->phase == TouchPhase::Began) {
+                return false;  // a tap within one frame still shows its Began phase first
+            }
+            if (exists) {
+                it->phase = p.kind == Pending::Release ? TouchPhase::Ended : TouchPhase::Canceled;
+            }
+            return true;
+    }
+    return true;
+}
+
 void Input::BeginFrame() {
     // Touches that ended last frame leave; the rest are stationary until an event moves them.
     touches.erase(std::remove_if(touches.begin(), touches.end(),
@@ -32,34 +67,20 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
+    // Once one event of a finger waits for the next frame, its later events wait too, in order.
+    carried.clear();
+    carriedFingers.clear();
     for (const Pending& p : pending) {
-        auto it = std::find_if(touches.begin(), touches.end(),
-                               [&](const Touch& t) { return t.fingerId == p.fingerId; });
-        switch (p.kind) {
-            case Pending::Press:
-                if (it == touches.end()) {
-                    touches.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
-                }
-                break;
-            case Pending::Move:
-                if (it != touches.end()) {
-                    it->deltaPosition += p.position - it->position;
-                    it->position = p.position;
-                    if (it->phase == TouchPhase::Stationary) {
-                        it->phase = TouchPhase::Moved;
-                    }
-                }
-                break;
-            case Pending::Release:
-            case Pending::Cancel:
-                if (it != touches.end()) {
-                    it->phase =
-                        p.kind == Pending::Release ? TouchPhase::Ended : TouchPhase::Canceled;
-                }
-                break;
+        const bool waiting = std::find(carriedFingers.begin(), carriedFingers.end(), p.fingerId) !=
+                             carriedFingers.end();
+        if (waiting || !Apply(p)) {
+            carried.push_back(p);
+            if (!waiting) {
+                carriedFingers.push_back(p.fingerId);
+            }
         }
     }
-    pending.clear();
+    pending.swap(carried);
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         keysDown[k] = keysPressedPending[k] && !keysHeld[k];
         if (keysPressedPending[k]) {
@@ -75,6 +96,8 @@ void Input::BeginFrame() {
 void Input::Reset() {
     touches.clear();
     pending.clear();
+    carried.clear();
+    carriedFingers.clear();
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         keysDown[k] = keysHeld[k] = keysPressedPending[k] = keysReleasedPending[k] = false;
     }

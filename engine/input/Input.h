@@ -45,7 +45,8 @@ public:
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
 
-    /// Applies the events fed since the last frame: ended touches leave, new ones begin.
+    /// Applies the events fed since the last frame: ended touches leave, new ones begin. A
+    /// finger pressed and released within one frame shows Began now and Ended next frame.
     static void BeginFrame();
     static void Reset();
 
@@ -56,7 +57,11 @@ private:
         glm::vec2 position;
     };
     static inline std::vector<Touch> touches;
+    static bool Apply(const Pending& event);
+
     static inline std::vector<Pending> pending;
+    static inline std::vector<Pending> carried;     // events held back for the next frame
+    static inline std::vector<int> carriedFingers;  // fingers whose later events wait too
     static inline bool keysDown[static_cast<int>(Key::Count)] = {};
     static inline bool keysHeld[static_cast<int>(Key::Count)] = {};
     static inline bool keysPressedPending[static_cast<int>(Key::Count)] = {};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// A decoded sound (WAV or OGG), in the output's format. Loaded through
+/// Resources::Load<AudioClip>("Audio/…"), which tries .ogg, then .wav.
+class AudioClip {
+public:
+    /// Decodes a file; nullptr with one error line when it cannot.
+    static std::shared_ptr<AudioClip> Load(const std::string& file, const std::string& name);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& GetName() const { return name; }
+    /// Seconds the clip lasts at its own pitch.
+    float GetLength() const { return length; }
+    /// Seconds it lasts when played at `pitch`.
+    float GetLength(float pitch);
+    /// The samples to play at `pitch`; other pitches are resampled once and kept.
+    Mix_Chunk* GetChunk(float pitch);
+
+    /// The pitch actually used for a requested one (pitches are kept in steps of 1/100).
+    static float QuantizePitch(float pitch);
+
+private:
+    AudioClip(std::string name, Mix_Chunk* chunk);
+    struct Pitched {
+        int key = 0;
+        std::vector<int16_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Pitched* FindPitched(float pitch);
+
+    std::string name;
+    Mix_Chunk* chunk = nullptr;
+    float length = 0;
+    std::vector<std::unique_ptr<Pitched>> pitched;
+};
+
+}  // namespace Engine

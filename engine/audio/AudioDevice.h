@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Engine {
+
+/// The mixer output. It opens on first use; where no sound card answers (or in headless runs
+/// and tests) a silent output stands in. Playing time is kept by the frame clock, not by the
+/// output, so a silent run times its sounds exactly as a loud one.
+class AudioDevice {
+public:
+    /// Makes the next Open use the silent output (call before any sound is loaded).
+    static void UseSilentDevice();
+    /// Opens the output if needed; false (after one error line) when not even the silent one
+    /// opens, and sounds are then skipped.
+    static bool Open();
+    static bool IsOpen();
+    /// Closes the output; sounds still loaded must not be played afterwards.
+    static void Close();
+
+    /// Output sample rate, in frames per second, and channels per frame.
+    static int Frequency();
+    static int Channels();
+    /// True when the samples are signed 16-bit in the machine's byte order.
+    static bool IsSigned16();
+
+    /// A mixer channel for one sound, growing the channel count when every one is busy; -1
+    /// when the output is closed.
+    static int AcquireChannel();
+    /// Stops the channel and frees it.
+    static void ReleaseChannel(int channel);
+};
+
+}  // namespace Engine

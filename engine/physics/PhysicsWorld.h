@@ -1,0 +1,70 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+/// The Bullet world of a run: bodies, colliders, joints and their contacts. Construction makes
+/// it the current world (the previous one comes back when it goes); colliders, bodies and
+/// joints join it when they become active and leave when they stop.
+///
+/// Step advances in fixed steps of FIXED_STEP: before each one, static colliders, triggers and
+/// kinematic bodies take their Transform's placement; after it, dynamic bodies write theirs
+/// back (parents before children). Contact events of the frame are delivered after the last
+/// step, so handlers may destroy or switch off anything. A pair of colliders where neither is
+/// a trigger nor moves with a body is never tested. A collider removed while touching
+/// something leaves without an exit event; when it comes back, it enters again.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The world of this run (the most recently constructed one still alive).
+    static PhysicsWorld& Current();
+    static bool HasCurrent();
+
+    static constexpr float FIXED_STEP = 1.0f / 60.0f;
+    /// Steps run at most per call; time beyond that is dropped (after a long stall).
+    static constexpr int MAX_STEPS = 4;
+
+    /// Advances the simulation by `deltaTime` game seconds, then delivers the contact events.
+    void Step(float deltaTime);
+
+    void SetGravity(const glm::vec3& gravity);
+    glm::vec3 GetGravity() const;
+
+    /// Whether objects on layers `a` and `b` meet at all (every pair does by default); for a
+    /// body, the layer of the Rigidbody's object counts.
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+
+    /// Colliders and bodies taking part now (tests).
+    size_t ColliderCount() const;
+    size_t BodyCount() const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class Joint;
+    void Add(Collider* collider);
+    void Remove(Collider* collider);
+    void Add(Rigidbody* body);
+    void Remove(Rigidbody* body);
+    void Add(Joint* joint);
+    void Remove(Joint* joint);
+    Rigidbody* AttachedBody(const Collider* collider) const;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    PhysicsWorld* previous = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundSettings.h"
+
+namespace Orvo {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::AudioSource;
+
+// A silent mono 16-bit WAV at 22050 frames per second.
+void WriteWav(const fs::path& file, float seconds) {
+    const uint32_t rate = 22050;
+    const uint32_t bytes = static_cast<uint32_t>(std::lround(seconds * rate)) * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    out << std::string(bytes, '\0');
+}
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    fs::path root;
+    std::string previousRoot;
+    Engine::SceneRuntime runtime;
+    bool sfxOn = true;
+    bool musicOn = true;
+
+    void SetUp() override {
+        Engine::AudioDevice::UseSilentDevice();
+        Engine::Time::Reset();
+        root = fs::temp_directory_path() /
+               ("frosting-sound-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(root / "Audio");
+        WriteWav(root / "Audio/coin_collect.wav", 0.5f);
+        WriteWav(root / "Audio/success.wav", 1.0f);
+        WriteWav(root / "Audio/theme.wav", 2.0f);
+        previousRoot = Engine::Resources::Root();
+        Engine::Resources::SetRoot(root.string());
+        runtime.CreateScene("Sound");
+        SoundSettings::Install([this] { return sfxOn; }, [this] { return musicOn; });
+    }
+    void TearDown() override {
+        SoundSettings::Reset();
+        Engine::Resources::SetRoot(previousRoot);
+        fs::remove_all(root);
+        Engine::Time::Reset();
+    }
+
+    SoundManager* Make(std::vector<std::string> list = {}) {
+        Engine::GameObject* go = runtime.CreateObject("SoundManager");
+        go->SetActive(false);
+        auto* manager = go->AddComponent<SoundManager>();
+        manager->list = std::move(list);
+        go->SetActive(true);
+        return manager;
+    }
+    void Seconds(float seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) {
+            Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
+            runtime.Tick();
+        }
+    }
+};
+
+TEST_F(SoundManagerTest, CreationUsesTwoPlayersOnTheObjectOrAddsTwo) {
+    SoundManager* fresh = Make();
+    std::vector<AudioSource*> players;
+    fresh->GetGameObject()->GetComponents(players);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(fresh->GetSfxPlayer(), players[0]);
+    EXPECT_EQ(fresh->GetMusicPlayer(), players[1]);
+
+    Engine::GameObject* go = runtime.CreateObject("Prepared");
+    auto* first = go->AddComponent<AudioSource>();
+    auto* second = go->AddComponent<AudioSource>();
+    auto* manager = go->AddComponent<SoundManager>();
+    EXPECT_EQ(manager->GetSfxPlayer(), first);
+    EXPECT_EQ(manager->GetMusicPlayer(), second);
+    players.clear();
+    go->GetComponents(players);
+    EXPECT_EQ(players.size(), 2u);
+}
+
+TEST_F(SoundManagerTest, ListedKeysLoadOnceAndMissingOrRepeatedOnesFailQuietly) {
+    Engine::LogCapture capture;
+    SoundManager* manager = Make({"success", "coin_collect", "success", "nothing_here"});
+    ASSERT_EQ(manager->GetClips().size(), 2u);
+    EXPECT_TRUE(manager->GetClips().count("success"));
+    EXPECT_TRUE(manager->GetClips().count("coin_collect"));
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(SoundManagerTest, EffectsPlayOverlappingAndOnlyWhileSfxIsOn) {
+    SoundManager* manager = Make();
+    sfxOn = false;
+    manager->PlaySFX("coin_collect");
+    EXPECT_FALSE(manager->GetSfxPlayer()->isPlaying());
+    EXPECT_TRUE(manager->GetClips().empty()) << "nothing is loaded while effects are off";
+
+    sfxOn = true;
+    manager->PlaySFX("coin_collect");
+    Seconds(0.25f);
+    manager->PlaySFX("coin_collect");
+    Seconds(0.4f);  // 0.65 s: the first has ended at 0.5 s; the second plays to 0.75 s
+    EXPECT_TRUE(manager->GetSfxPlayer()->isPlaying());
+    Seconds(0.15f);
+    EXPECT_FALSE(manager->GetSfxPlayer()->isPlaying());
+    EXPECT_EQ(manager->GetClips().size(), 1u);
+}
+
+TEST_F(SoundManagerTest, MissingClipIsNotRememberedAndLoadsOnceItExists) {
+    SoundManager* manager = Make();
+    manager->PlaySFX("equip");
+    EXPECT_FALSE(manager->GetSfxPlayer()->isPlaying());
+    WriteWav(root / "Audio/equip.wav", 0.5f);
+    manager->PlaySFX("equip");
+    EXPECT_TRUE(manager->GetSfxPlayer()->isPlaying());
+}
+
+TEST_F(SoundManagerTest, PitchedEffectsUseTheirOwnPlayersAndComeBackInTheOrderTheyFinished) {
+    SoundManager* manager = Make();
+    Engine::Time::SetTimeScale(0.25f);       // the return runs on real time
+    manager->PlaySFX("success", 1.5f);       // back after 1 s
+    manager->PlaySFX("coin_collect", 0.8f);  // back after 0.5 s
+    std::vector<AudioSource*> players;
+    manager->GetGameObject()->GetComponents(players);
+    ASSERT_EQ(players.size(), 4u);
+    AudioSource* forSuccess = players[2];
+    AudioSource* forCoin = players[3];
+    EXPECT_FLOAT_EQ(forSuccess->pitch, 1.5f);
+    EXPECT_FLOAT_EQ(forCoin->pitch, 0.8f);
+    EXPECT_TRUE(manager->GetPitchedSfxPlayers().empty());
+
+    Seconds(0.6f);
+    ASSERT_EQ(manager->GetPitchedSfxPlayers().size(), 1u);
+    EXPECT_EQ(manager->GetPitchedSfxPlayers()[0].Get(), forCoin);
+    Seconds(0.5f);
+    ASSERT_EQ(manager->GetPitchedSfxPlayers().size(), 2u);
+    EXPECT_EQ(manager->GetPitchedSfxPlayers()[1].Get(), forSuccess);
+
+    // An idle player is reused; the pool does not grow.
+    manager->PlaySFX("coin_collect", 2.0f);
+    EXPECT_EQ(manager->GetPitchedSfxPlayers().size(), 1u);
+    EXPECT_FLOAT_EQ(forCoin->pitch, 2.0f);
+    players.clear();
+    manager->GetGameObject()->GetComponents(players);
+    EXPECT_EQ(players.size(), 4u);
+    Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(SoundManagerTest, MusicStartsOncePerKeyStopsAndResumes) {
+    SoundManager* manager = Make();
+    AudioSource* music = manager->GetMusicPlayer();
+    manager->PlayMusic("theme", true, 0.5f);
+    EXPECT_TRUE(manager->MusicPlaying());
+    EXPECT_TRUE(music->loop);
+    Seconds(1.0f);
+    manager->PlayMusic("theme", false, 0.0f);  // already current: no restart, loop unchanged
+    EXPECT_TRUE(music->loop);
+    Seconds(3.0f);
+    EXPECT_TRUE(music->isPlaying());
+
+    manager->StopMusic();
+    EXPECT_FALSE(manager->MusicPlaying());
+    EXPECT_FALSE(music->isPlaying());
+    manager->ResumeMusic();
+    EXPECT_FALSE(music->isPlaying()) << "nothing to resume after a stop";
+
+    manager->PlayMusic("theme", false, 0.0f);
+    manager->SetLoopMusic(false);
+    Seconds(2.1f);
+    EXPECT_FALSE(music->isPlaying());
+    manager->ResumeMusic();
+    EXPECT_TRUE(music->isPlaying());
+    musicOn = false;
+    Seconds(2.1f);
+    manager->ResumeMusic();
+    EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(SoundManagerTest, MusicOffOrMissingClip) {
+    SoundManager* manager = Make();
+    musicOn = false;
+    manager->PlayMusic("theme", true, 0);
+    EXPECT_FALSE(manager->MusicPlaying());
+    musicOn = true;
+    manager->PlayMusic("no_such_music", true, 0);
+    EXPECT_TRUE(manager->MusicPlaying()) << "the key is recorded even without its clip";
+    EXPECT_FALSE(manager->GetMusicPlayer()->isPlaying());
+}
+
+TEST(SoundSettings, BothSwitchesReadOnUntilInstalled) {
+    SoundSettings::Reset();
+    EXPECT_TRUE(SoundSettings::SfxOn());
+    EXPECT_TRUE(SoundSettings::MusicOn());
+    SoundSettings::Install([] { return false; }, nullptr);
+    EXPECT_FALSE(SoundSettings::SfxOn());
+    EXPECT_TRUE(SoundSettings::MusicOn());
+    SoundSettings::Reset();
+}
+
+}  // namespace
+}  // namespace Orvo
