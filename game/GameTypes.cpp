@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneRuntime.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -14,6 +15,8 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/screens/Popup.h"
+#include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
@@ -27,6 +30,11 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -42,6 +50,11 @@ void RegisterGameTypes() {
     Utils::SetVibrationPreference([] {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
+    });
+
+    // The first scene the application loads holds only the start-up service.
+    Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
+        Engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
     });
 }
 

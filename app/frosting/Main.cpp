@@ -3,9 +3,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -44,8 +46,11 @@ int main(int argc, char** argv) {
 
     Engine::RegisterEngineTypes();
     Engine::RegisterCoreLoaders();
+    Orvo::RegisterGameTypes();
+    Engine::Random::InitState(cmd.runtime.seed);
     cmd.runtime.headless = cmd.headless;
     Engine::Runtime runtime(cmd.runtime);
+    runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     if (!cmd.headless) {
         Engine::Log::Warning("APP: windowed mode is not available yet; running headless");
     }

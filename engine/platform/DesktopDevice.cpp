@@ -5,68 +5,66 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
-namespace {
 
-std::unique_ptr<Device>& Slot() {
-    static std::unique_ptr<Device> device;
-    return device;
-}
-
-}  // namespace
-
-Device& Device::Get() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<DesktopDevice>();
-    }
-    return *slot;
-}
-
-void Device::Set(std::unique_ptr<Device> device) {
-    Slot() = std::move(device);
-}
-
-bool IsOpenableAddress(std::string_view address) {
-    for (std::string_view scheme : {"http://", "https://", "market://"}) {
-        if (address.substr(0, scheme.size()) == scheme && address.size() > scheme.size()) {
-            return true;
-        }
-    }
-    return false;
-}
+DesktopDevice::DesktopDevice(std::string folder) : dataFolder(std::move(folder)) {}
 
 void DesktopDevice::Vibrate(int milliseconds, int amplitude) {
-    Log::Debug("DEVICE: vibrate {} ms at {}", milliseconds, amplitude);
+    if (!haptic.Rumble(milliseconds, amplitude)) {
+        Log::Debug("DEVICE: vibrate {} ms at {}", milliseconds, amplitude);
+    }
 }
 
 void DesktopDevice::VibrateDefault() {
-    Log::Debug("DEVICE: vibrate");
+    Vibrate(DEFAULT_VIBRATION_MS, 255);
 }
 
 void DesktopDevice::ShowToast(std::string_view text) {
     Log::Info("DEVICE: toast: {}", text);
+    toasts.emplace_back(text);
+}
+
+bool DesktopDevice::PopToast(std::string& text) {
+    if (toasts.empty()) {
+        return false;
+    }
+    text = std::move(toasts.front());
+    toasts.pop_front();
+    return true;
+}
+
+std::string DesktopDevice::BrowserAddress(std::string_view address) {
+    constexpr std::string_view STORE = "market://";
+    if (address.substr(0, STORE.size()) == STORE) {
+        return "https://play.google.com/store/apps/" + std::string(address.substr(STORE.size()));
+    }
+    return std::string(address);
 }
 
 bool DesktopDevice::OpenURL(std::string_view address) {
     if (!IsOpenableAddress(address)) {
-        Log::Warning("DEVICE: refused to open '{}'", address);
+        Log::Warning("DEVICE: refused to open {:?}", address);
         return false;
     }
-    return SDL_OpenURL(std::string(address).c_str()) == 0;
+    if (SDL_OpenURL(BrowserAddress(address).c_str()) != 0) {
+        Log::Warning("DEVICE: cannot open {:?} ({})", address, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void DesktopDevice::Quit() {
+    quitRequested = true;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
 }
 
 std::string DesktopDevice::GetLanguage() {
-    return "English";
+    return PreferredLanguage();
 }
 
 std::string DesktopDevice::GetDeviceId() {
-    return "desktop";
+    return StoredDeviceId(dataFolder);
 }
 
 bool DesktopDevice::IsAppInstalled(std::string_view) {

@@ -18,6 +18,9 @@ public:
     virtual void VibrateDefault() = 0;
     /// A short message at the bottom of the screen.
     virtual void ShowToast(std::string_view text) = 0;
+    /// Takes the oldest toast waiting for the game's own overlay; false when none waits (and
+    /// always where the platform shows toasts itself).
+    virtual bool PopToast(std::string&) { return false; }
     /// Opens a web or store address; anything but http, https and market is refused.
     virtual bool OpenURL(std::string_view address) = 0;
     virtual void Quit() = 0;
@@ -31,6 +34,17 @@ public:
     static Device& Get();
     /// Replaces the device (tests install a recording fake; nullptr restores the default).
     static void Set(std::unique_ptr<Device> device);
+
+    /// The platform's name of a language given as an ISO 639 code and a region ("zh", "TW"
+    /// gives "ChineseTraditional"); "Unknown" for a language without a name.
+    static std::string LanguageName(std::string_view language, std::string_view region);
+    /// The name of the first preferred language of the user, or "Unknown".
+    static std::string PreferredLanguage();
+    /// An identifier kept in `folder`/device_id, made up once; with no folder, one per run.
+    static std::string StoredDeviceId(const std::string& folder);
 };
+
+/// True for the address schemes the game may open for the player.
+bool IsOpenableAddress(std::string_view address);
 
 }  // namespace Engine

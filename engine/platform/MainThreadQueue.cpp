@@ -51,3 +51,12 @@ size_t MainThreadQueue::Pending() const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(mutex);
+    pending.clear();
+}
+
+}  // namespace Engine

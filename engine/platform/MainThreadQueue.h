@@ -21,6 +21,8 @@ public:
     void Drain();
     /// Work waiting for the next drain.
     size_t Pending() const;
+    /// Drops waiting work without running it (a new run, tests).
+    void Clear();
 
 private:
     mutable std::mutex mutex;

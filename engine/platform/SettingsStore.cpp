@@ -55,7 +55,12 @@ void SettingsStore::Load() {
     std::string error;
     const std::optional<std::string> text = ReadFile(file, &error);
     if (!text) {
-        Log::Warning("SETTINGS: {} not read ({}); starting with no settings", file.string(), error);
+        // No file is the first run, not a fault.
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) {
+            Log::Warning("SETTINGS: {} not read ({}); starting with no settings", file.string(),
+                         error);
+        }
         return;
     }
     const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);

@@ -1,10 +1,10 @@
 #include "game/frame/GameManager.h"
 
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/SocialClient.h"
 
@@ -29,8 +29,6 @@ void GameManager::Init() {
     Engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     // The check completes on a worker thread; its continuation touches services and the
     // scene, so it is carried over to the main thread, which drains the queue every frame.
-    Engine::SceneRuntime::Current().AddFrameStep(Engine::FramePhase::AfterUpdate,
-                                                 [] { Engine::MainThreadQueue::Main().Drain(); });
     Engine::Ref<GameManager> self(this);
     AnalyticsClient::Get().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
         Engine::MainThreadQueue::Main().Post([self, status] {

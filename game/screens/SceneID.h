@@ -1,51 +1,49 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace Orvo {
 
-/// The game's screens; each is also the name of the screen's scene resource.
+/// The screens; each one's scene resource is named after it, letter for letter.
 enum class SceneID {
-    GameManager,
-    Gameplay,
-    Home,
-    Rate,
-    Exit,
-    GlobalUI,
-    Shop,
-    Settings,
-    Result,
-    BoxCollection,
-    ChestRoom,
-    Gift,
-    Academy,
-    AcademyGameplay,
-    END,
+    GameManager = 0,
+    Gameplay = 1,
+    Home = 2,
+    Rate = 3,
+    Exit = 4,
+    GlobalUI = 5,
+    Shop = 6,
+    Settings = 7,
+    Result = 8,
+    BoxCollection = 9,
+    ChestRoom = 10,
+    Gift = 11,
+    Academy = 12,
+    AcademyGameplay = 13,
+    END = 14,
 };
 
 /// How an opened scene relates to the visible ones.
-enum class SceneOpenType {
-    Single,    ///< replaces all visible scenes
-    Additive,  ///< goes on top of them
-};
+enum class SceneOpenType { Single = 0, Additive = 1 };
 
-/// The scene resource names of the screens.
+/// Resource names of the screens.
 struct SceneNames {
-    static constexpr std::string_view INVALID_SCENE = "InvalidScene";
-    static constexpr std::array<std::string_view, 14> ScenesNameArray = {
+    static constexpr const char* ScenesNameArray[14] = {
         "GameManager", "Gameplay", "Home",     "Rate",           "Exit",
         "GlobalUI",    "Shop",     "Settings", "Result",         "BoxCollection",
         "ChestRoom",   "Gift",     "Academy",  "AcademyGameplay"};
+    static constexpr const char* INVALID_SCENE = "InvalidScene";
 
-    /// The resource name of a screen that the scene manager opens; INVALID_SCENE for
-    /// GameManager, END and values outside the list.
-    static constexpr std::string_view GetSceneName(SceneID id) {
-        const int index = static_cast<int>(id);
-        return index >= 1 && index < static_cast<int>(ScenesNameArray.size())
-                   ? ScenesNameArray[static_cast<size_t>(index)]
-                   : INVALID_SCENE;
+    /// The resource name of values 1 to 13; "InvalidScene" for anything else.
+    static const char* GetSceneName(SceneID id) {
+        const int v = static_cast<int>(id);
+        return v >= 1 && v <= 13 ? ScenesNameArray[v] : INVALID_SCENE;
     }
+};
+
+/// The same lookup offered on a value.
+struct ExtentionHelpers {
+    static const char* GetName(SceneID id) { return SceneNames::GetSceneName(id); }
 };
 
 }  // namespace Orvo

@@ -78,14 +78,14 @@ TEST(SettingsStore, WritesOnceAfterChangesAndNotForUnchangedValues) {
     EXPECT_EQ(SettingsStore(file).GetInt("a"), 2);
 }
 
-TEST(SettingsStore, StartsEmptyWithOneWarningForAMissingOrDamagedFile) {
+TEST(SettingsStore, StartsEmptyQuietlyWithoutAFileAndWithOneWarningForADamagedOne) {
     const TempFolder temp;
     const struct {
         const char* what;
         std::optional<std::string> content;
         const char* warning;
     } cases[] = {
-        {"missing", std::nullopt, "not read"},
+        {"missing", std::nullopt, nullptr},
         {"empty", "", "not a JSON object"},
         {"not JSON", "OPTION_SFX=1", "not a JSON object"},
         {"cut short", "{\"OPTION_SFX\": 1", "not a JSON object"},
@@ -100,8 +100,10 @@ TEST(SettingsStore, StartsEmptyWithOneWarningForAMissingOrDamagedFile) {
         Engine::LogCapture log;
         SettingsStore store(file);
         EXPECT_FALSE(store.HasKey("OPTION_SFX")) << c.what;
-        EXPECT_EQ(log.Lines().size(), 1u) << c.what;
-        EXPECT_EQ(log.Count(c.warning), 1) << c.what;
+        EXPECT_EQ(log.Lines().size(), c.warning ? 1u : 0u) << c.what;
+        if (c.warning) {
+            EXPECT_EQ(log.Count(c.warning), 1) << c.what;
+        }
         // The damaged file is replaced by a sound one at the next write.
         store.SetInt("OPTION_SFX", 1);
     }

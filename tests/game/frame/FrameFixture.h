@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "game/GameTypes.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
@@ -34,7 +34,7 @@ protected:
         RegisterGameTypes();
         Engine::Time::Reset();
         Engine::Input::Reset();
-        Engine::MainThreadQueue::Main().Drain();  // leftovers of an earlier test find their objects gone
+        Engine::MainThreadQueue::Main().Clear();
         Engine::Random::InitState(1234);
         SingletonRegistry::ResetAll();
         GameManager::ResetForTests();
@@ -54,6 +54,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
             Engine::Input::BeginFrame();
+            Engine::MainThreadQueue::Main().Drain();
             runtime.Tick();
         }
     }
