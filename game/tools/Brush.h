@@ -44,7 +44,7 @@ public:
     void SetColor(const Engine::Color& value) { color = value; }
     /// The width along the path (its key-time range spans the path's length).
     const Engine::AnimationCurve& GetSizeCurve() const { return size; }
-    void SetSizeCurve(Engine::AnimationCurve value) { size = std::move(value); }
+    void SetSizeCurve(Engine::AnimationCurve value);
     /// A constant width, a colour and a tip at once.
     void Set(float width, const Engine::Color& value, BrushTip* tipShape);
     /// Counts the tip's vertices per ring and measures its height.
@@ -96,6 +96,8 @@ protected:
     /// Emits the vertices of one tip segment (no triangles).
     void AppendSegment(const TipShapeSegment& segment, float width, glm::vec2 position,
                        glm::vec2 direction, float length);
+    /// Emits the start apex: every tip segment at width 0 (no triangles).
+    void AppendApex(glm::vec2 position, glm::vec2 direction, float length);
     /// Adds the triangles joining the last `pointCount` vertices to the ring before.
     void Stitch(size_t pointCount);
 
@@ -104,6 +106,8 @@ private:
 
     /// The brush whose tip and rings shape the mesh: the material's brush, else this one.
     Brush* Shaper();
+    /// Makes this the current brush when its path and shaping tip can be built.
+    bool CanBuild();
     std::shared_ptr<Engine::Mesh> MakeMesh(float length);
     std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints);
     void CreateDrawing();

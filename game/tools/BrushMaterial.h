@@ -43,6 +43,10 @@ public:
     Brush* GetBrush() const;
     void SetBrush(Brush* value);
 
+protected:
+    /// A new mesh of the build lists (texture coordinates too when asked), then clears them.
+    static std::shared_ptr<Engine::Mesh> MeshFromLists(bool withUvs);
+
 private:
     std::shared_ptr<Engine::Material> material;
     Engine::Ref<Brush> brush;
