@@ -16,7 +16,7 @@ namespace {
 std::string Record() {
     std::string skins;
     std::string boxes;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 42; ++i) {
         skins += fmt::format("{}\"Skin{:02}\"", i ? "," : "", i);
         boxes += fmt::format("{}{{\"name\":\"Box{:02}\",\"upgraded\":{}}}", i ? "," : "", i,
                              i % 2 ? "true" : "false");

@@ -37,12 +37,10 @@ std::filesystem::path Choose(std::string_view commandLineDir) {
 
 // Resolves and creates; the caller holds the lock.
 bool Resolve(FolderState& state, std::string_view commandLineDir) {
+    const std::filesystem::path chosen = Choose(commandLineDir);
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(Choose(commandLineDir), error);
-    if (error) {
-        folder = Choose(commandLineDir);
-    }
-    state.folder = folder.lexically_normal();
+    const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
+    state.folder = (error ? chosen : absolute).lexically_normal();
     std::filesystem::create_directories(*state.folder, error);
     if (error) {
         Log::Error("DATA: cannot create data folder {}: {}", state.folder->string(),

@@ -27,11 +27,10 @@ bool IsHttpAddress(std::string_view url) {
 
 }  // namespace
 
-HttpClient::HttpClient(MainThreadQueue& queue)
-    : queue(queue), cancelled(std::make_shared<std::atomic<bool>>(false)) {}
+HttpClient::HttpClient(MainThreadQueue& queue) : queue(queue) {}
 
 HttpClient::~HttpClient() {
-    cancelled->store(true);
+    cancelled = true;
     std::lock_guard lock(mutex);
     for (Worker& worker : workers) {
         worker.thread.join();
@@ -50,10 +49,10 @@ void HttpClient::Get(std::string url, double timeoutSeconds, size_t maxBytes, Ca
     }
     timeoutSeconds = std::min(timeoutSeconds, MAX_TIMEOUT_SECONDS);
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    auto work = [this, url = std::move(url), timeoutSeconds, maxBytes, callback,
-                 cancelled = cancelled, finished] {
-        HttpResponse response = CurlGet(url, timeoutSeconds, maxBytes, *cancelled);
-        if (!cancelled->load()) {
+    // The worker may use `this`: the destructor joins it.
+    auto work = [this, url = std::move(url), timeoutSeconds, maxBytes, callback, finished] {
+        HttpResponse response = CurlGet(url, timeoutSeconds, maxBytes, cancelled);
+        if (!cancelled) {
             queue.Post([callback, response = std::move(response)] { callback(response); });
         }
         finished->store(true);

@@ -52,7 +52,7 @@ private:
     void JoinFinished();
 
     MainThreadQueue& queue;
-    std::shared_ptr<std::atomic<bool>> cancelled;
+    std::atomic<bool> cancelled{false};
     mutable std::mutex mutex;
     std::vector<Worker> workers;
 };

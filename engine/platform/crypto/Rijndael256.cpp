@@ -88,20 +88,44 @@ void ShiftRows(Block& block, bool inverse) {
     }
 }
 
-// Multiplies every column by the fixed polynomial; `m` is its first row of coefficients.
-void MixColumns(Block& block, const std::array<uint8_t, 4>& m) {
+// Products by one constant for every byte, so that MixColumns is table look-ups.
+constexpr std::array<uint8_t, 256> MakeProducts(uint8_t factor) {
+    std::array<uint8_t, 256> products{};
+    for (int x = 0; x < 256; ++x) {
+        products[x] = Multiply(static_cast<uint8_t>(x), factor);
+    }
+    return products;
+}
+
+using Products = std::array<uint8_t, 256>;
+constexpr Products MUL1 = MakeProducts(1);
+constexpr Products MUL2 = MakeProducts(2);
+constexpr Products MUL3 = MakeProducts(3);
+constexpr Products MUL9 = MakeProducts(9);
+constexpr Products MUL11 = MakeProducts(11);
+constexpr Products MUL13 = MakeProducts(13);
+constexpr Products MUL14 = MakeProducts(14);
+
+// The first row of the fixed polynomial's circulant matrix; the other rows rotate it.
+struct MixMatrix {
+    const Products& m0;
+    const Products& m1;
+    const Products& m2;
+    const Products& m3;
+};
+constexpr MixMatrix MIX{MUL2, MUL3, MUL1, MUL1};
+constexpr MixMatrix INV_MIX{MUL14, MUL11, MUL13, MUL9};
+
+void MixColumns(Block& block, const MixMatrix& m) {
     for (int c = 0; c < COLUMNS; ++c) {
         uint8_t* col = &block[4 * c];
         const std::array<uint8_t, 4> a{col[0], col[1], col[2], col[3]};
         for (int r = 0; r < 4; ++r) {
-            col[r] = Multiply(a[r], m[0]) ^ Multiply(a[(r + 1) % 4], m[1]) ^
-                     Multiply(a[(r + 2) % 4], m[2]) ^ Multiply(a[(r + 3) % 4], m[3]);
+            col[r] =
+                m.m0[a[r]] ^ m.m1[a[(r + 1) % 4]] ^ m.m2[a[(r + 2) % 4]] ^ m.m3[a[(r + 3) % 4]];
         }
     }
 }
-
-constexpr std::array<uint8_t, 4> MIX{2, 3, 1, 1};
-constexpr std::array<uint8_t, 4> INV_MIX{14, 11, 13, 9};
 
 }  // namespace
 
