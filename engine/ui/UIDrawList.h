@@ -23,7 +23,7 @@ struct UIDrawCommand {
     const Texture* texture = nullptr;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    glm::vec4 clipRect{0.0f};  // x, y, width, height in pixels; width 0 means no clipping
+    glm::vec4 clipRect{0.0f};   // x, y, width, height in pixels; width 0 means no clipping
     bool alphaTexture = false;  // texture holds coverage (glyphs) in its alpha channel
 };
 
