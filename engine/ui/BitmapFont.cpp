@@ -111,6 +111,10 @@ void BitmapFont::Shape(const char32_t* text, size_t, size_t start, size_t count,
 bool BitmapFont::Rasterize(uint32_t glyph, int pixelSize, GlyphBitmap& out) {
     const int unit = std::max(1, static_cast<int>(std::lround(pixelSize / UNITS_PER_EM)));
     const uint8_t* rows = glyph >= 32 && glyph < 96 ? GLYPHS[glyph - 32] : BOX_GLYPH;
+    if (std::all_of(rows, rows + ROWS, [](uint8_t r) { return r == 0; })) {
+        out = {};  // blank: nothing to draw
+        return true;
+    }
     out.width = COLUMNS * unit;
     out.height = ROWS * unit;
     out.pitch = out.width;

@@ -22,7 +22,7 @@ glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) {
 void Image::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
     v.Field("sprite", spritePath);
-    v.Field("type", type);
+    v.Field("imageType", type);  // "type" names the component in prefabs
     v.Field("fillMethod", fillMethod);
     v.Field("fillOrigin", fillOrigin);
     v.Field("fillAmount", fillAmount);
