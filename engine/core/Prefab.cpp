@@ -33,9 +33,7 @@ namespace {
 using nlohmann::json;
 
 struct ObjectIdHash {
-    size_t operator()(ObjectId id) const {
-        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
-    }
+    size_t operator()(ObjectId id) const { return (static_cast<size_t>(id.index) << 32) ^ id.generation; }
 };
 
 /// A reference found while reading, resolved once the whole hierarchy exists.
@@ -60,12 +58,9 @@ bool ReadFloats(const json& j, float* out, size_t n) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -95,18 +90,12 @@ public:
 
     using FieldVisitor::Field;
 
-    void Field(const char* name, bool& v) override {
-        Read(name, v, [](const json& j) { return j.is_boolean(); });
-    }
+    void Field(const char* name, bool& v) override { Read(name, v, [](const json& j) { return j.is_boolean(); }); }
     void Field(const char* name, int& v) override {
         Read(name, v, [](const json& j) { return j.is_number_integer() || j.is_boolean(); });
     }
-    void Field(const char* name, float& v) override {
-        Read(name, v, [](const json& j) { return j.is_number(); });
-    }
-    void Field(const char* name, double& v) override {
-        Read(name, v, [](const json& j) { return j.is_number(); });
-    }
+    void Field(const char* name, float& v) override { Read(name, v, [](const json& j) { return j.is_number(); }); }
+    void Field(const char* name, double& v) override { Read(name, v, [](const json& j) { return j.is_number(); }); }
     void Field(const char* name, std::string& v) override {
         Read(name, v, [](const json& j) { return j.is_string(); });
     }
@@ -215,8 +204,8 @@ private:
     }
 
     void WrongType(const char* name, std::string_view expected) {
-        Log::Warning("RESOURCE: {}: field '{}' should be {}; default kept", source,
-                     name ? name : "[]", expected);
+        Log::Warning("RESOURCE: {}: field '{}' should be {}; default kept", source, name ? name : "[]",
+                     expected);
     }
 
     std::string_view source;
@@ -227,8 +216,7 @@ private:
 /// Rewrites every reference that points into the original hierarchy to the copy.
 class RefRemapper final : public FieldWalker {
 public:
-    explicit RefRemapper(const std::unordered_map<ObjectId, ObjectId, ObjectIdHash>& map)
-        : map(map) {}
+    explicit RefRemapper(const std::unordered_map<ObjectId, ObjectId, ObjectIdHash>& map) : map(map) {}
     using FieldWalker::Field;
     void ObjectField(const char*, ObjectId& id, Object* (*)(Object*)) override {
         auto it = map.find(id);
@@ -287,8 +275,7 @@ private:
                 return nullptr;
             }
             for (const json& child : j["children"]) {
-                const std::string name =
-                    child.is_object() ? child.value("name", std::string("GameObject")) : "";
+                const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : "";
                 auto built = BuildObject(child, path.empty() ? name : path + "/" + name);
                 if (!built) {
                     return nullptr;
@@ -305,8 +292,8 @@ private:
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
         std::unique_ptr<Component> c;
         if (!entry || type == "Transform") {
-            Log::Warning("RESOURCE: {}: unknown component type '{}' on '{}'; kept as data", source,
-                         type, path.empty() ? go.GetName() : path);
+            Log::Warning("RESOURCE: {}: unknown component type '{}' on '{}'; kept as data", source, type,
+                         path.empty() ? go.GetName() : path);
             auto missing = std::make_unique<MissingComponent>();
             missing->typeName = type;
             missing->data = cj;
@@ -332,9 +319,8 @@ private:
             }
         }
         if (!found) {
-            Log::Warning(
-                "RESOURCE: {}: field '{}' refers to '{}', which has no object of that type", source,
-                ref.field, ref.path);
+            Log::Warning("RESOURCE: {}: field '{}' refers to '{}', which has no object of that type", source,
+                         ref.field, ref.path);
             return;
         }
         *ref.slot = found->GetId();
