@@ -27,26 +27,28 @@ void UIDrawWriter::Begin(const Texture* texture, bool alphaTexture) {
     list.commands.push_back(command);
 }
 
-uint32_t UIDrawWriter::Vertex(glm::vec2 p, glm::vec2 uv, const glm::vec4& color) {
-    list.vertices.push_back({axisX * p.x + axisY * p.y + origin, uv, color});
-    return static_cast<uint32_t>(list.vertices.size() - 1);
-}
-
-void UIDrawWriter::Triangle(uint32_t a, uint32_t b, uint32_t c) {
-    list.indices.push_back(a);
-    list.indices.push_back(b);
-    list.indices.push_back(c);
-    list.commands.back().indexCount += 3;
-}
-
 void UIDrawWriter::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                         const glm::vec4& color) {
-    const uint32_t a = Vertex(min, uvMin, color);
-    const uint32_t b = Vertex({min.x, max.y}, {uvMin.x, uvMax.y}, color);
-    const uint32_t c = Vertex(max, uvMax, color);
-    const uint32_t d = Vertex({max.x, min.y}, {uvMax.x, uvMin.y}, color);
-    Triangle(a, b, c);
-    Triangle(c, d, a);
+    const glm::vec2 x0 = axisX * min.x + origin, x1 = axisX * max.x + origin;
+    const glm::vec2 y0 = axisY * min.y, y1 = axisY * max.y;
+    // Grown once per quad and written in place: the hot path of every label.
+    const size_t v = list.vertices.size(), i = list.indices.size();
+    list.vertices.resize(v + 4);
+    list.indices.resize(i + 6);
+    UIVertex* out = list.vertices.data() + v;
+    out[0] = {x0 + y0, uvMin, color};
+    out[1] = {x0 + y1, {uvMin.x, uvMax.y}, color};
+    out[2] = {x1 + y1, uvMax, color};
+    out[3] = {x1 + y0, {uvMax.x, uvMin.y}, color};
+    const auto first = static_cast<uint32_t>(v);
+    uint32_t* index = list.indices.data() + i;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 2;
+    index[4] = first + 3;
+    index[5] = first;
+    list.commands.back().indexCount += 6;
 }
 
 }  // namespace Engine

@@ -30,8 +30,16 @@ public:
     /// Starts triangles drawn with `texture` (nullptr: plain white).
     void Begin(const Texture* texture, bool alphaTexture = false);
     /// Adds a vertex given in the graphic's space; returns its index.
-    uint32_t Vertex(glm::vec2 position, glm::vec2 uv, const glm::vec4& color);
-    void Triangle(uint32_t a, uint32_t b, uint32_t c);
+    uint32_t Vertex(glm::vec2 p, glm::vec2 uv, const glm::vec4& color) {
+        list.vertices.push_back({axisX * p.x + axisY * p.y + origin, uv, color});
+        return static_cast<uint32_t>(list.vertices.size() - 1);
+    }
+    void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+        list.indices.push_back(a);
+        list.indices.push_back(b);
+        list.indices.push_back(c);
+        list.commands.back().indexCount += 3;
+    }
     /// Adds an axis-aligned rectangle of the graphic's space with a rectangle of texture.
     void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
               const glm::vec4& color);

@@ -11,6 +11,8 @@ namespace Engine {
 ///
 /// Listeners belong to the code that added them: copying a widget (Instantiate) gives the
 /// copy an empty list, so a template's handlers never fire for its copies.
+/// Lifetime: a listener may Destroy its widget (deferred to the end of the frame) but must not
+/// destroy it immediately, since the event is still running.
 template <class... A>
 class UIEvent {
 public:
