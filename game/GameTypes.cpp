@@ -15,6 +15,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/presentation/SoundManager.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<Scene>("Scene");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
@@ -47,6 +49,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
+    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     StringList::RegisterLoader();
     Config::InstallStartupHook();
     Utils::SetVibrationPreference([] {

@@ -37,6 +37,8 @@ public:
 
     /// The body this collider is attached to in the physics world, or nullptr.
     Rigidbody* GetAttachedRigidbody() const;
+    /// True while the collider takes part in a physics world.
+    bool IsInWorld() const { return world != nullptr; }
     /// The shape as the physics world builds it.
     virtual ColliderShape GetShape() const = 0;
 

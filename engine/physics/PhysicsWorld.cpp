@@ -1,5 +1,5 @@
-// Sections: [SECTION] Entries, [SECTION] Construction, [SECTION] Membership,
-// [SECTION] Placement, [SECTION] Step, [SECTION] Contacts, [SECTION] Settings.
+// Sections: [SECTION] Construction, [SECTION] Membership, [SECTION] Placement,
+// [SECTION] Step, [SECTION] Pair filter, [SECTION] Settings.
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -13,26 +13,15 @@
 #include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
 namespace {
 
 PhysicsWorld* currentWorld = nullptr;
-
-btVector3 ToBt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 ToGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion ToBt(const glm::quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-glm::quat ToGlm(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
 
 btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.GetRotation()), ToBt(t.GetPosition()));
@@ -49,13 +38,6 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < EPS;
 }
 
-uint64_t KeyOf(ObjectId id) {
-    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
-}
-ObjectId IdOf(uint64_t key) {
-    return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
-}
-
 int DepthOf(const GameObject* o) {
     int depth = 0;
     for (const GameObject* p = o->GetParent(); p; p = p->GetParent()) {
@@ -65,78 +47,6 @@ int DepthOf(const GameObject* o) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Entries
-
-// What a Bullet collision object stands for; its user pointer points here.
-struct Owner {
-    bool isBody = false;
-};
-
-struct BodyEntry;
-
-struct ColliderEntry : Owner {
-    Collider* collider = nullptr;
-    ObjectId id;
-    bool placed = false;
-    bool unusable = false;  // its shape could not be built; waits for a change of shape
-    ColliderShape desc;
-    glm::vec3 scale{0.0f};
-    bool trigger = false;
-    int layer = 0;
-    BulletShape shape;
-    BodyEntry* body = nullptr;  // the body it moves with, as part of its shape or following it
-    bool inCompound = false;
-    std::unique_ptr<btCollisionObject> object;  // when it is not part of a body's shape
-    btTransform pose = btTransform::getIdentity();
-};
-
-struct BodyEntry : Owner {
-    Rigidbody* rb = nullptr;
-    ObjectId id;
-    btCompoundShape compound{true, 0};
-    btSphereShape placeholder{0.01f};  // a body needs a shape even with no solid collider
-    std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderEntry*> children;  // in the order of the compound's children
-    int depth = 0;
-    int layer = 0;
-    bool kinematic = false;
-    bool gravity = true;
-    float mass = 1.0f;
-    btTransform written = btTransform::getIdentity();  // the Transform's pose after the last write
-    btTransform frameStart = btTransform::getIdentity();
-    btTransform frameTarget = btTransform::getIdentity();
-    btVector3 velocityBeforeStep{0, 0, 0};
-};
-
-struct JointEntry {
-    Joint* joint = nullptr;
-    bool warned = false;
-    std::unique_ptr<btTypedConstraint> constraint;
-    BodyEntry* a = nullptr;
-    BodyEntry* b = nullptr;
-};
-
-struct PairKey {
-    uint64_t a = 0;
-    uint64_t b = 0;
-    bool trigger = false;
-    friend auto operator<=>(const PairKey&, const PairKey&) = default;
-};
-
-struct Contact {
-    PairKey key;  // a: the first collider, b: the second
-    float distance = 0;
-    glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};            // towards `first`
-    glm::vec3 relativeVelocity{0.0f};  // second's minus first's
-};
-
-struct ContactEvent {
-    enum Kind { TriggerEnter, TriggerExit, CollisionEnter } kind;
-    Contact contact;
-};
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDefaultCollisionConfiguration config;
@@ -153,9 +63,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     bool orderDirty = false;
     double accumulator = 0;
 
-    std::vector<PairKey> touching;  // sorted
-    std::vector<Contact> found;
-    std::vector<ContactEvent> events;
+    ContactTracker contacts;
 
     Impl();
     ~Impl() override;
@@ -173,15 +81,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     bool ShapeChanged(ColliderEntry& e) const;
     void BuildJoint(JointEntry& j);
     void DropJoint(JointEntry& j);
-    void Forget(ObjectId collider);
 
     void ReadTargets();
     void PushPoses(int step, int steps);
     void WriteBack();
-    ColliderEntry* ColliderAt(const btCollisionObject* object, int childIndex) const;
-    void GatherContacts();
-    void Deliver(const ContactEvent& e, bool toFirst);
-    void Dispatch();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -191,9 +94,6 @@ PhysicsWorld::Impl::Impl() {
     std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu);
     world.setGravity({0, -9.81f, 0});
     world.getPairCache()->setOverlapFilterCallback(this);
-    touching.reserve(256);
-    found.reserve(256);
-    events.reserve(256);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -249,7 +149,7 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     auto* e = static_cast<ColliderEntry*>(c->entry);
     impl->Unplace(*e);
-    impl->Forget(e->id);
+    impl->contacts.Forget(e->id);
     c->world = nullptr;
     c->entry = nullptr;
     std::erase_if(impl->colliders, [e](const auto& p) { return p.get() == e; });
@@ -329,12 +229,6 @@ BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
         }
     }
     return nullptr;
-}
-
-// Drops the remembered contacts of a collider, so that it enters afresh when it comes back.
-void PhysicsWorld::Impl::Forget(ObjectId collider) {
-    const uint64_t k = KeyOf(collider);
-    std::erase_if(touching, [k](const PairKey& p) { return p.a == k || p.b == k; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,7 +415,7 @@ void PhysicsWorld::Impl::Unplace(ColliderEntry& e) {
         e.object.reset();
     }
     e.body = nullptr;
-    Forget(e.id);
+    contacts.Forget(e.id);
 }
 
 void PhysicsWorld::Impl::BuildJoint(JointEntry& j) {
@@ -599,9 +493,9 @@ void PhysicsWorld::Step(float deltaTime) {
         w.PushPoses(s, steps);
         w.world.stepSimulation(FIXED_STEP, 0, FIXED_STEP);
         w.WriteBack();
-        w.GatherContacts();
+        w.contacts.Gather(w.dispatcher);
     }
-    w.Dispatch();
+    w.contacts.Dispatch();
 }
 
 // Kinematic bodies glide from last frame's pose to this frame's over the frame's steps.
@@ -682,7 +576,7 @@ void PhysicsWorld::Impl::WriteBack() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// [SECTION] Contacts
+// [SECTION] Pair filter
 
 bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* p0,
                                                  btBroadphaseProxy* p1) const {
@@ -715,143 +609,8 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* p0,
     if (!(layerMasks[a.layer] & (1u << b.layer))) {
         return false;
     }
-    return a.trigger || b.trigger || a.body || b.body;
-}
-
-ColliderEntry* PhysicsWorld::Impl::ColliderAt(const btCollisionObject* object,
-                                              int childIndex) const {
-    const auto* owner = static_cast<const Owner*>(object->getUserPointer());
-    if (!owner->isBody) {
-        return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(owner));
-    }
-    const auto* b = static_cast<const BodyEntry*>(owner);
-    if (b->children.size() == 1) {
-        return b->children[0];
-    }
-    return childIndex >= 0 && static_cast<size_t>(childIndex) < b->children.size()
-               ? b->children[static_cast<size_t>(childIndex)]
-               : nullptr;
-}
-
-void PhysicsWorld::Impl::GatherContacts() {
-    found.clear();
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            ColliderEntry* c0 = ColliderAt(manifold->getBody0(), point.m_index0);
-            ColliderEntry* c1 = ColliderAt(manifold->getBody1(), point.m_index1);
-            if (!c0 || !c1 || c0 == c1) {
-                continue;
-            }
-            const bool trigger = c0->trigger || c1->trigger;
-            if (trigger && point.getDistance() > 0) {
-                continue;  // a trigger counts only what lies inside it
-            }
-            auto velocity = [](const ColliderEntry* c) {
-                return c->body ? ToGlm(c->body->velocityBeforeStep) : glm::vec3(0.0f);
-            };
-            Contact c;
-            const bool swap = KeyOf(c1->id) < KeyOf(c0->id);
-            ColliderEntry* first = swap ? c1 : c0;
-            ColliderEntry* second = swap ? c0 : c1;
-            c.key = {KeyOf(first->id), KeyOf(second->id), trigger};
-            c.distance = point.getDistance();
-            c.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            c.normal =
-                ToGlm(point.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);  // B's normal points at A
-            c.relativeVelocity = velocity(second) - velocity(first);
-            found.push_back(c);
-        }
-    }
-    // One contact per pair: the deepest point.
-    std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
-        return x.key != y.key ? x.key < y.key : x.distance < y.distance;
-    });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const Contact& x, const Contact& y) { return x.key == y.key; }),
-                found.end());
-
-    size_t i = 0, k = 0;
-    while (i < found.size() || k < touching.size()) {
-        if (k == touching.size() || (i < found.size() && found[i].key < touching[k])) {
-            events.push_back(
-                {found[i].key.trigger ? ContactEvent::TriggerEnter : ContactEvent::CollisionEnter,
-                 found[i]});
-            ++i;
-        } else if (i == found.size() || touching[k] < found[i].key) {
-            if (touching[k].trigger) {
-                Contact gone;
-                gone.key = touching[k];
-                events.push_back({ContactEvent::TriggerExit, gone});
-            }
-            ++k;
-        } else {
-            ++i;
-            ++k;
-        }
-    }
-    touching.clear();
-    for (const Contact& c : found) {
-        touching.push_back(c.key);
-    }
-}
-
-void PhysicsWorld::Impl::Dispatch() {
-    for (size_t i = 0; i < events.size(); ++i) {
-        Deliver(events[i], true);
-        Deliver(events[i], false);
-    }
-    events.clear();
-}
-
-void PhysicsWorld::Impl::Deliver(const ContactEvent& e, bool toFirst) {
-    const ObjectId selfId = IdOf(toFirst ? e.contact.key.a : e.contact.key.b);
-    const ObjectId otherId = IdOf(toFirst ? e.contact.key.b : e.contact.key.a);
-    auto* self = dynamic_cast<Collider*>(Object::Resolve(selfId));
-    auto* other = dynamic_cast<Collider*>(Object::Resolve(otherId));
-    if (!self || !other || !self->world || !other->world) {
-        return;  // switched off by an earlier handler
-    }
-    Collision collision;
-    collision.collider = other;
-    collision.rigidbody = other->GetAttachedRigidbody();
-    collision.gameObject = other->GetGameObject();
-    collision.point = e.contact.point;
-    collision.normal = toFirst ? e.contact.normal : -e.contact.normal;
-    collision.relativeVelocity = toFirst ? e.contact.relativeVelocity : -e.contact.relativeVelocity;
-
-    // The collider's object hears it, and so does its body's object.
-    ObjectId receivers[2] = {self->GetGameObject()->GetId(), {}};
-    if (Rigidbody* rb = self->GetAttachedRigidbody();
-        rb && rb->GetGameObject() != self->GetGameObject()) {
-        receivers[1] = rb->GetGameObject()->GetId();
-    }
-    for (ObjectId receiver : receivers) {
-        // Handlers may add, switch off or destroy anything: everything is looked up again.
-        for (size_t k = 0;; ++k) {
-            auto* go = dynamic_cast<GameObject*>(Object::Resolve(receiver));
-            if (!go || k >= go->GetComponents().size() || !Object::Resolve(otherId)) {
-                break;
-            }
-            Component* c = go->GetComponents()[k].get();
-            if (!c->IsActiveAndEnabled()) {
-                continue;
-            }
-            switch (e.kind) {
-                case ContactEvent::TriggerEnter:
-                    c->OnTriggerEnter(other);
-                    break;
-                case ContactEvent::TriggerExit:
-                    c->OnTriggerExit(other);
-                    break;
-                case ContactEvent::CollisionEnter:
-                    c->OnCollisionEnter(collision);
-                    break;
-            }
-        }
-    }
+    // Without a body on either side, only a trigger and a solid collider meet.
+    return a.body || b.body || a.trigger != b.trigger;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,9 +17,10 @@ class Rigidbody;
 /// Step advances in fixed steps of FIXED_STEP: before each one, static colliders, triggers and
 /// kinematic bodies take their Transform's placement; after it, dynamic bodies write theirs
 /// back (parents before children). Contact events of the frame are delivered after the last
-/// step, so handlers may destroy or switch off anything. A pair of colliders where neither is
-/// a trigger nor moves with a body is never tested. A collider removed while touching
-/// something leaves without an exit event; when it comes back, it enters again.
+/// step, so handlers may destroy or switch off anything. Where neither collider of a pair
+/// moves with a body, the pair is tested only when exactly one of them is a trigger. A collider
+/// removed while touching something leaves without an exit event; when it comes back, it enters
+/// again.
 class PhysicsWorld {
 public:
     PhysicsWorld();

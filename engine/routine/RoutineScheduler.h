@@ -26,7 +26,8 @@ struct RoutineHandle {
 /// Frame order: StepFrame (FramePhase::AfterUpdate) resumes the routines waiting for a frame,
 /// for time or for a condition, in the order they were started; StepEndOfFrame
 /// (FramePhase::EndOfFrame) resumes those waiting for the end of the frame. A routine
-/// started or suspended during a step resumes in a later frame at the earliest.
+/// started or suspended during a step resumes in a later frame at the earliest. Frames are
+/// told apart by Time::frameCount, so the clock must advance before each frame's steps.
 /// Lifetime: a stopped routine's coroutine frame (and its locals) is destroyed at once, or
 /// when it next suspends if it is running at that moment.
 class RoutineScheduler {
@@ -57,9 +58,13 @@ public:
     void StepEndOfFrame();
 
     // Called by the coroutine machinery of Routine.
+    /// Records what the routine in `slot` waits for and where to resume it.
     void Park(uint32_t slot, std::coroutine_handle<> waiter, const RoutineWait& wait);
+    /// The routine in `slot` returned from its body.
     void OnFinished(uint32_t slot);
+    /// An exception left the routine in `slot`: logs it and ends the routine.
     void OnException(uint32_t slot, const char* what);
+    /// True when the routine in `slot` is stopping: its nested parents must not go on.
     bool IsAborted(uint32_t slot) const;
 
 private:

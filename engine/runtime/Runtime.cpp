@@ -1,10 +1,12 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DesktopDevice.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/RunSettings.h"
 
@@ -25,12 +27,23 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
             Log::OpenFile(logFile->string());
         }
     }
+    if (options.headless) {
+        AudioDevice::UseSilentDevice();  // same timing, no sound card needed
+    }
+#ifndef __ANDROID__
+    Device::Set(std::make_unique<DesktopDevice>(DataFolder::Get()));
+#endif
     return std::make_unique<SettingsStore>();
 }
 
 }  // namespace
 
-Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {}
+Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {
+    scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
+    scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { physics.Step(Time::deltaTime()); });
+    scenes.AddFrameStep(FramePhase::Tweens, [this] { tweens.Step(); });
+    scenes.AddFrameStep(FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
+}
 
 Runtime::~Runtime() {
     Shutdown();

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/SceneRuntime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -39,6 +42,10 @@ public:
 private:
     RuntimeOptions options;
     std::unique_ptr<SettingsStore> settings;
+    // The systems outlive the world: its teardown may still kill tweens or stop routines.
+    PhysicsWorld physics;
+    RoutineScheduler routines;
+    TweenManager tweens;
     SceneRuntime scenes;
     bool shutDown = false;
 };

@@ -33,6 +33,7 @@ public:
     TweenHandle() = default;
     explicit TweenHandle(TweenId tweenId) : id(tweenId) {}
 
+    /// The pool slot and generation this handle names.
     TweenId Id() const { return id; }
 
     // Settings; give them before the tween's first frame.
@@ -54,18 +55,25 @@ public:
     /// Ties the tween to an object: killed silently once it is destroyed, and found by
     /// TweenManager::Kill(target).
     Self& SetTarget(ObjectId target);
+    /// Ties the tween to an object (nullptr unties it).
     Self& SetTarget(const Object* target);
 
     // Callbacks; completion runs after the final value is set.
+    /// Runs once, when the delay is over and the start values are read.
     Self& OnStart(std::function<void()> callback);
+    /// Runs after every frame's new value is set.
     Self& OnUpdate(std::function<void()> callback);
+    /// Runs when the last loop ends (each time, inside a looping sequence).
     Self& OnComplete(std::function<void()> callback);
     /// Runs when the tween ends for any reason but a destroyed target.
     Self& OnKill(std::function<void()> callback);
 
     // Controls.
+    /// Holds the tween where it is.
     void Pause();
+    /// Resumes a paused tween.
     void Play();
+    /// Pauses a playing tween, plays a paused one.
     void TogglePause();
     /// Goes back to the start (before the delay) and plays.
     void Restart();
@@ -74,11 +82,13 @@ public:
     /// Ends the tween where it is; its OnComplete runs only when `complete` is set.
     void Kill(bool complete = false);
 
+    /// True until the tween completed or was killed.
     bool IsActive() const;
     /// Active and not paused.
     bool IsPlaying() const;
     /// Seconds played after the delay, all loops or only the current one.
     float Elapsed(bool includeLoops = true) const;
+    /// Loops played to their end.
     int CompletedLoops() const;
 
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.id == b.id; }

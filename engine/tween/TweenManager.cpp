@@ -351,9 +351,10 @@ void TweenManager::Kill(TweenRecord& r, bool complete) {
 }
 
 void TweenManager::Complete(TweenRecord& r) {
-    if (r.killed) {
+    if (r.killed || r.completing) {
         return;
     }
+    r.completing = true;
     if (r.loops < 0 && r.duration > 0 && std::isfinite(r.duration)) {
         // Looping for ever: the current loop becomes the last one.
         const double elapsed = std::max(0.0, r.position - r.delay);

@@ -52,10 +52,15 @@ public:
     /// The live record behind an id, or nullptr once the tween ended.
     TweenRecord* Find(TweenId id);
     const TweenRecord* Find(TweenId id) const;
+    /// The outermost sequence holding `record` (itself when it is not in one).
     TweenRecord& Root(TweenRecord& record);
+    /// Ends a tween, completing it first when asked; OnKill runs either way.
     void Kill(TweenRecord& record, bool complete);
+    /// Jumps to the end, runs the completion and ends the tween.
     void Complete(TweenRecord& record);
+    /// Goes back to the start (before the delay) and plays.
     void Restart(TweenRecord& record);
+    /// A seed for the next shake.
     uint32_t NextSeed();
 
 private:

@@ -9,7 +9,7 @@ void TweenRecord::Recycle() {
     }
     inUse = false;
     kind = TweenKind::Tweener;
-    killed = started = completed = paused = realtime = relative = false;
+    killed = started = completed = completing = paused = realtime = relative = false;
     parent = NO_PARENT;
     target = {};
     delay = duration = position = lastPlaced = 0;

@@ -32,6 +32,7 @@ struct TweenRecord {
     bool killed = false;
     bool started = false;  // start values captured and OnStart run
     bool completed = false;
+    bool completing = false;  // inside Complete: its callbacks must not complete it again
     bool paused = false;
     bool realtime = false;
     bool relative = false;

@@ -1,5 +1,8 @@
 #include "game/frame/GameManager.h"
 
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/RoutineWaits.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
@@ -38,7 +41,7 @@ void GameManager::Init() {
         });
     });
     SocialClient::Get().Init();
-    LoadGame();
+    StartGame();
 }
 
 void GameManager::OnDependenciesChecked(DependencyStatus status) {
@@ -55,20 +58,13 @@ void GameManager::OnDependenciesChecked(DependencyStatus status) {
     analyticsReady = true;
 }
 
-void GameManager::LoadGame() {
-    loadsStartedAt.push_back(Engine::Time::frameCount());
+void GameManager::StartGame() {
+    Engine::RoutineScheduler::Current().Start(this, LoadGame());
 }
 
-void GameManager::Update() {
-    const int64_t now = Engine::Time::frameCount();
-    // Each routine waited one frame when the frame it started in is over.
-    const auto waited =
-        std::erase_if(loadsStartedAt, [now](int64_t started) { return started < now; });
-    for (size_t i = 0; i < waited; ++i) {
-        if (SceneManager* scenes = SceneManager::Instance()) {
-            scenes->OpenScene(SceneID::Gameplay, {}, SceneOpenType::Additive);
-        }
-    }
+Engine::Routine GameManager::LoadGame() {
+    co_await Engine::WaitFrame();
+    SceneManager::Instance()->OpenScene(SceneID::Gameplay, {}, SceneOpenType::Additive);
 }
 
 }  // namespace Orvo

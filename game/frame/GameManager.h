@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "game/frame/Singleton.h"
 #include "game/services/AnalyticsClient.h"
 
@@ -28,24 +29,20 @@ public:
     /// The start-up sequence; runs when the component is created.
     void Init();
     /// Starts the loading routine once more.
-    void StartGame() { LoadGame(); }
+    void StartGame();
 
     void Awake() override { Init(); }
-    void Update() override;
 
     /// Clears AnalyticsReady, the configuration hook and the singleton state (tests).
     static void ResetForTests();
 
 private:
     /// Waits one frame, then opens the gameplay scene.
-    void LoadGame();
+    Engine::Routine LoadGame();
     void OnDependenciesChecked(DependencyStatus status);
 
     static inline bool analyticsReady = false;
     static inline std::function<void()> configInit;
-
-    // Frames in which a LoadGame routine started; each finishes on a later frame.
-    std::vector<int64_t> loadsStartedAt;
 };
 
 }  // namespace Orvo

@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-
-namespace Engine {
-class AudioClip;
-class AudioSource;
-}  // namespace Engine
+#include "game/frame/Singleton.h"
 
 namespace Orvo {
 
 /// The one audio service: sound effects by key from "Audio/" + key, cached after their first
 /// load, and one music channel. Effects are silent while SfxOn is off, music while MusicOn is
 /// off (SoundSettings). Pitched effects run on a pool of extra players that only grows.
-class SoundManager : public Engine::Component {
+class SoundManager : public Singleton<SoundManager> {
 public:
     /// Plays an effect once on the effects player, over any effect still playing.
     void PlaySFX(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/screens/Popup.h"
 #include "game/screens/SceneManager.h"
 
@@ -75,6 +76,35 @@ void PopupFlyingAnimation::Update() {
             ReportOut();
         }
     }
+}
+
+void PopupPoppingAnimation::VisitFields(Engine::FieldVisitor& v) {
+    PopupAnimation::VisitFields(v);
+    v.Field("duration", duration);
+}
+
+void PopupPoppingAnimation::AnimateIn() {
+    GetTransform()->localScale = glm::vec3(0.0f);
+    Engine::Ref<PopupPoppingAnimation> self(this);
+    Engine::TransformTweens::Scale(GetTransform(), 1.0f, duration)
+        .SetEase(Engine::Ease::OutBack)
+        .OnComplete([self] {
+            if (self) {
+                self->ReportIn();
+            }
+        });
+}
+
+void PopupPoppingAnimation::AnimateOut() {
+    GetTransform()->localScale = glm::vec3(1.0f);
+    Engine::Ref<PopupPoppingAnimation> self(this);
+    Engine::TransformTweens::Scale(GetTransform(), 0.0f, duration)
+        .SetEase(Engine::Ease::InBack)
+        .OnComplete([self] {
+            if (self) {
+                self->ReportOut();
+            }
+        });
 }
 
 }  // namespace Orvo

@@ -43,4 +43,14 @@ private:
     bool running = false;
 };
 
+/// Pops the popup in from nothing and shrinks it away.
+class PopupPoppingAnimation : public PopupAnimation {
+public:
+    float duration = 0.3f;
+
+    void VisitFields(Engine::FieldVisitor& v) override;
+    void AnimateIn() override;
+    void AnimateOut() override;
+};
+
 }  // namespace Orvo

@@ -1,5 +1,6 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -7,8 +8,10 @@ namespace {
 
 thread_local bool counting = false;
 thread_local size_t allocations = 0;
+std::atomic<size_t> processAllocations = 0;
 
 void* Allocate(std::size_t size) {
+    processAllocations.fetch_add(1, std::memory_order_relaxed);
     if (counting) {
         ++allocations;
     }
@@ -53,5 +56,7 @@ AllocationCounter::~AllocationCounter() {
 size_t AllocationCounter::Count() const {
     return allocations;
 }
+
+size_t AllocationCount() { return processAllocations.load(std::memory_order_relaxed); }
 
 }  // namespace Testing

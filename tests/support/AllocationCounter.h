@@ -4,6 +4,9 @@
 
 namespace Testing {
 
+/// Heap allocations made through operator new by this process so far, on any thread.
+size_t AllocationCount();
+
 /// Counts heap allocations made through operator new on this thread while alive.
 class AllocationCounter {
 public:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -105,18 +106,23 @@ TEST_F(PhysicsWorldTest, TriggerEntersOnceWhileOverlappingAndExitsWhenLeft) {
     EXPECT_EQ(bagLog->lines, (std::vector<std::string>{"enter:Gate", "exit:Gate"}));
 }
 
-TEST_F(PhysicsWorldTest, StaticTriggerSeesStaticColliderButTwoStaticSolidsNeverMeet) {
+TEST_F(PhysicsWorldTest, WithoutBodiesOnlyATriggerAndASolidMeet) {
     GameObject* trigger = Make("Trigger", {0, 0, 0});
     With<BoxCollider>(trigger, true);
     auto* triggerLog = trigger->AddComponent<ContactLog>();
+    GameObject* otherTrigger = Make("OtherTrigger", {0.1f, 0, 0});
+    With<BoxCollider>(otherTrigger, true);
     GameObject* solidA = Make("SolidA", {0.2f, 0, 0});
     With<SphereCollider>(solidA);
     auto* solidLog = solidA->AddComponent<ContactLog>();
     GameObject* solidB = Make("SolidB", {0.4f, 0, 0});
     With<SphereCollider>(solidB);
     Frames(3);
+    // Pairs are reported in id order, which depends on which object slots were free.
+    std::sort(triggerLog->lines.begin(), triggerLog->lines.end());
+    std::sort(solidLog->lines.begin(), solidLog->lines.end());
     EXPECT_EQ(triggerLog->lines, (std::vector<std::string>{"enter:SolidA", "enter:SolidB"}));
-    EXPECT_EQ(solidLog->lines, std::vector<std::string>{"enter:Trigger"});
+    EXPECT_EQ(solidLog->lines, (std::vector<std::string>{"enter:OtherTrigger", "enter:Trigger"}));
 }
 
 TEST_F(PhysicsWorldTest, DynamicBallFallsOntoBoxAndRestsOnIt) {

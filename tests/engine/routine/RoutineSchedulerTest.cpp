@@ -9,7 +9,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/RoutineWaits.h"
 #include "tests/engine/routine/FrameFixture.h"
-#include "tests/engine/tween/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace Engine::Testing {
 namespace {
@@ -322,9 +322,9 @@ TEST_F(RoutineSchedulerTest, AWarmFrameOfWaitingRoutinesAllocatesNothing) {
         routines.Start(owner, TickAndWait(&ticks));
     }
     Frames(10);
-    const size_t before = AllocationCount();
+    const size_t before = ::Testing::AllocationCount();
     Frames(60);
-    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(::Testing::AllocationCount() - before, 0u);
     EXPECT_GT(ticks, 100 * 5);
     EXPECT_EQ(routines.RunningCount(), 100u);
 }

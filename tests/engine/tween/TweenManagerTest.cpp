@@ -135,6 +135,17 @@ TEST_F(TweenManagerTest, CompleteOfAnEndlessTweenFinishesItsCurrentLoop) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenManagerTest, ACallbackThatCompletesItsOwnTweenEndsItOnce) {
+    Value value;
+    int completions = 0;
+    Tween tween;
+    tween = value.To(1, 1).OnUpdate([&] { tween.Complete(); }).OnComplete([&] { ++completions; });
+    Frames(2);
+    EXPECT_EQ(value.v, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(TweenManagerTest, PauseHoldsPlayResumesRestartGoesBackToTheStart) {
     Value value;
     Tween tween = value.To(1, 1).SetEase(Ease::Linear).SetDelay(0.25f);

@@ -17,6 +17,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "game/GameTypes.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
@@ -39,6 +41,9 @@ protected:
         SingletonRegistry::ResetAll();
         GameManager::ResetForTests();
         scene = runtime.CreateScene("Test");
+        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
+        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
+        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
     }
 
     ~FrameTest() override {
@@ -59,6 +64,8 @@ protected:
         }
     }
 
+    Engine::RoutineScheduler routines;
+    Engine::TweenManager tweens;
     Engine::SceneRuntime runtime;
     Engine::Scene* scene = nullptr;
 };
