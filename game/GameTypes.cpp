@@ -40,11 +40,13 @@
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/tools/DecorationTypes.h"
 
 namespace Orvo {
 
 void RegisterGameTypes() {
     using Engine::ComponentRegistry;
+    RegisterDecorationTypes();
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<EventManager>("EventManager");
     ComponentRegistry::Register<Utils>("Utils");
