@@ -21,6 +21,7 @@
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/tools/BagTypes.h"
 
 namespace Orvo {
 
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    RegisterBagTypes();
     StringList::RegisterLoader();
     Config::InstallStartupHook();
     Utils::SetVibrationPreference([] {
