@@ -22,16 +22,24 @@
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
 #include "game/tools/BagTypes.h"
+#include "game/tools/DecorationTypes.h"
 
 namespace Orvo {
 
 void RegisterGameTypes() {
     using Engine::ComponentRegistry;
+    RegisterDecorationTypes();
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<EventManager>("EventManager");
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -42,12 +50,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<Scene>("Scene");
-    ComponentRegistry::Register<Popup>("Popup");
-    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
-    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
-    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     RegisterBagTypes();
     StringList::RegisterLoader();

@@ -30,8 +30,8 @@ void BezierPath::InitInternal() {
     const float angle = t->GetLocalEulerAngles().z * 0.017453292f;
     setSpacing(0.01);
     const int32_t n = makePolyline(reinterpret_cast<const double*>(svgPoints.data()),
-                                   svgCommands.data(), static_cast<int32_t>(svgPoints.size()), 0,
-                                   0, angle, t->localScale.x, t->localScale.y);
+                                   svgCommands.data(), static_cast<int32_t>(svgPoints.size()), 0, 0,
+                                   angle, t->localScale.x, t->localScale.y);
     std::vector<glm::vec2> polyline(static_cast<size_t>(n));
     getPolyline(reinterpret_cast<float*>(polyline.data()));
     if (n < 2) {

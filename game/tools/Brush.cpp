@@ -146,35 +146,38 @@ bool Brush::CanBuild() {
     return true;
 }
 
-std::shared_ptr<Engine::Mesh> Brush::RebuildMesh(float length) {
+std::shared_ptr<Engine::Mesh> Brush::RebuildMesh(float length, float radius) {
     if (!CanBuild()) {
         return std::make_shared<Engine::Mesh>("Brush");
     }
-    return Shaper()->MakeMesh(length);
+    return Shaper()->MakeMesh(length, radius);
+}
+
+void Brush::UpdateMesh(Engine::Mesh& mesh, float length, float radius) {
+    if (CanBuild()) {
+        tube.Update(*Shaper(), GetPath()->GetPoints(), length, radius, mesh);
+    }
 }
 
 void Brush::Refresh(float length) {
     Engine::MeshFilter* filter = drawing ? drawing->GetMeshFilter() : nullptr;
-    if (!filter || !CanBuild()) {
+    if (!filter) {
         return;
     }
     if (!filter->mesh) {
         filter->mesh = std::make_shared<Engine::Mesh>("Brush");
-        tube.Reset();
     }
-    const Path* path = GetPath();
-    tube.Update(*Shaper(), path->GetPoints(), length, path->GetSurfaceRadius(), *filter->mesh);
+    UpdateMesh(*filter->mesh, length, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f);
 }
 
-std::shared_ptr<Engine::Mesh> Brush::MakeMesh(float length) {
-    const Path* path = currentBrush->GetPath();
-    BrushTube::Build(*this, path->GetPoints(), length, true, path->GetSurfaceRadius());
+std::shared_ptr<Engine::Mesh> Brush::MakeMesh(float length, float radius) {
+    BrushTube::Build(*this, currentBrush->GetPath()->GetPoints(), length, true, radius);
     return GetMaterial()->MakeMesh();
 }
 
-std::shared_ptr<Engine::Mesh> Brush::MakeMesh(std::span<const glm::vec2> strokePoints) {
-    const Path* path = currentBrush->GetPath();
-    BrushTube::Build(*this, strokePoints, 0, false, path->GetSurfaceRadius());
+std::shared_ptr<Engine::Mesh> Brush::MakeMesh(std::span<const glm::vec2> strokePoints,
+                                              float radius) {
+    BrushTube::Build(*this, strokePoints, 0, false, radius);
     return GetMaterial()->MakeMesh();
 }
 
@@ -322,7 +325,7 @@ void Brush::Draw(const std::vector<glm::vec2>& strokePoints) {
     if (!filter || strokePoints.size() < 2 || !CanBuild()) {
         return;
     }
-    filter->mesh = Shaper()->MakeMesh(strokePoints);
+    filter->mesh = Shaper()->MakeMesh(strokePoints, GetPath()->GetSurfaceRadius());
 }
 
 void Brush::MoveCharacter(glm::vec2 point) {

@@ -70,9 +70,13 @@ public:
     /// The brush whose build is in progress.
     static Brush* CurrentBrush();
 
-    /// The reference build: the whole tube up to `length`, made from scratch as a new mesh.
-    std::shared_ptr<Engine::Mesh> RebuildMesh(float length);
-    /// The shipped update: brings the drawing's mesh to the tube up to `length`.
+    /// The reference build: the whole tube up to `length` on a surface of `radius`, made
+    /// from scratch as a new mesh.
+    std::shared_ptr<Engine::Mesh> RebuildMesh(float length, float radius);
+    /// The shipped update: brings `mesh` (the one this brush updated last, or a new one) to
+    /// the tube up to `length` on a surface of `radius`, rebuilding only what changed.
+    void UpdateMesh(Engine::Mesh& mesh, float length, float radius);
+    /// Brings the drawing's mesh to the tube up to `length` on the path's surface.
     void Refresh(float length);
 
     void Init() override;
@@ -108,8 +112,8 @@ private:
     Brush* Shaper();
     /// Makes this the current brush when its path and shaping tip can be built.
     bool CanBuild();
-    std::shared_ptr<Engine::Mesh> MakeMesh(float length);
-    std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints);
+    std::shared_ptr<Engine::Mesh> MakeMesh(float length, float radius);
+    std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints, float radius);
     void CreateDrawing();
 
     Engine::Ref<BrushTip> tip;

@@ -58,8 +58,7 @@ void StartCap(AppendRing&& append, glm::vec2 start, glm::vec2 direction, float w
 
 // The domed end half a width beyond the last ring.
 template <class AppendRing>
-void EndCap(AppendRing&& append, glm::vec2 end, glm::vec2 direction, float width,
-            float length) {
+void EndCap(AppendRing&& append, glm::vec2 end, glm::vec2 direction, float width, float length) {
     for (int i = 1; i <= 4; ++i) {
         const float theta = static_cast<float>(i) * PI / 8;
         const float o = width * std::sin(theta) * 0.5f;
@@ -80,8 +79,8 @@ void BendBuilt(size_t from, float radius) {
 
 }  // namespace
 
-void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float length,
-                      bool limited, float radius) {
+void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float length, bool limited,
+                      float radius) {
     auto append = [&shaper](float w, glm::vec2 p, glm::vec2 dir, float l) {
         shaper.Append(w, p, dir, l);
     };
@@ -120,8 +119,8 @@ void BrushTube::Reset() {
     lastMesh = nullptr;
 }
 
-void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float length,
-                       float radius, Engine::Mesh& mesh) {
+void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float length, float radius,
+                       Engine::Mesh& mesh) {
     if (!Prepared(shaper, points, radius, mesh)) {
         Prepare(shaper, points, radius, mesh);
     }
@@ -148,10 +147,10 @@ void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float l
 
 bool BrushTube::Prepared(const Brush& shaper, std::span<const glm::vec2> points, float radius,
                          const Engine::Mesh& mesh) const {
-    return lastMesh == &mesh && lastRevision == mesh.revision &&
-           preparedPoints == points.data() && preparedCount == points.size() &&
-           preparedShaper == &shaper && preparedRingSize == shaper.GetTipVertexCount() &&
-           preparedRadius == radius && preparedMaterial == Brush::GetMaterial();
+    return lastMesh == &mesh && lastRevision == mesh.revision && preparedPoints == points.data() &&
+           preparedCount == points.size() && preparedShaper == &shaper &&
+           preparedRingSize == shaper.GetTipVertexCount() && preparedRadius == radius &&
+           preparedMaterial == Brush::GetMaterial();
 }
 
 void BrushTube::Prepare(const Brush& shaper, std::span<const glm::vec2> points, float radius,
@@ -221,8 +220,8 @@ void BrushTube::Truncate(Engine::Mesh& mesh, size_t rings) {
     ringLengths.resize(rings);
 }
 
-void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fresh,
-                     size_t kept, size_t full, float length) {
+void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fresh, size_t kept,
+                     size_t full, float length) {
     auto append = [this, &shaper](float w, glm::vec2 p, glm::vec2 dir, float l) {
         ringLengths.push_back(l);
         shaper.Append(w, p, dir, l);

@@ -5,7 +5,7 @@
 namespace Orvo {
 
 void Candy::AddVertex(float vx, float vy, float vz, float nx, float ny, float nz, float length,
-                   float uv, Brush*) {
+                      float uv, Brush*) {
     Path::vertices.emplace_back(vx, vy, vz);
     Path::normals.emplace_back(nx, ny, nz);
     Path::uvs.emplace_back(length, uv);

@@ -1,5 +1,6 @@
 #include "game/tools/Drawing.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 

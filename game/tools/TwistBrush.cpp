@@ -21,8 +21,7 @@ void TwistBrush::Append(float width, glm::vec2 position, glm::vec2 direction, fl
     for (const TipShapeSegment& segment : GetTip()->segments) {
         for (size_t i = 0; i < segment.points.size(); ++i) {
             const glm::vec2 p = segment.points[i];
-            const glm::vec2 n =
-                i < segment.normals.size() ? segment.normals[i] : glm::vec2(0, 1);
+            const glm::vec2 n = i < segment.normals.size() ? segment.normals[i] : glm::vec2(0, 1);
             const float uv = i < segment.uvs.size() ? segment.uvs[i] : 0.0f;
             const float qx = p.x * width, qy = (p.y - h) * width;
             const float x = qx * c - qy * s;
