@@ -16,6 +16,7 @@
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
@@ -53,15 +54,34 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     RegisterBagTypes();
     StringList::RegisterLoader();
+
+    // Services reach each other's settings through these hooks.
     Config::InstallStartupHook();
     Utils::SetVibrationPreference([] {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
     });
+    SoundSettings::Install(
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->SfxOn();
+        },
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->MusicOn();
+        });
+    Profile::SetSoundEffectPlayer([](std::string_view key) {
+        if (SoundManager* sound = SoundManager::Instance()) {
+            sound->PlaySFX(std::string(key));
+        }
+    });
 
-    // The first scene the application loads holds only the start-up service.
+    // The first scene the application loads: the start-up service and the attribution
+    // listener.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
-        Engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
+        Engine::GameObject* root = Engine::CreateGameObject("GameManager");
+        root->AddComponent<AttributionCallbacks>();
+        root->AddComponent<GameManager>();
     });
 }
 
