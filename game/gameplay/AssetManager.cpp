@@ -22,8 +22,7 @@ namespace {
 constexpr const char* LEVEL_COLUMN = "Level";
 
 std::shared_ptr<Engine::Prefab> LoadTemplate(const char* path) {
-    return Engine::Resources::Exists(path, ".json") ? Engine::Resources::LoadPrefab(path)
-                                                    : nullptr;
+    return Engine::Resources::Exists(path, ".json") ? Engine::Resources::LoadPrefab(path) : nullptr;
 }
 
 template <class T>

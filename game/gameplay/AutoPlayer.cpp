@@ -13,8 +13,8 @@
 #include "game/data/Profile.h"
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/Guideline.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/gameplay/Guideline.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Obstacle.h"
 #include "game/gameplay/Path.h"
@@ -103,8 +103,7 @@ void AutoPlayer::Update() {
         SetFinger(false);
         FinishLevel(won);
         resultShownAt = Engine::Time::realtimeSinceStartup();
-    } else if (!Done() &&
-               Engine::Time::realtimeSinceStartup() - resultShownAt >= RESULT_PAUSE) {
+    } else if (!Done() && Engine::Time::realtimeSinceStartup() - resultShownAt >= RESULT_PAUSE) {
         ReloadGameplay();
     }
 }

@@ -18,7 +18,8 @@ void CameraController::Move(const glm::vec3& position, const glm::vec3& lookAt, 
     Engine::Transform* rig = GetTransform();
     const glm::quat look = Engine::LookRotation(lookAt - position, {0, 1, 0});
     cameraAnimation = Engine::Tweens::NewSequence();
-    cameraAnimation.Append(TransformTweens::LocalMove(rig, position, duration).SetEase(Ease::InOutCubic))
+    cameraAnimation
+        .Append(TransformTweens::LocalMove(rig, position, duration).SetEase(Ease::InOutCubic))
         .Join(TransformTweens::LocalRotate(rig, look, duration).SetEase(Ease::InOutCubic))
         .SetTarget(this)
         .OnComplete([self = Engine::Ref<CameraController>(this)] {
@@ -36,12 +37,13 @@ void CameraController::Shake() {
     if (!camera) {
         return;
     }
-    shakeTween = TransformTweens::ShakePosition(camera->GetTransform(), 0.35f, 0.05f, 10, 90, false, true)
-                     .OnComplete([self = Engine::Ref<CameraController>(this)] {
-                         if (self) {
-                             self->shakeTween = {};
-                         }
-                     });
+    shakeTween =
+        TransformTweens::ShakePosition(camera->GetTransform(), 0.35f, 0.05f, 10, 90, false, true)
+            .OnComplete([self = Engine::Ref<CameraController>(this)] {
+                if (self) {
+                    self->shakeTween = {};
+                }
+            });
 }
 
 void CameraController::StopAnimation() {

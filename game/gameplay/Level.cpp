@@ -90,17 +90,16 @@ void Level::FinishLevel() {
                           if (!self) {
                               return;
                           }
-                          self->rotateTween =
-                              TransformTweens::LocalRotate(self->GetTransform(),
-                                                           glm::vec3{0, -20, 0}, 2.5f)
-                                  .SetEase(Ease::InOutCubic)
-                                  .SetDelay(0.3f)
-                                  .SetLoops(-1, Engine::LoopType::Yoyo);
+                          self->rotateTween = TransformTweens::LocalRotate(
+                                                  self->GetTransform(), glm::vec3{0, -20, 0}, 2.5f)
+                                                  .SetEase(Ease::InOutCubic)
+                                                  .SetDelay(0.3f)
+                                                  .SetLoops(-1, Engine::LoopType::Yoyo);
                       });
 }
 
-void Level::Switch(const glm::vec3& camPos, const glm::vec3& lookAt,
-                   const glm::vec3& lightRotation, float duration) {
+void Level::Switch(const glm::vec3& camPos, const glm::vec3& lookAt, const glm::vec3& lightRotation,
+                   float duration) {
     Gameplay* gameplay = Gameplay::Instance();
     if (!gameplay) {
         return;
@@ -109,7 +108,8 @@ void Level::Switch(const glm::vec3& camPos, const glm::vec3& lookAt,
         rig->Move(camPos, lookAt, duration);
     }
     if (Engine::Light* light = gameplay->GetLight()) {
-        TransformTweens::LocalRotate(light->GetTransform(), Engine::EulerToQuat(lightRotation), 0.5f)
+        TransformTweens::LocalRotate(light->GetTransform(), Engine::EulerToQuat(lightRotation),
+                                     0.5f)
             .SetEase(Ease::InOutCubic);
     }
 }

@@ -13,13 +13,13 @@
 namespace Orvo {
 
 void LoseState::Enter() {
-    Analytics::Instance()->LogEvent(
-        fmt::format("level_{}_failed", Profile::Instance()->Level()));
+    Analytics::Instance()->LogEvent(fmt::format("level_{}_failed", Profile::Instance()->Level()));
     Statistics* stats = Statistics::Instance();
     stats->SetPlayCount(stats->PlayCount() + 1);
     Utils::Instance()->VibrateMedium();
     // Tied to the controller: a scene reloaded within the delay opens no stale result.
-    Engine::Tweens::DelayedCall(1.5f, [] { ScreensBridge::Get().OpenResult(false); }, true)
+    Engine::Tweens::DelayedCall(
+        1.5f, [] { ScreensBridge::Get().OpenResult(false); }, true)
         .SetTarget(Gameplay::Instance());
     Gameplay::PlaySound("game_over");
 }

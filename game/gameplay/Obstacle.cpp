@@ -15,7 +15,10 @@ namespace {
 Engine::Tween TweenColor(Engine::MeshRenderer* renderer, const Engine::Color& end, float duration) {
     Engine::Ref<Engine::MeshRenderer> ref(renderer);
     return Engine::Tweens::To(
-               [ref] { return ref && ref->GetMaterial() ? ref->GetMaterial()->GetColor() : Engine::Color(); },
+               [ref] {
+                   return ref && ref->GetMaterial() ? ref->GetMaterial()->GetColor()
+                                                    : Engine::Color();
+               },
                [ref](Engine::Color c) {
                    if (ref && ref->GetMaterial()) {
                        ref->GetMaterial()->SetColor(c);
