@@ -35,11 +35,13 @@
 #include "game/gameplay/TikTokBehavior.h"
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/tools/BagTypes.h"
 #include "game/tools/DecorationTypes.h"
 
 namespace Orvo {
@@ -69,6 +71,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    RegisterBagTypes();
     ComponentRegistry::Register<AssetManager>("AssetManager");
     ComponentRegistry::Register<Gameplay>("Gameplay");
     ComponentRegistry::Register<Level>("Level");
@@ -89,15 +92,34 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<RotateX>("RotateX");
     GameplaySceneBuilder::Register();
     StringList::RegisterLoader();
+
+    // Services reach each other's settings through these hooks.
     Config::InstallStartupHook();
     Utils::SetVibrationPreference([] {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
     });
+    SoundSettings::Install(
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->SfxOn();
+        },
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->MusicOn();
+        });
+    Profile::SetSoundEffectPlayer([](std::string_view key) {
+        if (SoundManager* sound = SoundManager::Instance()) {
+            sound->PlaySFX(std::string(key));
+        }
+    });
 
-    // The first scene the application loads holds only the start-up service.
+    // The first scene the application loads: the start-up service and the attribution
+    // listener.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
-        Engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
+        Engine::GameObject* root = Engine::CreateGameObject("GameManager");
+        root->AddComponent<AttributionCallbacks>();
+        root->AddComponent<GameManager>();
     });
 }
 

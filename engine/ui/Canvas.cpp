@@ -13,6 +13,13 @@ void Canvas::VisitFields(FieldVisitor& v) {
     v.Field("sortOrder", sortOrder);
 }
 
+void Canvas::Awake() {
+    // Children lay out inside the canvas's rectangle, so it always has one.
+    if (!GetComponent<RectTransform>()) {
+        GetGameObject()->AddComponent<RectTransform>();
+    }
+}
+
 void Canvas::OnEnable() {
     enableSequence = nextSequence++;
     enabled.push_back(this);

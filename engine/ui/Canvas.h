@@ -25,6 +25,7 @@ public:
     int sortOrder = 0;
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

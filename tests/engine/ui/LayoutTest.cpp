@@ -165,6 +165,19 @@ TEST_F(LayoutHierarchyTest, ChildRectanglesFollowTheirParentsRectangle) {
     EXPECT_NEAR(Find({0.1f, 0.3f, 0.5f}).max.y, 1170.0f, 0.01f);
 }
 
+TEST_F(LayoutHierarchyTest, ACanvasAddedAloneStillLaysOutItsChildren) {
+    Engine::GameObject* root = runtime.CreateObject("Bare canvas");
+    root->AddComponent<Engine::Canvas>();
+    Engine::Image* image = AddImage(root, {0, 0}, {100, 100}, {0.6f, 0.6f, 0.1f, 1});
+    image->GetComponent<Engine::RectTransform>()->anchorMin = {1, 1};
+    image->GetComponent<Engine::RectTransform>()->anchorMax = {1, 1};
+    glm::vec2 corners[4];
+    image->GetComponent<Engine::RectTransform>()->GetScreenCorners(corners);
+    EXPECT_EQ(corners[2], glm::vec2(1130, 1970));  // centred on the canvas's top-right corner
+    Frame();
+    EXPECT_EQ(Find({0.6f, 0.6f, 0.1f}).max, glm::vec2(1130, 1970));
+}
+
 TEST_F(LayoutHierarchyTest, TransformScaleAndRotationApplyAroundThePivot) {
     Engine::Canvas* canvas = AddCanvas();
     Engine::Image* image =

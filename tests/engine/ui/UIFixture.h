@@ -37,6 +37,7 @@ protected:
         Engine::RegisterUITypes();
         Engine::Time::Reset();
         Engine::Input::Reset();
+        ui.SetScreenSize(width, height);
     }
     ~UIFixture() override { Engine::Input::Reset(); }
 
