@@ -12,6 +12,7 @@
 #include "engine/core/MissingComponent.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderRegistration.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +94,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine
