@@ -2,13 +2,14 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+
 #include <cstdio>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AutoPlayer.h"
@@ -73,7 +74,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::RegisterEngineTypes();
-    Engine::RegisterCoreLoaders();
     Orvo::RegisterGameTypes();
     Orvo::GameplaySceneBuilder::Register();
     Engine::Random::InitState(cmd.runtime.seed);

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class GameObject;
+class MeshRenderer;
 class ParticleSystem;
 class Transform;
 }  // namespace Engine
@@ -72,7 +73,7 @@ public:
     /// The skin worn now, or null before Init.
     PastrySkin* GetSkin() const;
     /// True while the tip is shown and Path::Ready is set (keys are picked up only then).
-    bool Drawing() const;
+    bool IsDrawing() const;
     /// True once the bag has left the game (finished or fallen) until the next Begin.
     bool IsFinished() const { return finished; }
     /// The icing colour of the current path.
@@ -98,6 +99,7 @@ private:
     static Placement Place(glm::vec2 position, float radius);
 
     void Arrive(const Placement& target);
+    Engine::MeshRenderer* TipRenderer() const;
     void StopAnim();
     void StartIdle();
 
