@@ -30,9 +30,9 @@ struct AutoPlayResult {
 class AutoPlayer final : public Engine::Component {
 public:
     /// How far ahead of the bag (path units) an obstacle makes the bot let go.
-    static constexpr float LOOKAHEAD = 0.9f;
+    static constexpr float LOOKAHEAD = 0.6f;
     /// How close (world units) to the path ahead an obstacle counts as lying on it.
-    static constexpr float CLEARANCE = 0.45f;
+    static constexpr float CLEARANCE = 0.4f;
     /// Seconds the bot waits on the result before it reloads the level.
     static constexpr float RESULT_PAUSE = 2.0f;
 

@@ -1,4 +1,4 @@
-#include "app/frosting-tool/LevelBuilder.h"
+#include "authoring/LevelBuilder.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -13,7 +13,7 @@
 #include "engine/core/Rotation.h"
 #include "geometry/SvgPathParser.h"
 
-namespace Tool {
+namespace Authoring {
 
 namespace {
 
@@ -472,4 +472,4 @@ LevelBuilder::Output LevelBuilder::Build(const json& source) {
     }
 }
 
-}  // namespace Tool
+}  // namespace Authoring
