@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-
 #include <cstdio>
 
 #include "engine/core/Log.h"

@@ -42,9 +42,10 @@ struct Registry {
     }
 };
 
+// Never destroyed: objects held by other statics (cached templates) go at exit after it.
 Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ void AutoPlayer::Update() {
     GameState* state = gameplay->StateManager().CurrentState();
     if (state == &gameplay->initState) {
         reported = false;
+        tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
         gameplay->Play();
         return;
