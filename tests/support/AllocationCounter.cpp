@@ -34,17 +34,35 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { NextDelete()(p); }
-void operator delete[](void* p) noexcept { NextDelete()(p); }
-void operator delete(void* p, std::size_t) noexcept { NextDelete()(p); }
-void operator delete[](void* p, std::size_t) noexcept { NextDelete()(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    NextDelete()(p);
+}
+void operator delete[](void* p) noexcept {
+    NextDelete()(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    NextDelete()(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    NextDelete()(p);
+}
 
 namespace TestSupport {
 
-AllocationCounter::AllocationCounter() : start(allocations) { ++counting; }
-AllocationCounter::~AllocationCounter() { --counting; }
-uint64_t AllocationCounter::Count() const { return allocations - start; }
+AllocationCounter::AllocationCounter() : start(allocations) {
+    ++counting;
+}
+AllocationCounter::~AllocationCounter() {
+    --counting;
+}
+uint64_t AllocationCounter::Count() const {
+    return allocations - start;
+}
 
 }  // namespace TestSupport
