@@ -15,6 +15,9 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/presentation/GradientBackground.h"
+#include "game/presentation/ShadowCaster.h"
+#include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
@@ -33,6 +36,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<GradientBackground>("GradientBackground");
+    ComponentRegistry::Register<ShadowCaster>("ShadowCaster");
+    ComponentRegistry::Register<SimpleShadowCaster>("SimpleShadowCaster");
     ComponentRegistry::Register<Scene>("Scene");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
