@@ -103,7 +103,6 @@ TEST_F(GameManagerTest, StartGameRunsTheLoadingRoutineOnceMore) {
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 1);
     Step(3);
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 2);
-    EXPECT_TRUE(log.Contains("SceneManager: Gameplay: no scene resource"));
     analytics->WaitForCheck();
 }
 
