@@ -19,3 +19,7 @@ public:
 };
 
 }  // namespace Testing
+
+namespace TestSupport {
+using Testing::AllocationCounter;
+}  // namespace TestSupport
