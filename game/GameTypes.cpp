@@ -2,6 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
+#include "game/data/Config.h"
+#include "game/data/Localization.h"
+#include "game/data/Preference.h"
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/data/UILocalization.h"
+#include "game/data/UISlider.h"
+#include "game/data/UITuning.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/FPS.h"
 #include "game/frame/GameManager.h"
@@ -11,6 +19,8 @@
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/AttributionCallbacks.h"
 
 namespace Orvo {
 
@@ -28,7 +38,22 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    ComponentRegistry::Register<Profile>("Profile");
+    ComponentRegistry::Register<Preference>("Preference");
+    ComponentRegistry::Register<Statistics>("Statistics");
+    ComponentRegistry::Register<Config>("Config");
+    ComponentRegistry::Register<Localization>("Localization");
+    ComponentRegistry::Register<UILocalization>("UILocalization");
+    ComponentRegistry::Register<UISlider>("UISlider");
+    ComponentRegistry::Register<UITuning>("UITuning");
+    ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
     StringList::RegisterLoader();
+    Config::InstallStartupHook();
+    Utils::SetVibrationPreference([] {
+        const Preference* preference = Preference::Instance();
+        return !preference || preference->VibrationOn();
+    });
 
     // The first scene the application loads holds only the start-up service.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/services/AnalyticsLog.h"
+
 namespace Orvo {
 
 LocalAnalyticsClient::LocalAnalyticsClient()
@@ -37,13 +39,32 @@ void LocalAnalyticsClient::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void LocalAnalyticsClient::SetUserProperty(std::string_view name, std::string_view value) {
-    std::lock_guard lock(mutex);
-    userProperties.insert_or_assign(std::string(name), std::string(value));
+    {
+        std::lock_guard lock(mutex);
+        userProperties.insert_or_assign(std::string(name), std::string(value));
+    }
+    AnalyticsLog::Append("analytics", {{"user_property", name}, {"value", value}});
 }
 
 void LocalAnalyticsClient::SetUserId(std::string_view id) {
-    std::lock_guard lock(mutex);
-    userId = std::string(id);
+    {
+        std::lock_guard lock(mutex);
+        userId = std::string(id);
+    }
+    AnalyticsLog::Append("analytics", {{"user_id", id}});
+}
+
+void LocalAnalyticsClient::LogEvent(std::string_view name) {
+    LogEvent(name, {});
+}
+
+void LocalAnalyticsClient::LogEvent(std::string_view name,
+                                    const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const AnalyticsParameter& p : parameters) {
+        params[p.name] = p.value;
+    }
+    AnalyticsLog::Append("analytics", {{"event", name}, {"params", std::move(params)}});
 }
 
 bool LocalAnalyticsClient::IsCollectionEnabled() const {

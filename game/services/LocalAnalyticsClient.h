@@ -11,7 +11,9 @@ namespace Orvo {
 
 /// The analytics client of desktop and headless runs: the dependency check completes on a
 /// worker thread and reports the dependencies available, unless the process was started
-/// with FROSTING_ANALYTICS_UNAVAILABLE set; settings are kept in memory.
+/// with FROSTING_ANALYTICS_UNAVAILABLE set. Events, user properties and the user id are
+/// appended to the data folder's "analytics.jsonl" ({"service":"analytics",…}) and the
+/// settings are also kept in memory.
 class LocalAnalyticsClient : public AnalyticsClient {
 public:
     /// The env var that makes the dependency check fail (any value).
@@ -28,6 +30,9 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
     void SetUserId(std::string_view id) override;
+    void LogEvent(std::string_view name) override;
+    void LogEvent(std::string_view name,
+                  const std::vector<AnalyticsParameter>& parameters) override;
 
     /// Blocks until a started dependency check has called its continuation.
     void WaitForCheck();

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Orvo {
+
+/// The parameters of an app event.
+using SocialParameters = std::map<std::string, std::string, std::less<>>;
 
 /// The outside social-network app-event service, as the game calls it.
 class SocialClient {
@@ -11,6 +18,11 @@ public:
 
     /// Starts the client, with no callbacks.
     virtual void Init() = 0;
+    /// True once Init has completed.
+    virtual bool IsInitialized() const = 0;
+    /// Logs an app event with an optional value to sum and optional parameters.
+    virtual void LogAppEvent(std::string_view name, std::optional<double> valueToSum,
+                             const SocialParameters* parameters) = 0;
 
     /// The client of this run (a LocalSocialClient unless one was set).
     static SocialClient& Get();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "game/data/Language.h"
+#include "game/frame/Singleton.h"
+
+namespace Orvo {
+
+/// Turns text keys into the player's language from the shipped table "Localization"; the
+/// language follows the device language when the table is first needed.
+class Localization : public Singleton<Localization> {
+public:
+    static constexpr const char* LANGUAGE_KEY = "LANGUAGE_KEY";
+    static constexpr const char* LOCALIZATION_FILE = "Localization";
+
+    /// Loads the table, then picks the language named by `systemLanguage`.
+    void Init(std::string_view systemLanguage);
+    /// Sets the last language whose name `systemLanguage` contains; none matching keeps it.
+    void ChangeLanguage(std::string_view systemLanguage);
+    /// Sets the language and stores its value under LANGUAGE_KEY.
+    void SetLanguage(Language value);
+    Language CurrentLanguage() const { return language; }
+    bool Initialized() const { return initialized; }
+
+    /// The key's text in the current language (loading the table first if needed); empty
+    /// when there is none. There is no fallback to another language.
+    const std::string& Get(std::string_view key);
+    /// The same lookup in what is loaded, without loading.
+    const std::string& Find(std::string_view key) const;
+    /// Adds one table text: line 0 a header, line 1 a suggestion, then key, note, texts.
+    void LoadTable(std::string_view text);
+
+    /// Reads the table once more without using it and marks the suggestions initialised.
+    static void InitSuggest();
+    /// The suggestions whose lower-case form contains the lower-case `key`, in list order.
+    static std::vector<std::string> GetSuggest(std::string_view key);
+    /// Forgets the suggestions (a new run, tests).
+    static void ResetSuggestions();
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    static std::string ReadTable();
+
+    bool initialized = false;
+    std::unordered_map<std::string, std::vector<std::string>, StringHash, std::equal_to<>> dict;
+    int startData = 2;
+    Language language = Language::English;
+
+    static inline std::vector<std::string> suggestList;
+    static inline bool initSuggest = false;
+};
+
+}  // namespace Orvo

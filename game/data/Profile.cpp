@@ -1,0 +1,233 @@
+#include "game/data/Profile.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "game/data/Config.h"
+#include "game/data/SaveFileCodec.h"
+#include "game/data/SkinCatalog.h"
+#include "game/frame/EventManager.h"
+
+namespace Orvo {
+namespace {
+
+// The record is a few hundred bytes; anything far larger is not ours.
+constexpr size_t SAVE_FILE_LIMIT = 1024 * 1024;
+constexpr std::string_view COIN_SOUND = "coin_collect";
+
+void Announce(EventType type) {
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->Annouce(type);
+    }
+}
+
+std::function<void(std::string_view)>& SoundEffectPlayer() {
+    static std::function<void(std::string_view)> play;
+    return play;
+}
+
+void PlayCoinSound() {
+    if (const auto& play = SoundEffectPlayer()) {
+        play(COIN_SOUND);
+    }
+}
+
+// Keeps the unreadable file beside the new one, so a wrong pass phrase or a bad disk
+// does not silently cost the player their progress.
+void KeepDamagedFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::rename(
+        file, Engine::DataFolder::Get().string() + std::string(Profile::DAMAGED_FILE), ec);
+}
+
+}  // namespace
+
+void Profile::SetSoundEffectPlayer(std::function<void(std::string_view key)> play) {
+    SoundEffectPlayer() = std::move(play);
+}
+
+std::filesystem::path Profile::SavePath() {
+    return Engine::DataFolder::Get().string() + std::string(SAVE_FILE);
+}
+
+std::optional<size_t> Profile::FindSkin(std::string_view id) {
+    const SkinCatalog* catalog = SkinCatalog::Get();
+    if (!catalog || catalog->SkinCount() == 0) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < catalog->SkinCount(); ++i) {
+        if (catalog->SkinId(i) == id) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void Profile::LateUpdate() {
+    if (!modifed) {
+        return;
+    }
+    modifed = false;
+    Write();
+}
+
+void Profile::SetCoinAmount(int value) {
+    if (value > data.nCoins) {
+        PlayCoinSound();
+    }
+    data.nCoins = value;
+    Announce(EventType::CoinAmountChanged);
+    RequestSave();
+}
+
+void Profile::SetKeyAmount(int value) {
+    if (value > data.keyAmount) {
+        PlayCoinSound();
+    }
+    data.keyAmount = value;
+    RequestSave();
+}
+
+void Profile::SetLevel(int value) {
+    data.level = value;
+    RequestSave();
+}
+
+void Profile::SetRWLevel(int value) {
+    data.rwLevel = value;
+    RequestSave();
+}
+
+void Profile::SetBuyCount(int value) {
+    data.buyCount = value;
+    RequestSave();
+}
+
+void Profile::SetCharacterSkinName(std::string id) {
+    data.characterSkin = std::move(id);
+    characterSkin = FindSkin(data.characterSkin);
+    Announce(EventType::CharacterSkinChanged);
+    RequestSave();
+}
+
+int Profile::CharacterPrice() const {
+    const auto& prices = Config::SkinPrices;
+    const size_t last = prices.size() - 1;
+    return prices[std::min(static_cast<size_t>(std::max(data.buyCount, 0)), last)];
+}
+
+bool Profile::CharacterSkinOwned(std::string_view id) const {
+    return std::any_of(data.characterSkins.begin(), data.characterSkins.end(),
+                       [id](const std::string& owned) { return owned.find(id) != owned.npos; });
+}
+
+std::vector<size_t> Profile::GetAvailableSkins() const {
+    std::vector<size_t> available;
+    if (const SkinCatalog* catalog = SkinCatalog::Get()) {
+        for (size_t i = 0; i < catalog->SkinCount(); ++i) {
+            if (!CharacterSkinOwned(catalog->SkinId(i))) {
+                available.push_back(i);
+            }
+        }
+    }
+    return available;
+}
+
+std::optional<size_t> Profile::RandomizeRewardedSkin() {
+    const std::vector<size_t> available = GetAvailableSkins();
+    if (available.empty()) {
+        return std::nullopt;
+    }
+    RequestSave();
+    return available[Engine::Random::Range(0, static_cast<int>(available.size()))];
+}
+
+void Profile::AddCharacterSkin(std::string id) {
+    if (CharacterSkinOwned(id)) {
+        return;
+    }
+    data.characterSkins.push_back(std::move(id));
+    RequestSave();
+}
+
+size_t Profile::UnlockBox(std::string name) {
+    data.boxes.push_back(BoxItem{std::move(name), false});
+    RequestSave();
+    return data.boxes.size() - 1;
+}
+
+void Profile::UpgradeBox(size_t index) {
+    if (index >= data.boxes.size()) {
+        Engine::Log::Error("PROFILE: no box {} to upgrade ({} owned)", index, data.boxes.size());
+        return;
+    }
+    data.boxes[index].upgraded = true;
+    RequestSave();
+}
+
+void Profile::Initialize() {
+    if (std::optional<UserData> read = ReadSaveFile()) {
+        data = std::move(*read);
+    } else if (!loaded) {
+        data = UserData{};
+        data.firstOpenTime = UserData::Now();
+        RequestSave();
+    }
+    loaded = true;
+    ApplyLoadFixes();
+}
+
+std::optional<UserData> Profile::ReadSaveFile() const {
+    const std::filesystem::path file = SavePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        Engine::Log::Info("PROFILE: no save file at {}; starting a new record", file.string());
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<std::string> text = Engine::ReadFile(file, &error, SAVE_FILE_LIMIT);
+    std::optional<UserData> record;
+    if (text) {
+        SaveCodecResult decoded = SaveFileCodec::Decode(*text, SaveFileCodec::Passphrase());
+        if (decoded.ok) {
+            record = UserData::FromJson(decoded.text, &error);
+        } else {
+            error = decoded.error;
+        }
+    }
+    if (!record) {
+        Engine::Log::Warning("PROFILE: {}: {}; starting a new record (the old file is kept as {})",
+                             file.string(), error, DAMAGED_FILE.substr(1));
+        KeepDamagedFile(file);
+    }
+    return record;
+}
+
+void Profile::ApplyLoadFixes() {
+    data.level = std::max(data.level, 0);
+    if (data.characterSkins.empty()) {
+        if (const SkinCatalog* catalog = SkinCatalog::Get(); catalog && catalog->SkinCount() > 0) {
+            data.characterSkins.push_back(catalog->SkinId(0));
+        }
+    }
+    const bool keepSkin = !data.characterSkin.empty() && FindSkin(data.characterSkin);
+    if (!keepSkin && !data.characterSkins.empty()) {
+        data.characterSkin = data.characterSkins.front();
+    }
+    characterSkin = FindSkin(data.characterSkin);
+}
+
+void Profile::Write() const {
+    SaveCodecResult encoded = SaveFileCodec::Encode(data.ToJson(), SaveFileCodec::Passphrase());
+    if (!encoded.ok) {
+        Engine::Log::Error("PROFILE: the record could not be encoded: {}", encoded.error);
+        return;
+    }
+    Engine::AtomicFile::Write(SavePath(), encoded.text);
+}
+
+}  // namespace Orvo

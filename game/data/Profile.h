@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/UserData.h"
+#include "game/frame/Singleton.h"
+
+namespace Orvo {
+
+/// What the game remembers about the player between runs, kept in the encrypted save file.
+/// Changes are written whole at the profile's step of the frame they happen in, once per
+/// frame at most.
+class Profile : public Singleton<Profile> {
+public:
+    /// Appended to the data folder's path.
+    static constexpr std::string_view SAVE_FILE = "/save.dat";
+    /// Where a save file that could not be read is kept before it is replaced.
+    static constexpr std::string_view DAMAGED_FILE = "/save.dat.damaged";
+
+    void Awake() override { Initialize(); }
+    /// Writes the record when something changed since the last write.
+    void LateUpdate() override;
+
+    int CoinAmount() const { return data.nCoins; }
+    /// Plays "coin_collect" when raised, always announces CoinAmountChanged, saves.
+    void SetCoinAmount(int value);
+    int KeyAmount() const { return data.keyAmount; }
+    /// Plays "coin_collect" when raised, saves.
+    void SetKeyAmount(int value);
+    int Level() const { return data.level; }
+    void SetLevel(int value);
+    int RWLevel() const { return data.rwLevel; }
+    void SetRWLevel(int value);
+    int BuyCount() const { return data.buyCount; }
+    void SetBuyCount(int value);
+    const std::string& CharacterSkinName() const { return data.characterSkin; }
+    /// Re-derives CharacterSkin, announces CharacterSkinChanged, saves.
+    void SetCharacterSkinName(std::string id);
+    /// Catalogue index of the skin in use (the shop's lookup of CharacterSkinName).
+    std::optional<size_t> CharacterSkin() const { return characterSkin; }
+    void SetCharacterSkin(std::optional<size_t> index) { characterSkin = index; }
+    LocalTime FirstOpenTime() const { return data.firstOpenTime; }
+    /// The live list of owned boxes.
+    std::vector<BoxItem>& OwnedBoxes() { return data.boxes; }
+    int CharacterSkinAmount() const { return static_cast<int>(data.characterSkins.size()); }
+    /// Price of the next skin bought in the shop.
+    int CharacterPrice() const;
+    const UserData& Data() const { return data; }
+
+    /// Marks the record for writing at this frame's profile step.
+    void RequestSave() { modifed = true; }
+    bool IsSavePending() const { return modifed; }
+    /// True when an owned id contains `id` (a containing match, as the shop has always used).
+    bool CharacterSkinOwned(std::string_view id) const;
+    /// Catalogue indices of the skins not owned, in shop order.
+    std::vector<size_t> GetAvailableSkins() const;
+    /// One of GetAvailableSkins() drawn uniformly; nothing when every skin is owned.
+    std::optional<size_t> RandomizeRewardedSkin();
+    /// Adds an id to the owned skins unless CharacterSkinOwned.
+    void AddCharacterSkin(std::string id);
+    /// Adds a box (names may repeat) and returns its index in OwnedBoxes().
+    size_t UnlockBox(std::string name);
+    /// Marks the box at `index` of OwnedBoxes() upgraded.
+    void UpgradeBox(size_t index);
+    /// Loads the record from the save file again, as at creation.
+    void Initialize();
+
+    /// Sets what plays a sound effect by key; the sound manager installs SoundManager::PlaySFX.
+    /// Empty: no sound.
+    static void SetSoundEffectPlayer(std::function<void(std::string_view key)> play);
+
+    /// The save file of this run.
+    static std::filesystem::path SavePath();
+    /// The shop's lookup: the skin with this id, else the first skin; nothing for an empty
+    /// catalogue.
+    static std::optional<size_t> FindSkin(std::string_view id);
+
+private:
+    std::optional<UserData> ReadSaveFile() const;
+    void ApplyLoadFixes();
+    void Write() const;
+
+    UserData data;
+    std::optional<size_t> characterSkin;
+    bool modifed = false;
+    bool loaded = false;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,29 @@
+#include "game/data/Statistics.h"
+
+#include "game/data/PlayerSettings.h"
+
+namespace Orvo {
+
+void Statistics::Awake() {
+    const Engine::SettingsStore& store = PlayerSettings::Get();
+    ratingRequestShown = store.GetInt(RATING_REQUEST_SHOWN, 0) > 0;
+    playCount = store.GetInt(PLAY_COUNT, 0);
+    keyCount = store.GetInt(KEY_COUNT, 0);
+}
+
+void Statistics::SetRatingRequestShown(bool shown) {
+    ratingRequestShown = shown;
+    PlayerSettings::Get().SetInt(RATING_REQUEST_SHOWN, shown ? 1 : 0);
+}
+
+void Statistics::SetPlayCount(int32_t count) {
+    playCount = count;
+    PlayerSettings::Get().SetInt(PLAY_COUNT, count);
+}
+
+void Statistics::SetKeyCount(int32_t count) {
+    keyCount = count;
+    PlayerSettings::Get().SetInt(KEY_COUNT, count);
+}
+
+}  // namespace Orvo

@@ -1,0 +1,75 @@
+#include "game/data/UISlider.h"
+
+#include <fmt/format.h>
+
+namespace Orvo {
+namespace {
+
+void Show(const Engine::Ref<Engine::Component>& label, std::string_view text) {
+    if (auto* l = dynamic_cast<TextLabel*>(label.Get())) {
+        l->SetText(text);
+    }
+}
+
+}  // namespace
+
+void UISlider::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("txtName", txtName);
+    v.Field("slider", slider);
+    v.Field("txtNumb", txtNumb);
+    v.Field("minValue", minValue);
+    v.Field("maxValue", maxValue);
+}
+
+void UISlider::Connect() {
+    if (!slider) {
+        return;
+    }
+    slider->RemoveAllListeners();
+    Engine::Ref<UISlider> self(this);
+    slider->AddListener([self](float v) {
+        if (UISlider* s = self.Get()) {
+            s->UpdateValue(v);
+        }
+    });
+}
+
+void UISlider::Init(const std::string& id, float value, float min, float max, Callback callback) {
+    Show(txtName, id);
+    minValue = min;
+    maxValue = max;
+    onValueChanged = std::move(callback);
+    Connect();
+    if (slider) {
+        slider->SetMinValue(min);
+        slider->SetMaxValue(max);
+        slider->SetValue(value);
+    }
+}
+
+void UISlider::UpdateValue(float v) {
+    _curvalue = v;
+    Show(txtNumb, FormatNumber(v));
+    if (onValueChanged) {
+        onValueChanged(v);
+    }
+}
+
+void UISlider::SetValue(float v) {
+    if (slider) {
+        slider->SetValue(v);
+    }
+}
+
+std::string UISlider::FormatNumber(float v) {
+    std::string text = fmt::format("{:.2f}", v);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace Orvo

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "game/data/Profile.h"
+#include "game/data/SaveFileCodec.h"
+#include "game/frame/EventManager.h"
+#include "tests/game/data/DataFixture.h"
+
+namespace {
+
+using Orvo::Profile;
+using Orvo::SaveFileCodec;
+using Orvo::UserData;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProfileTest : public Testing::DataFixture {
+protected:
+    void WriteSave(std::string_view text) {
+        ASSERT_TRUE(Engine::AtomicFile::Write(Profile::SavePath(), text));
+    }
+    void WriteRecord(std::string_view json) {
+        const Orvo::SaveCodecResult file = SaveFileCodec::Encode(json, SaveFileCodec::Passphrase());
+        ASSERT_TRUE(file.ok) << file.error;
+        WriteSave(file.text);
+    }
+    /// The record the save file holds now.
+    std::optional<UserData> SavedRecord() const {
+        const Orvo::SaveCodecResult plain =
+            SaveFileCodec::Decode(ReadText(Profile::SavePath()), SaveFileCodec::Passphrase());
+        return plain.ok ? UserData::FromJson(plain.text) : std::nullopt;
+    }
+};
+
+// Counts the events of one type that reach a subscriber.
+class EventCounter : public Engine::Component {
+public:
+    int count = 0;
+    void OnEvent(const std::any&) { ++count; }
+};
+
+TEST_F(ProfileTest, FirstStartMakesTheFirstRunRecordAndWritesItInTheFirstFrame) {
+    const Orvo::LocalTime before = UserData::Now();
+    Profile* profile = Profile::Instance();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Level(), 1);
+    EXPECT_EQ(profile->CoinAmount(), 0);
+    EXPECT_EQ(profile->KeyAmount(), 0);
+    EXPECT_EQ(profile->BuyCount(), 0);
+    EXPECT_EQ(profile->CharacterSkinName(), "Default");
+    EXPECT_EQ(profile->CharacterSkin(), 0u);
+    EXPECT_EQ(profile->CharacterSkinAmount(), 1);
+    EXPECT_TRUE(profile->OwnedBoxes().empty());
+    EXPECT_GE(profile->FirstOpenTime(), before);
+    EXPECT_LE(profile->FirstOpenTime(), UserData::Now());
+    EXPECT_FALSE(std::filesystem::exists(Profile::SavePath()));
+
+    Step();
+    const std::optional<UserData> saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, profile->Data());
+    EXPECT_FALSE(profile->IsSavePending());
+}
+
+TEST_F(ProfileTest, ADamagedSaveFileLoadsAsAFirstStartAndIsReplaced) {
+    const std::string wrongKey = SaveFileCodec::Encode(R"({"level":9})", "Other123").text;
+    const std::string notJson =
+        SaveFileCodec::Encode("level nine", SaveFileCodec::Passphrase()).text;
+    const std::string nullRecord = SaveFileCodec::Encode("null", SaveFileCodec::Passphrase()).text;
+    const std::string wrongType =
+        SaveFileCodec::Encode(R"({"level":"nine"})", SaveFileCodec::Passphrase()).text;
+    const std::string cases[] = {
+        "",
+        "this is not base64!",
+        "QUJD",                   // three bytes: too few for salt and vector
+        std::string(128, 'A'),    // 96 zero bytes: a wrong key or padding
+        wrongKey.substr(0, 120),  // cut short
+        wrongKey,
+        notJson,
+        nullRecord,
+        wrongType,
+    };
+    for (const std::string& text : cases) {
+        Orvo::SingletonRegistry::ResetAll();
+        WriteSave(text);
+        Engine::LogCapture log;
+        Profile* profile = Profile::Instance();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->Level(), 1) << text;
+        EXPECT_EQ(profile->CharacterSkinName(), "Default") << text;
+        EXPECT_TRUE(log.Contains("PROFILE: ")) << text;
+        Step();
+        const std::optional<UserData> saved = SavedRecord();
+        ASSERT_TRUE(saved) << text;
+        EXPECT_EQ(saved->level, 1);
+        // The unreadable file is kept beside the new one.
+        EXPECT_EQ(ReadText(folder / "save.dat.damaged"), text);
+        Engine::Destroy(profile->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(ProfileTest, TwoSavesOfOneRecordDifferButLoadEqual) {
+    Profile* profile = Profile::Instance();
+    profile->SetCoinAmount(40);
+    Step();
+    const std::string first = ReadText(Profile::SavePath());
+    profile->RequestSave();
+    Step();
+    const std::string second = ReadText(Profile::SavePath());
+    EXPECT_NE(first, second);
+    const auto a = SaveFileCodec::Decode(first, SaveFileCodec::Passphrase());
+    const auto b = SaveFileCodec::Decode(second, SaveFileCodec::Passphrase());
+    ASSERT_TRUE(a.ok && b.ok);
+    EXPECT_EQ(UserData::FromJson(a.text), UserData::FromJson(b.text));
+}
+
+TEST_F(ProfileTest, ReadsTheReferenceSaveFile) {
+    WriteSave(ReadText(std::string(FROSTING_FIXTURES_DIR) + "/savefile/example.dat"));
+    Profile* profile = Profile::Instance();
+    EXPECT_EQ(profile->CoinAmount(), 1250);
+    EXPECT_EQ(profile->Level(), 14);
+    EXPECT_EQ(profile->RWLevel(), 12);
+    EXPECT_EQ(UserData::FormatTime(profile->FirstOpenTime()), "2026-11-30T09:15:42");
+    EXPECT_EQ(profile->CharacterSkinName(), "Glitter");
+    EXPECT_EQ(profile->CharacterSkin(), 1u);
+    EXPECT_EQ(profile->CharacterSkinAmount(), 2);
+    ASSERT_EQ(profile->OwnedBoxes().size(), 2u);
+    EXPECT_TRUE(profile->OwnedBoxes()[0].upgraded);
+    EXPECT_EQ(profile->KeyAmount(), 2);
+    EXPECT_EQ(profile->BuyCount(), 1);
+    EXPECT_FALSE(profile->IsSavePending());
+}
+
+TEST_F(ProfileTest, LoadingMendsTheRecord) {
+    struct Case {
+        const char* json;
+        int level;
+        const char* skin;
+        std::optional<size_t> skinIndex;
+        std::vector<std::string> owned;
+    };
+    const Case cases[] = {
+        {R"({"level":-3,"characterSkin":"Candy","characterSkins":["Candy"]})",
+         0,
+         "Candy",
+         2,
+         {"Candy"}},
+        // An id the shop no longer knows stays; the skin in use is the shop's first.
+        {R"({"level":5,"characterSkin":"Retired","characterSkins":["Retired"]})",
+         5,
+         "Retired",
+         0,
+         {"Retired"}},
+        {R"({"characterSkin":"","characterSkins":["Glitter","Candy"]})",
+         1,
+         "Glitter",
+         1,
+         {"Glitter", "Candy"}},
+        {R"({"characterSkins":null,"boxes":null})", 1, "Default", 0, {"Default"}},
+    };
+    for (const Case& c : cases) {
+        Orvo::SingletonRegistry::ResetAll();
+        WriteRecord(c.json);
+        Profile* profile = Profile::Instance();
+        EXPECT_EQ(profile->Level(), c.level) << c.json;
+        EXPECT_EQ(profile->CharacterSkinName(), c.skin) << c.json;
+        EXPECT_EQ(profile->CharacterSkin(), c.skinIndex) << c.json;
+        EXPECT_EQ(profile->Data().characterSkins, c.owned) << c.json;
+        EXPECT_TRUE(profile->OwnedBoxes().empty());
+        Engine::Destroy(profile->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(ProfileTest, AnEmptyShopLeavesTheSkinsAlone) {
+    catalog.ids.clear();
+    Profile* profile = Profile::Instance();
+    EXPECT_EQ(profile->CharacterSkinAmount(), 0);
+    EXPECT_EQ(profile->CharacterSkinName(), "");
+    EXPECT_EQ(profile->CharacterSkin(), std::nullopt);
+    EXPECT_EQ(profile->RandomizeRewardedSkin(), std::nullopt);
+}
+
+TEST_F(ProfileTest, OwnershipIsAContainingMatch) {
+    WriteRecord(R"({"characterSkins":["Default","Glitter2"]})");
+    Profile* profile = Profile::Instance();
+    EXPECT_TRUE(profile->CharacterSkinOwned("Glitter"));
+    EXPECT_TRUE(profile->CharacterSkinOwned("fault"));
+    EXPECT_FALSE(profile->CharacterSkinOwned("glitter"));
+    EXPECT_FALSE(profile->CharacterSkinOwned("Candy"));
+    EXPECT_EQ(profile->GetAvailableSkins(), std::vector<size_t>{2});
+    profile->AddCharacterSkin("Glitter");
+    EXPECT_EQ(profile->CharacterSkinAmount(), 2);
+    EXPECT_FALSE(profile->IsSavePending());
+    profile->AddCharacterSkin("Candy");
+    EXPECT_EQ(profile->CharacterSkinAmount(), 3);
+    EXPECT_TRUE(profile->IsSavePending());
+    EXPECT_EQ(profile->RandomizeRewardedSkin(), std::nullopt);
+}
+
+TEST_F(ProfileTest, RewardedSkinsAreDrawnFromTheUnownedOnes) {
+    Profile* profile = Profile::Instance();
+    Step();
+    for (int i = 0; i < 20; ++i) {
+        const std::optional<size_t> skin = profile->RandomizeRewardedSkin();
+        ASSERT_TRUE(skin);
+        EXPECT_TRUE(*skin == 1 || *skin == 2);
+    }
+    EXPECT_TRUE(profile->IsSavePending());
+}
+
+TEST_F(ProfileTest, EveryCoinChangeIsAnnouncedAndWrittenOncePerFrame) {
+    Profile* profile = Profile::Instance();
+    Step();
+    auto* counter = runtime.CreateObject("Counter")->AddComponent<EventCounter>();
+    Orvo::EventManager::Instance()->Subscribe(Orvo::EventType::CoinAmountChanged, counter,
+                                              &EventCounter::OnEvent);
+    const std::string before = ReadText(Profile::SavePath());
+    profile->SetCoinAmount(0);  // unchanged, still announced and written
+    EXPECT_TRUE(profile->IsSavePending());
+    Step(3);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_NE(ReadText(Profile::SavePath()), before);
+
+    profile->SetCoinAmount(10);
+    profile->SetCoinAmount(5);
+    profile->SetKeyAmount(-2);
+    profile->SetLevel(7);
+    Step();
+    EXPECT_FALSE(profile->IsSavePending());
+    const std::optional<UserData> saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->nCoins, 5);
+    EXPECT_EQ(saved->keyAmount, -2);
+    EXPECT_EQ(saved->level, 7);
+    Step(2);
+    EXPECT_EQ(counter->count, 3);
+}
+
+TEST_F(ProfileTest, ChangingTheSkinAnnouncesIt) {
+    Profile* profile = Profile::Instance();
+    auto* counter = runtime.CreateObject("Counter")->AddComponent<EventCounter>();
+    Orvo::EventManager::Instance()->Subscribe(Orvo::EventType::CharacterSkinChanged, counter,
+                                              &EventCounter::OnEvent);
+    profile->SetCharacterSkinName("Candy");
+    EXPECT_EQ(profile->CharacterSkin(), 2u);
+    EXPECT_TRUE(profile->IsSavePending());
+    Step(2);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_EQ(SavedRecord()->characterSkin, "Candy");
+}
+
+TEST_F(ProfileTest, PriceFollowsTheNumberBought) {
+    Profile* profile = Profile::Instance();
+    const std::pair<int, int> cases[] = {{0, 300}, {1, 600}, {5, 1800}, {6, 1800}, {40, 1800}};
+    for (const auto& [bought, price] : cases) {
+        profile->SetBuyCount(bought);
+        EXPECT_EQ(profile->CharacterPrice(), price) << bought;
+    }
+}
+
+TEST_F(ProfileTest, BoxesMayRepeatAndUpgradeOneByOne) {
+    Profile* profile = Profile::Instance();
+    Step();
+    const size_t a = profile->UnlockBox("BoxPink");
+    const size_t b = profile->UnlockBox("BoxPink");
+    EXPECT_NE(a, b);
+    profile->UpgradeBox(b);
+    Step();
+    const std::optional<UserData> saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->boxes.size(), 2u);
+    EXPECT_FALSE(saved->boxes[0].upgraded);
+    EXPECT_TRUE(saved->boxes[1].upgraded);
+}
+
+TEST_F(ProfileTest, InitializeAgainKeepsTheRecordWhenTheFileIsGone) {
+    Profile* profile = Profile::Instance();
+    profile->SetLevel(12);
+    Step();
+    WriteSave("garbage");
+    profile->Initialize();
+    EXPECT_EQ(profile->Level(), 12);
+    WriteRecord(R"({"level":30})");
+    profile->Initialize();
+    EXPECT_EQ(profile->Level(), 30);
+}
+
+TEST_F(ProfileTest, ASecondRunReadsWhatTheFirstWrote) {
+    {
+        Engine::SceneRuntime first;
+        Orvo::SingletonRegistry::ResetAll();
+        Profile* profile = Profile::Instance();
+        profile->SetCoinAmount(321);
+        profile->AddCharacterSkin("Candy");
+        profile->SetCharacterSkinName("Candy");
+        Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
+        first.Tick();
+        first.Quit();
+    }
+    Engine::SceneRuntime second;
+    Orvo::SingletonRegistry::ResetAll();
+    Profile* profile = Profile::Instance();
+    EXPECT_EQ(profile->CoinAmount(), 321);
+    EXPECT_EQ(profile->CharacterSkinName(), "Candy");
+    EXPECT_EQ(profile->CharacterSkinAmount(), 2);
+    EXPECT_FALSE(profile->IsSavePending());
+}
+
+TEST_F(ProfileTest, AnUnwritableFolderLosesNothingButTheWrite) {
+    Profile* profile = Profile::Instance();
+    Step();
+    std::filesystem::remove(Profile::SavePath());
+    std::filesystem::create_directory(Profile::SavePath());  // a folder where the file goes
+    profile->SetCoinAmount(9);
+    Step();
+    EXPECT_FALSE(profile->IsSavePending());
+    EXPECT_EQ(profile->CoinAmount(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, RaisingCoinsOrKeysPlaysTheCoinSound) {
+    std::vector<std::string> played;
+    Profile::SetSoundEffectPlayer([&played](std::string_view key) { played.emplace_back(key); });
+    Profile* profile = Profile::Instance();
+    profile->SetCoinAmount(10);
+    profile->SetCoinAmount(10);
+    profile->SetCoinAmount(4);
+    profile->SetKeyAmount(1);
+    profile->SetKeyAmount(0);
+    Profile::SetSoundEffectPlayer(nullptr);
+    EXPECT_EQ(played, (std::vector<std::string>{"coin_collect", "coin_collect"}));
+}
+
+}  // namespace
