@@ -6,16 +6,22 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Testing {
 
-/// A fresh world per test, stepped at the fixed headless frame length.
+/// A fresh world per test with its routines and tweens, stepped at the fixed headless frame
+/// length.
 class RuntimeFixture : public ::testing::Test {
 protected:
     RuntimeFixture() {
         Engine::Time::Reset();
         Engine::Input::Reset();
         scene = runtime.CreateScene("Test");
+        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
+        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
+        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
     }
 
     /// Runs `frames` whole frames.
@@ -27,6 +33,8 @@ protected:
         }
     }
 
+    Engine::RoutineScheduler routines;
+    Engine::TweenManager tweens;
     Engine::SceneRuntime runtime;
     Engine::Scene* scene = nullptr;
 };
