@@ -16,9 +16,26 @@
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
 #include "game/presentation/SoundManager.h"
+#include "game/screens/ButtonPulse.h"
+#include "game/screens/CustomToggle.h"
+#include "game/screens/GameplayScene.h"
+#include "game/screens/LevelSelect.h"
+#include "game/screens/LoadingShield.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/RoundItemView.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/SceneShield.h"
+#include "game/screens/ScreenBuilders.h"
+#include "game/screens/SettingsUI.h"
+#include "game/screens/UIExit.h"
+#include "game/screens/UIGlobal.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIListWrapper.h"
+#include "game/screens/UIProgress.h"
+#include "game/screens/UIRate.h"
+#include "game/screens/UIResult.h"
+#include "game/screens/UISettings.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
 
@@ -38,6 +55,22 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    ComponentRegistry::Register<SceneShield>("SceneShield");
+    ComponentRegistry::Register<LoadingShield>("LoadingShield");
+    ComponentRegistry::Register<UIHome>("UIHome");
+    ComponentRegistry::Register<UIResult>("UIResult");
+    ComponentRegistry::Register<UIProgress>("UIProgress");
+    ComponentRegistry::Register<RoundItemView>("RoundItemView");
+    ComponentRegistry::Register<LevelSelect>("LevelSelect");
+    ComponentRegistry::Register<UIGlobal>("UIGlobal");
+    ComponentRegistry::Register<UISettings>("UISettings");
+    ComponentRegistry::Register<UIRate>("UIRate");
+    ComponentRegistry::Register<UIExit>("UIExit");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<SettingsUI>("SettingsUI");
+    ComponentRegistry::Register<UIListWrapper>("UIListWrapper");
+    ComponentRegistry::Register<GameplayScene>("GameplayScene");
+    ComponentRegistry::Register<ButtonPulse>("ButtonPulse");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -54,6 +87,9 @@ void RegisterGameTypes() {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
     });
+
+    // Stand-in screens registered beforehand (by tests) are kept.
+    RegisterScreenBuilders(true);
 
     // The first scene the application loads holds only the start-up service.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
