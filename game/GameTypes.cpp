@@ -28,6 +28,7 @@
 #include "game/screens/SceneShield.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/screens/SettingsUI.h"
+#include "game/screens/TextShadow.h"
 #include "game/screens/UIExit.h"
 #include "game/screens/UIGlobal.h"
 #include "game/screens/UIHome.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UIListWrapper>("UIListWrapper");
     ComponentRegistry::Register<GameplayScene>("GameplayScene");
     ComponentRegistry::Register<ButtonPulse>("ButtonPulse");
+    ComponentRegistry::Register<TextShadow>("TextShadow");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");

@@ -82,7 +82,7 @@ GameObject* DialogCard(Popup* popup, float height, const char* title, const Colo
     popup->animation = pop;
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {720, 180}, ribbon));
-    W::ShadowLabel(band, "title", title, {480, 100}, 64)->GetTransform()->localPosition.y += 10;
+    W::ShadowLabel(band, "title", title, {480, 100}, 64, {0, 12});
     return card;
 }
 
@@ -109,10 +109,11 @@ void BuildHome(Engine::Scene&) {
 
     GameObject* band =
         Go(W::Panel(go, "levelRibbon", "Sprites/ribbon", TOP, {0, -380}, {640, 190}, W::PINK));
-    home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80);
-    home->levelText->GetTransform()->localPosition.y += 10;
-    W::Label(go, "hintShadow", "TAP TO PLAY", BOTTOM, {0, 455}, {800, 100}, 66, SHADE);
-    W::Label(go, "hint", "TAP TO PLAY", BOTTOM, {0, 462}, {800, 100}, 66, W::WHITE)
+    home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80, {0, 12});
+    GameObject* hint = Go(W::Rect(go, "hint", BOTTOM, {0, 215}, {480, 100}));
+    W::ShadowLabel(hint, "text", "TAP TO PLAY", {480, 100}, 60)
+        ->GetTransform()
+        ->GetParent()
         ->GetGameObject()
         ->AddComponent<ButtonPulse>();
 
@@ -151,8 +152,7 @@ void BuildResult(Engine::Scene&) {
         Go(W::Panel(go, "card", "Sprites/panel", CENTRE, {0, 0}, {CARD_WIDTH, 900}, W::WHITE));
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
-    result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64);
-    result->resultText->GetTransform()->localPosition.y += 10;
+    result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
 
     W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 60}, {360, 360});
     result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 270}, {600, 200}));
@@ -222,21 +222,27 @@ CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, fl
 void BuildSettings(Engine::Scene&) {
     GameObject* go = Go(W::Root("Settings", ScreenLayers::POPUPS));
     auto* settings = go->AddComponent<UISettings>();
-    GameObject* card = DialogCard(settings, 860, "SETTINGS", W::PINK);
+    GameObject* card = DialogCard(settings, 800, "SETTINGS", W::PINK);
     Engine::Button* close = nullptr;
     CloseButton(card, &close);
     OnClick(close, settings, &UISettings::Close);
 
     Engine::Button* tap = nullptr;
-    settings->sfxToggle = SwitchRow(card, "SOUND", "Sprites/sound_on", 170, W::SKY, &tap);
+    settings->sfxToggle = SwitchRow(card, "SOUND", "Sprites/sound_on", 160, W::SKY, &tap);
     OnClick(tap, settings, &UISettings::ToggleSfx);
     settings->vibrateToggle =
-        SwitchRow(card, "VIBRATION", "Sprites/vibration_on", 10, W::LILAC, &tap);
+        SwitchRow(card, "VIBRATION", "Sprites/vibration_on", 0, W::LILAC, &tap);
     OnClick(tap, settings, &UISettings::ToogleVibration);
 
     settings->socialButton =
-        W::TextButton(card, "social", "FOLLOW US", CENTRE, {30, -220}, {560, 150}, W::SKY);
-    W::Icon(Go(settings->socialButton.Get()), "heart", "Sprites/social", LEFT, {-40, 4}, {96, 96});
+        W::TextButton(card, "social", "FOLLOW US", CENTRE, {0, -190}, {600, 150}, W::SKY);
+    GameObject* social = Go(settings->socialButton.Get());
+    social->GetTransform()
+        ->Find("label")
+        ->GetGameObject()
+        ->GetComponent<Engine::RectTransform>()
+        ->anchoredPosition.x = 40;
+    W::Icon(social, "heart", "Sprites/social", LEFT, {80, 6}, {76, 76});
     OnClick(settings->socialButton.Get(), settings, &UISettings::OpenSocialPage);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
+#include "game/screens/TextShadow.h"
 
 namespace Orvo {
 namespace {
@@ -94,9 +95,14 @@ Engine::Text* ScreenWidgets::Label(Engine::GameObject* parent, const char* name,
 }
 
 Engine::Text* ScreenWidgets::ShadowLabel(Engine::GameObject* parent, const char* name,
-                                         std::string text, glm::vec2 size, int fontSize) {
-    Label(parent, "shadow", text, CENTRE, {0, -5}, size, fontSize, SHADOW);
-    return Label(parent, name, std::move(text), CENTRE, {0, 0}, size, fontSize, WHITE);
+                                         std::string text, glm::vec2 size, int fontSize,
+                                         glm::vec2 position) {
+    Engine::GameObject* holder = Rect(parent, "label", CENTRE, position, size)->GetGameObject();
+    Engine::Text* shadow = Label(holder, "shadow", text, CENTRE, {0, -5}, size, fontSize, SHADOW);
+    Engine::Text* label =
+        Label(holder, name, std::move(text), CENTRE, {0, 0}, size, fontSize, WHITE);
+    label->GetGameObject()->AddComponent<TextShadow>()->shadow = shadow;
+    return label;
 }
 
 Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char* name,

@@ -47,9 +47,10 @@ struct ScreenWidgets {
     static Engine::Text* Label(Engine::GameObject* parent, const char* name, std::string text,
                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size, int fontSize,
                                const Engine::Color& color);
-    /// A label with a soft dark copy beneath it, for text on coloured buttons.
+    /// A label with a soft dark copy beneath it, for text on coloured buttons; both sit in a
+    /// holder at `position` from the parent's centre, which moves (and scales) them together.
     static Engine::Text* ShadowLabel(Engine::GameObject* parent, const char* name, std::string text,
-                                     glm::vec2 size, int fontSize);
+                                     glm::vec2 size, int fontSize, glm::vec2 position = {0, 0});
     /// A rounded, raised button of `color` with a white caption.
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
                                       std::string caption, glm::vec2 anchor, glm::vec2 position,
