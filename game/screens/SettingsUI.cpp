@@ -17,6 +17,9 @@ void SettingsUI::OnEnable() {
 
 void SettingsUI::Open() {
     Engine::RectTransform* panel = slider.Get();
+    if (panel) {
+        panel->RefreshLayout();
+    }
     Slide(panel ? -panel->GetRect().height : 0.0f, true);
 }
 
