@@ -27,7 +27,6 @@ struct ScreenWidgets {
     static inline const Engine::Color DIM{0.24f, 0.13f, 0.09f, 0.55f};
 
     static constexpr const char* BOLD_FONT = "NotoSans-Bold";
-    static constexpr const char* REGULAR_FONT = "NotoSans-Regular";
 
     /// The root of a screen: a canvas of `sortOrder` in the scene being built.
     static Engine::RectTransform* Root(const char* name, int sortOrder);
