@@ -20,9 +20,27 @@
 #include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "game/screens/ButtonPulse.h"
+#include "game/screens/CustomToggle.h"
+#include "game/screens/GameplayScene.h"
+#include "game/screens/LevelSelect.h"
+#include "game/screens/LoadingShield.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/RoundItemView.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/SceneShield.h"
+#include "game/screens/ScreenBuilders.h"
+#include "game/screens/SettingsUI.h"
+#include "game/screens/TextShadow.h"
+#include "game/screens/UIExit.h"
+#include "game/screens/UIGlobal.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIListWrapper.h"
+#include "game/screens/UIProgress.h"
+#include "game/screens/UIRate.h"
+#include "game/screens/UIResult.h"
+#include "game/screens/UISettings.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
 
@@ -45,6 +63,23 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    ComponentRegistry::Register<SceneShield>("SceneShield");
+    ComponentRegistry::Register<LoadingShield>("LoadingShield");
+    ComponentRegistry::Register<UIHome>("UIHome");
+    ComponentRegistry::Register<UIResult>("UIResult");
+    ComponentRegistry::Register<UIProgress>("UIProgress");
+    ComponentRegistry::Register<RoundItemView>("RoundItemView");
+    ComponentRegistry::Register<LevelSelect>("LevelSelect");
+    ComponentRegistry::Register<UIGlobal>("UIGlobal");
+    ComponentRegistry::Register<UISettings>("UISettings");
+    ComponentRegistry::Register<UIRate>("UIRate");
+    ComponentRegistry::Register<UIExit>("UIExit");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<SettingsUI>("SettingsUI");
+    ComponentRegistry::Register<UIListWrapper>("UIListWrapper");
+    ComponentRegistry::Register<GameplayScene>("GameplayScene");
+    ComponentRegistry::Register<ButtonPulse>("ButtonPulse");
+    ComponentRegistry::Register<TextShadow>("TextShadow");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -77,6 +112,8 @@ void RegisterGameTypes() {
             sound->PlaySFX(std::string(key));
         }
     });
+
+    RegisterScreenBuilders(false);
 
     // The first scene the application loads: the start-up service and the attribution
     // listener.
