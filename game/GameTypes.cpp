@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
+#include "engine/platform/RunSettings.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -121,6 +122,10 @@ void RegisterGameTypes() {
         Engine::GameObject* root = Engine::CreateGameObject("GameManager");
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();
+        // The developers' tuning panel, on request: --set FROSTING_TUNING=1.
+        if (Engine::RunSettings::GetBool("FROSTING_TUNING", false)) {
+            UITuning::CreatePanel();
+        }
     });
 }
 
