@@ -1,8 +1,10 @@
 // frosting: the game. Parses the command line, opens the display, starts the runtime and runs
 // the frame loop.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/GameTypes.h"
+#include "game/gameplay/AutoPlayer.h"
 
 namespace {
 
@@ -24,8 +27,24 @@ struct CommandLine {
     int frames = -1;
     std::string window = "540x960";
     std::string screenshot;
+    bool autoplay = false;
+    int levels = 0;
     Engine::RuntimeOptions runtime;
 };
+
+/// The bot that plays the levels; it lives in the scene that survives scene loads.
+Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
+    Engine::GameObject* object = runtime.Scenes().CreateObject("AutoPlayer");
+    runtime.Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = levels;
+    bot->onLevel = [](const Orvo::AutoPlayResult& r) {
+        fmt::print("level {} {} {} frames={} hits={}\n", r.level, r.name, r.won ? "won" : "lost",
+                   r.frames, r.hits);
+        std::fflush(stdout);
+    };
+    return bot;
+}
 
 // A window where one can be opened; GL without a window for a headless screenshot; else the
 // null renderer.
@@ -48,17 +67,21 @@ std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, gl
 }
 
 // Pump events → one game frame → interface → render → present, until the window closes, the
-// game quits or the frame budget is spent.
-void RunFrames(Engine::Runtime& runtime, Engine::Display& display, int frames) {
+// game quits, the bot has played its levels or the frame budget is spent.
+void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd) {
     Engine::UIDrawList ui;
+    Orvo::AutoPlayer* bot = nullptr;
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (!display.PumpEvents() || runtime.Scenes().IsQuitting()) {
+    for (int frame = 0; cmd.frames < 0 || frame < cmd.frames; ++frame) {
+        if (!display.PumpEvents() || runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
             break;
         }
         const auto now = std::chrono::steady_clock::now();
         runtime.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (cmd.autoplay && !bot) {
+            bot = StartAutoPlayer(runtime, cmd.levels);
+        }
         runtime.UI().BuildDrawList(ui, Engine::Screen::width(), Engine::Screen::height());
         display.Render(runtime.Scenes(), &ui);
         display.Present();
@@ -75,6 +98,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--window", cmd.window, "Window size in points, WxH");
     app.add_option("--screenshot", cmd.screenshot, "Write the last frame to this PNG file");
+    app.add_flag("--autoplay", cmd.autoplay, "Let a bot hold the finger and dodge the obstacles");
+    app.add_option("--levels", cmd.levels, "With --autoplay: stop after this many finished levels")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
     app.add_option("--assets", cmd.runtime.assetsDir, "Folder of the shipped resources")
@@ -99,7 +125,7 @@ int main(int argc, char** argv) {
 
     Engine::Runtime runtime(cmd.runtime);
     runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
-    RunFrames(runtime, *display, cmd.frames);
+    RunFrames(runtime, *display, cmd);
     const bool shotFailed = !cmd.screenshot.empty() && !display->SaveScreenshot(cmd.screenshot);
     runtime.Shutdown();
     return shotFailed ? 1 : 0;

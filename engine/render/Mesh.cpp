@@ -16,6 +16,15 @@ Mesh::Mesh(const Mesh& other)
       subMeshes(other.subMeshes),
       revision(other.revision + 1) {}
 
+void Mesh::MarkTailChanged(const Changes& from) {
+    ++revision;
+    changedFrom.vertices = std::min(changedFrom.vertices, from.vertices);
+    changedFrom.normals = std::min(changedFrom.normals, from.normals);
+    changedFrom.uv = std::min(changedFrom.uv, from.uv);
+    changedFrom.colors = std::min(changedFrom.colors, from.colors);
+    changedFrom.indices = std::min(changedFrom.indices, from.indices);
+}
+
 void Mesh::Clear() {
     vertices.clear();
     normals.clear();

@@ -40,9 +40,22 @@ public:
     /// Empty: one sub-mesh covering every index.
     std::vector<SubMesh> subMeshes;
 
+    /// The first entry of each list that changed since the GPU copy was last refreshed.
+    struct Changes {
+        size_t vertices = 0, normals = 0, uv = 0, colors = 0, indices = 0;
+    };
+
     /// Bumped after every change so the GPU copy is refreshed.
     uint32_t revision = 0;
-    void MarkChanged() { ++revision; }
+    /// Everything changed.
+    void MarkChanged() {
+        ++revision;
+        changedFrom = {};
+    }
+    /// Only the lists' tails changed, from these entries on (the heads are as uploaded).
+    void MarkTailChanged(const Changes& from);
+    /// What changed since the last upload; the backend sets it to "nothing" after uploading.
+    mutable Changes changedFrom;
 
     /// Empties every list, keeping its capacity.
     void Clear();

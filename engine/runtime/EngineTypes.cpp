@@ -16,6 +16,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterUITypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

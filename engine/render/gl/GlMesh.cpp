@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlMesh.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlContext.h"
@@ -19,6 +21,15 @@ void Attribute(GLuint index, bool present, GLint components, size_t offset) {
                               reinterpret_cast<const void*>(offset));
     } else {
         glDisableVertexAttribArray(index);
+    }
+}
+
+// Writes list[first…] into its block of the bound buffer.
+template <class T>
+void WriteTail(const GlBuffer& buffer, size_t blockAt, const std::vector<T>& list, size_t first) {
+    if (first < list.size()) {
+        buffer.Write(blockAt + first * sizeof(T), list.data() + first,
+                     (list.size() - first) * sizeof(T));
     }
 }
 
@@ -53,6 +64,11 @@ GlMesh* GlMesh::Bind(const Mesh& mesh, RenderStats& stats) {
 }
 
 void GlMesh::Upload(const Mesh& mesh, RenderStats& stats) {
+    // What the buffers already hold of the mesh: only the changed tails need writing when
+    // the last upload succeeded with the same lists and the storage did not move.
+    const bool kept = uploaded && drawable;
+    Mesh::Changes from = mesh.changedFrom;
+    mesh.changedFrom = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     uploaded = true;
     revision = mesh.revision;
     drawable = false;
@@ -70,32 +86,39 @@ void GlMesh::Upload(const Mesh& mesh, RenderStats& stats) {
     if (n == 0 || mesh.indices.empty()) {
         return;
     }
+    const bool sameLists = kept && hasNormals == !mesh.normals.empty() &&
+                           hasUV == !mesh.uv.empty() && hasColors == !mesh.colors.empty();
     hasNormals = !mesh.normals.empty();
     hasUV = !mesh.uv.empty();
     hasColors = !mesh.colors.empty();
 
-    vertexBuffer.Reserve(n * VERTEX_BYTES, stats.bufferAllocations);
+    if (vertexBuffer.Reserve(n * VERTEX_BYTES, stats.bufferAllocations) || !sameLists) {
+        from.vertices = from.normals = from.uv = from.colors = 0;
+    }
     const size_t capacity = vertexBuffer.Capacity() / VERTEX_BYTES;
     const size_t normalsAt = capacity * sizeof(glm::vec3);
     const size_t uvAt = normalsAt + capacity * sizeof(glm::vec3);
     const size_t colorsAt = uvAt + capacity * sizeof(glm::vec2);
-    vertexBuffer.Write(0, mesh.vertices.data(), n * sizeof(glm::vec3));
+    WriteTail(vertexBuffer, 0, mesh.vertices, from.vertices);
     if (hasNormals) {
-        vertexBuffer.Write(normalsAt, mesh.normals.data(), n * sizeof(glm::vec3));
+        WriteTail(vertexBuffer, normalsAt, mesh.normals, from.normals);
     }
     if (hasUV) {
-        vertexBuffer.Write(uvAt, mesh.uv.data(), n * sizeof(glm::vec2));
+        WriteTail(vertexBuffer, uvAt, mesh.uv, from.uv);
     }
     if (hasColors) {
-        vertexBuffer.Write(colorsAt, mesh.colors.data(), n * sizeof(glm::vec4));
+        WriteTail(vertexBuffer, colorsAt, mesh.colors, from.colors);
     }
     Attribute(POSITION, true, 3, 0);
     Attribute(NORMAL, hasNormals, 3, normalsAt);
     Attribute(UV, hasUV, 2, uvAt);
     Attribute(COLOR, hasColors, 4, colorsAt);
 
-    indexBuffer.Reserve(mesh.indices.size() * sizeof(uint32_t), stats.bufferAllocations);
-    indexBuffer.Write(0, mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t));
+    if (indexBuffer.Reserve(mesh.indices.size() * sizeof(uint32_t), stats.bufferAllocations) ||
+        !kept) {
+        from.indices = 0;
+    }
+    WriteTail(indexBuffer, 0, mesh.indices, from.indices);
     indexCount = mesh.indices.size();
     drawable = true;
 }

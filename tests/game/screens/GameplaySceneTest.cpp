@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "game/data/Profile.h"
 #include "game/screens/GameplayScene.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -71,9 +69,14 @@ TEST_F(GameplaySceneTest, TheBackKeyDoesNothingHere) {
 
 TEST_F(GameplaySceneTest, ScreenshotNamesCarryTheSizeAndTheLocalTime) {
     const std::string name = Orvo::GameplayScene::ScreenShotName(1080, 1920);
-    EXPECT_TRUE(std::regex_search(
-        name, std::regex(R"(/screenshots/screen_1080x1920_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png$)")))
-        << name;
+    // ".../screenshots/screen_1080x1920_YYYY-MM-DD_HH-MM-SS.png": digits where the pattern has 9.
+    const std::string pattern = "/screenshots/screen_1080x1920_9999-99-99_99-99-99.png";
+    ASSERT_GE(name.size(), pattern.size()) << name;
+    const std::string tail = name.substr(name.size() - pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool digit = tail[i] >= '0' && tail[i] <= '9';
+        EXPECT_TRUE(pattern[i] == '9' ? digit : tail[i] == pattern[i]) << name;
+    }
     EXPECT_EQ(name.rfind(Engine::DataFolder::Get().string(), 0), 0u);
 }
 

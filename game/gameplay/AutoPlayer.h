@@ -1,0 +1,87 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Orvo {
+
+class Gameplay;
+class Path;
+
+/// One finished level as the bot saw it.
+struct AutoPlayResult {
+    int level = 0;
+    std::string name;
+    bool won = false;
+    int64_t frames = 0;
+    int hits = 0;
+};
+
+/// The autoplay bot: starts each level, holds the finger, lets go while an obstacle lies on
+/// the path just ahead of the bag and holds again once the way is clear. It judges "ahead"
+/// by playing the next HORIZON seconds forward: the bag at the drawing speed, each obstacle
+/// at the speed it was seen moving. After each level it reports the result and reloads the
+/// gameplay scene, until `levels` levels are done. Lives in the persistent scene.
+class AutoPlayer final : public Engine::Component {
+public:
+    /// Seconds ahead the bot looks when it judges whether to move on.
+    static constexpr float HORIZON = 0.35f;
+    /// How close (world units) the bag may come to an obstacle's centre.
+    static constexpr float CLEARANCE = 0.42f;
+    /// Obstacles followed at once.
+    static constexpr size_t MAX_TRACKED = 16;
+    /// Seconds the bot waits on the result before it reloads the level.
+    static constexpr float RESULT_PAUSE = 2.0f;
+
+    /// Levels to play; 0 or less: keep playing.
+    int levels = 0;
+    /// Receives each finished level (the default prints one line).
+    std::function<void(const AutoPlayResult&)> onLevel;
+
+    void Awake() override;
+    void Update() override;
+
+    int FinishedLevels() const { return finishedLevels; }
+    /// True once `levels` levels are finished.
+    bool Done() const { return levels > 0 && finishedLevels >= levels; }
+
+    /// The closest the bag comes to an obstacle at `obstacle` moving at `velocity` (world
+    /// units per second) within HORIZON, the bag moving along `path` at `speed` units per
+    /// second (0: staying where it is).
+    static float ClosestApproach(const Path& path, float speed, const glm::vec3& obstacle,
+                                 const glm::vec3& velocity);
+    /// The world point of plane point `point` of `path`, placed as the path's drawings are.
+    static glm::vec3 PathPointToWorld(const Path& path, glm::vec2 point);
+
+private:
+    /// Last seen place of an obstacle.
+    struct Tracked {
+        Engine::ObjectId id;
+        glm::vec3 position;
+    };
+
+    void Steer();
+    /// Whether moving on is safer than waiting, given the obstacles' seen motion.
+    bool ShouldHold(const Path& path);
+    glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
+    void SetFinger(bool down);
+    void FinishLevel(bool won);
+    void ReloadGameplay();
+
+    int finishedLevels = 0;
+    int64_t levelStartFrame = 0;
+    bool fingerDown = false;
+    bool reported = false;
+    float resultShownAt = 0;
+    Engine::Ref<Gameplay> replaced;
+    std::vector<Tracked> tracked;
+};
+
+}  // namespace Orvo
