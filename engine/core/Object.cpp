@@ -42,9 +42,11 @@ struct Registry {
     }
 };
 
+// Never destroyed: objects held by other statics (cached prefab templates) unregister during
+// exit, after function-local statics may already be gone.
 Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/screens/GameplayLink.h"
 
 #include "engine/core/Log.h"
+#include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Gameplay.h"
 
 namespace Orvo {
 namespace {
@@ -13,21 +15,25 @@ std::unique_ptr<GameplayLink>& Current() {
 }  // namespace
 
 void GameplayLink::Play() {
-    Engine::Log::Info("SCREENS: Gameplay.Play (no gameplay connected)");
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->Play();
+    }
 }
 
 void GameplayLink::HideBoxProgress() {
-    Engine::Log::Info("SCREENS: Gameplay.HideBoxProgress (no gameplay connected)");
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->HideBoxProgress();
+    }
 }
 
 bool GameplayLink::PutCakeInBox() {
-    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox (no gameplay connected): no box");
+    // The cake-box sequence comes with the boxes; until then no box is ever due.
+    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build");
     return false;
 }
 
 std::vector<std::string> GameplayLink::LevelList() {
-    Engine::Log::Info("SCREENS: level list (no gameplay connected): empty");
-    return {};
+    return AssetManager::LevelList();
 }
 
 GameplayLink& GameplayLink::Get() {

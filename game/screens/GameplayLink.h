@@ -6,8 +6,8 @@
 
 namespace Orvo {
 
-/// What the screens ask of the gameplay controller and the level list. The default only logs
-/// (and reports no box due, no levels) until the gameplay side installs its own.
+/// What the screens ask of the gameplay controller and the level list. The default reaches
+/// the live controller; tests install a recording one.
 class GameplayLink {
 public:
     virtual ~GameplayLink() = default;
