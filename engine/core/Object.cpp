@@ -42,7 +42,8 @@ struct Registry {
     }
 };
 
-// Never destroyed: objects held by other statics (cached templates) go at exit after it.
+// Never destroyed: objects held by other statics (cached prefab templates) unregister during
+// exit, after function-local statics may already be gone.
 Registry& GetRegistry() {
     static Registry* registry = new Registry;
     return *registry;
