@@ -15,12 +15,33 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Cake.h"
+#include "game/gameplay/CakeRenderer.h"
+#include "game/gameplay/CakeSurface.h"
+#include "game/gameplay/CameraController.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/gameplay/Key.h"
+#include "game/gameplay/KeyGroup.h"
+#include "game/gameplay/Level.h"
+#include "game/gameplay/LevelLabel.h"
+#include "game/gameplay/Obstacle.h"
+#include "game/gameplay/PatrolBehavior.h"
+#include "game/gameplay/ProgressBar.h"
+#include "game/gameplay/Rotate.h"
+#include "game/gameplay/RotateBehavior.h"
+#include "game/gameplay/RotateX.h"
+#include "game/gameplay/TikTokBehavior.h"
+#include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/tools/BagTypes.h"
 #include "game/tools/DecorationTypes.h"
 
 namespace Orvo {
@@ -33,12 +54,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<Scene>("Scene");
-    ComponentRegistry::Register<Popup>("Popup");
-    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
-    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
-    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -49,17 +64,62 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    RegisterBagTypes();
+    ComponentRegistry::Register<AssetManager>("AssetManager");
+    ComponentRegistry::Register<Gameplay>("Gameplay");
+    ComponentRegistry::Register<Level>("Level");
+    ComponentRegistry::Register<Cake>("Cake");
+    ComponentRegistry::Register<CakeRenderer>("CakeRenderer");
+    ComponentRegistry::Register<CakeSurface>("CakeSurface");
+    ComponentRegistry::Register<CameraController>("CameraController");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<LevelLabel>("LevelLabel");
+    ComponentRegistry::Register<TriggerAnimator>("TriggerAnimator");
+    ComponentRegistry::Register<Obstacle>("Obstacle");
+    ComponentRegistry::Register<Key>("Key");
+    ComponentRegistry::Register<KeyGroup>("KeyGroup");
+    ComponentRegistry::Register<PatrolBehavior>("PatrolBehavior");
+    ComponentRegistry::Register<RotateBehavior>("RotateBehavior");
+    ComponentRegistry::Register<TikTokBehavior>("TikTokBehavior");
+    ComponentRegistry::Register<Rotate>("Rotate");
+    ComponentRegistry::Register<RotateX>("RotateX");
+    GameplaySceneBuilder::Register();
     StringList::RegisterLoader();
+
+    // Services reach each other's settings through these hooks.
     Config::InstallStartupHook();
     Utils::SetVibrationPreference([] {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
     });
+    SoundSettings::Install(
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->SfxOn();
+        },
+        [] {
+            const Preference* preference = Preference::Instance();
+            return !preference || preference->MusicOn();
+        });
+    Profile::SetSoundEffectPlayer([](std::string_view key) {
+        if (SoundManager* sound = SoundManager::Instance()) {
+            sound->PlaySFX(std::string(key));
+        }
+    });
 
-    // The first scene the application loads holds only the start-up service.
+    // The first scene the application loads: the start-up service and the attribution
+    // listener.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
-        Engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
+        Engine::GameObject* root = Engine::CreateGameObject("GameManager");
+        root->AddComponent<AttributionCallbacks>();
+        root->AddComponent<GameManager>();
     });
 }
 

@@ -300,7 +300,8 @@ private:
     }
 
     void AddComponent(GameObject& go, const json& cj, const std::string& path) {
-        const std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+        const bool named = cj.is_object() && cj.contains("type") && cj["type"].is_string();
+        const std::string type = named ? cj["type"].get<std::string>() : std::string();
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
         std::unique_ptr<Component> c;
         if (!entry || type == "Transform") {

@@ -158,8 +158,10 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values) {
+        // A named reference: clang before 16 cannot capture a structured binding.
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
     }
     // A failed write is logged by AtomicFile; the next change tries again.
     dirty = false;

@@ -64,7 +64,8 @@ uniform float _OneMinusShadowStrength;
 uniform float _ShadowStrength;
 #endif
 
-float ShadowAttenuation(vec3 worldPos) {
+// nl: cosine between the surface normal and the direction to the light.
+float ShadowAttenuation(vec3 worldPos, float nl) {
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
     vec4 c = _ShadowMatrix * vec4(worldPos, 1.0);
     if (c.w <= 0.0) {
@@ -75,7 +76,11 @@ float ShadowAttenuation(vec3 worldPos) {
         return 1.0;
     }
 #ifdef SHADOWS_DEPTH
-    float shadow = p.z - _ShadowBias > texture(_ShadowTex, p.xy).r ? _OneMinusShadowStrength : 1.0;
+    // Grazing surfaces need more bias; faces turned from the light lie in their own shadow
+    // (without that, depth precision paints them with stripes).
+    float bias = _ShadowBias * (1.0 + 4.0 * (1.0 - clamp(nl, 0.0, 1.0)));
+    float shadow = p.z - bias > texture(_ShadowTex, p.xy).r ? _OneMinusShadowStrength : 1.0;
+    shadow = mix(_OneMinusShadowStrength, shadow, smoothstep(0.0, 0.15, nl));
 #else
     float shadow = 1.0 - _ShadowStrength * texture(_ShadowTex, p.xy).r;
 #endif
@@ -98,7 +103,7 @@ vec3 Shade(vec3 albedo) {
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), max(_Glossiness, 1.0)) * smoothstep(0.0, 0.2, nl);
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
     vec3 lit = albedo * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _SpecColor.rgb * _LightColor.rgb * specular;
-    return lit * ShadowAttenuation(vWorldPos) + _RimColor.rgb * rim;
+    return lit * ShadowAttenuation(vWorldPos, nl) + _RimColor.rgb * rim;
 }
 )";
 
@@ -316,10 +321,9 @@ std::vector<std::shared_ptr<Shader>> BuiltinShaders::Create() {
     particle->defaults.SetTexture(Id("_MainTex"), DefaultTextures::SoftDot());
     out.push_back(particle);
 
-    // Light cameras draw both faces so open icing tubes still cast a whole shadow.
-    auto depth = Make("Frosting/Shadow Depth", "", POSITION_VERTEX, DEPTH_ONLY_FRAGMENT);
-    depth->cull = CullMode::Off;
-    out.push_back(depth);
+    // Depth keeps back-face culling: decorations are closed tubes, and it halves the pass.
+    out.push_back(Make("Frosting/Shadow Depth", "", POSITION_VERTEX, DEPTH_ONLY_FRAGMENT));
+    // The mask has no depth buffer; both faces cover the same texels.
     auto mask = Make("Frosting/Shadow Mask", "", POSITION_VERTEX, MASK_FRAGMENT);
     mask->cull = CullMode::Off;
     mask->zTest = false;

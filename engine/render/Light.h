@@ -18,7 +18,7 @@ public:
     Color color{1, 0.97f, 0.92f, 1};
     float intensity = 1;
     /// The light that reaches every surface from all around.
-    Color ambientColor{0.42f, 0.42f, 0.46f, 1};
+    Color ambientColor{0.36f, 0.36f, 0.40f, 1};
 
     void VisitFields(FieldVisitor& v) override;
 

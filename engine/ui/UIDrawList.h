@@ -11,7 +11,9 @@
 namespace Engine {
 
 /// One vertex of the interface: position in screen pixels (origin bottom-left), texture
-/// coordinate and colour (premultiplied by group alpha).
+/// coordinate and colour. The colour's alpha already includes the canvas groups' opacity; red,
+/// green and blue are not premultiplied (blend with source alpha, one minus source alpha).
+/// Triangles wind either way: draw without face culling.
 struct UIVertex {
     glm::vec2 position;
     glm::vec2 uv;

@@ -31,8 +31,8 @@ struct BoxData {
 
 /// Holder of the level list and of the templates and materials that levels share.
 /// Its templates come from "Templates/Guideline", "Templates/Drawing",
-/// "Templates/CakeRenderer", "Templates/BrushMaterial", its materials from "Materials/Cake",
-/// "Materials/Disk", "Materials/Box" and its box names from "Boxes/BoxData".
+/// "Templates/CakeRenderer", "Templates/BrushMaterial" and its materials from "Materials/Cake",
+/// "Materials/Disk", "Materials/Box". The box names arrive with the cake boxes.
 class AssetManager final : public Singleton<AssetManager> {
 public:
     AssetManager() = default;

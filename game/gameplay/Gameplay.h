@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/GameStateManager.h"
@@ -87,6 +89,8 @@ public:
     void ShowBoxProgress();
     /// Fades the box-progress panel out.
     void HideBoxProgress();
+    /// Plays a sound effect by key when the sound service is there.
+    static void PlaySound(const std::string& key);
     /// Shows dot marks for `count` finished levels of the current box cycle.
     void DrawBoxProgressDots(int count);
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gradient.h"
+#include "engine/core/Gradient.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 

@@ -6,6 +6,9 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Testing {
 
@@ -16,6 +19,12 @@ protected:
         Engine::Time::Reset();
         Engine::Input::Reset();
         scene = runtime.CreateScene("Test");
+        // The engine systems in the order the runtime steps them.
+        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
+        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate,
+                             [this] { physics.Step(Engine::Time::deltaTime()); });
+        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
+        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
     }
 
     /// Runs `frames` whole frames.
@@ -27,6 +36,9 @@ protected:
         }
     }
 
+    Engine::PhysicsWorld physics;
+    Engine::RoutineScheduler routines;
+    Engine::TweenManager tweens;
     Engine::SceneRuntime runtime;
     Engine::Scene* scene = nullptr;
 };

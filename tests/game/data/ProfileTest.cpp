@@ -330,3 +330,20 @@ TEST_F(ProfileTest, AnUnwritableFolderLosesNothingButTheWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, RaisingCoinsOrKeysPlaysTheCoinSound) {
+    std::vector<std::string> played;
+    Profile::SetSoundEffectPlayer([&played](std::string_view key) { played.emplace_back(key); });
+    Profile* profile = Profile::Instance();
+    profile->SetCoinAmount(10);
+    profile->SetCoinAmount(10);
+    profile->SetCoinAmount(4);
+    profile->SetKeyAmount(1);
+    profile->SetKeyAmount(0);
+    Profile::SetSoundEffectPlayer(nullptr);
+    EXPECT_EQ(played, (std::vector<std::string>{"coin_collect", "coin_collect"}));
+}
+
+}  // namespace
