@@ -2,12 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/frosting-tool/Commands.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
+#include "engine/runtime/EngineTypes.h"
 
 int main(int argc, char** argv) {
     Engine::RegisterEngineTypes();
-    Engine::RegisterCoreLoaders();
     CLI::App app{"Frosting developer tool"};
     app.require_subcommand(1);
     int exitCode = 0;

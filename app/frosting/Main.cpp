@@ -1,11 +1,11 @@
 // frosting: the game. Parses the command line, starts the runtime and runs the frame loop.
 #include <CLI/CLI.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::RegisterEngineTypes();
-    Engine::RegisterCoreLoaders();
     Orvo::RegisterGameTypes();
     Engine::Random::InitState(cmd.runtime.seed);
     cmd.runtime.headless = cmd.headless;

@@ -6,12 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 namespace {
@@ -88,11 +86,9 @@ std::string FullTypeName(const std::type_info& type) {
     return out;
 }
 
-void RegisterEngineTypes() {
+void RegisterCoreTypes() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
-    RegisterPhysicsTypes();
-    RegisterAudioTypes();
 }
 
 }  // namespace Engine

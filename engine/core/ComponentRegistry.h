@@ -46,7 +46,7 @@ private:
 /// "Orvo.Profile" for Orvo::Profile: the type's full name with '.' between namespaces.
 std::string FullTypeName(const std::type_info& type);
 
-/// Registers the engine's own component types.
-void RegisterEngineTypes();
+/// Registers the core's own component types (Transform, MissingComponent).
+void RegisterCoreTypes();
 
 }  // namespace Engine

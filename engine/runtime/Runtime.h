@@ -10,6 +10,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace Engine {
 
@@ -32,6 +33,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     SceneRuntime& Scenes() { return scenes; }
+    UISystem& UI() { return ui; }
     const RuntimeOptions& Options() const { return options; }
 
     /// Runs one frame that lasted `realSeconds` (the fixed headless step when headless).
@@ -47,6 +49,7 @@ private:
     RoutineScheduler routines;
     TweenManager tweens;
     SceneRuntime scenes;
+    UISystem ui{scenes};
     bool shutDown = false;
 };
 

@@ -97,9 +97,11 @@ TEST_F(ClickTest, ClicksWhenPressAndReleaseAreOnTheSameButton) {
     Frame();
     EXPECT_EQ(a, 2);
 
-    // A press and release fed between two frames still make a tap.
+    // A press and release fed between two frames still make a tap: the touch begins in one
+    // frame and ends in the next.
     Input::PressFinger(0, {740, 960});
     Input::ReleaseFinger(0);
+    Frame();
     Frame();
     EXPECT_EQ(b, 1);
 

@@ -49,9 +49,9 @@ constexpr const char* SCREEN = R"({
   }]
 })";
 
-using PrefabTest = UIFixture;
+using UIPrefabTest = UIFixture;
 
-TEST_F(PrefabTest, BuildsAWorkingScreenAndCopiesPointAtTheirOwnParts) {
+TEST_F(UIPrefabTest, BuildsAWorkingScreenAndCopiesPointAtTheirOwnParts) {
     auto prefab = Engine::Prefab::FromText(SCREEN, "Screens/Test");
     ASSERT_NE(prefab, nullptr);
     Engine::GameObject* first = Engine::Instantiate(*prefab->Root());

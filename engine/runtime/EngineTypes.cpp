@@ -1,0 +1,19 @@
+#include "engine/runtime/EngineTypes.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/RegisterUITypes.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    RegisterCoreTypes();
+    RegisterCoreLoaders();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+    RegisterUITypes();
+}
+
+}  // namespace Engine
