@@ -34,6 +34,9 @@
 #include "game/gameplay/RotateX.h"
 #include "game/gameplay/TikTokBehavior.h"
 #include "game/gameplay/TriggerAnimator.h"
+#include "game/presentation/GradientBackground.h"
+#include "game/presentation/ShadowCaster.h"
+#include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
@@ -55,6 +58,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
     ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<GradientBackground>("GradientBackground");
+    ComponentRegistry::Register<ShadowCaster>("ShadowCaster");
+    ComponentRegistry::Register<SimpleShadowCaster>("SimpleShadowCaster");
     ComponentRegistry::Register<Scene>("Scene");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<PopupTemplate>("PopupTemplate");

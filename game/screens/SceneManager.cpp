@@ -13,12 +13,14 @@
 namespace Orvo {
 namespace {
 
+#ifdef FROSTING_DEBUG_CHECKS
 const char* ActionName(SceneManager::ActionType type) {
     static constexpr const char* names[] = {"OpenScene",    "CloseScene",  "CloseScenes",
                                             "PreloadScene", "ReloadScene", "ReloadScenes",
                                             "OpenPopup",    "ClosePopup",  "ClosePopups"};
     return names[static_cast<int>(type)];
 }
+#endif
 
 template <class T>
 void EraseRef(std::vector<Engine::Ref<T>>& list, const SceneBase* screen) {

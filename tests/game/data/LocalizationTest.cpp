@@ -40,7 +40,7 @@ public:
     void SetText(std::string_view text) override { shown = std::string(text); }
 };
 
-class LocalizationTest : public Testing::DataFixture {
+class LocalizationTest : public TestSupport::DataFixture {
 protected:
     LocalizationTest() {
         previousRoot = Engine::Resources::Root();

@@ -71,7 +71,7 @@ public:
     }
 };
 
-class UITuningTest : public Testing::DataFixture {
+class UITuningTest : public TestSupport::DataFixture {
 protected:
     static void SetUpTestSuite() {
         Engine::ComponentRegistry::Register<FakeLabel>("Test.FakeLabel");
