@@ -213,7 +213,7 @@ TEST_F(BrushTubeTest, TheReversalsMiddleRingCollapsesOntoTheCentreLine) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
         {{0, 0}, {1, 0}, {0, 0}}, {Testing::RoundTipSegment(24)});
     const auto mesh = s.brush->RebuildMesh(5, 0);
-    const size_t middle = (9 + 1 + 4) * 24;  // apex, start cap, first ring, 4 fan rings
+    const size_t middle = (1 + 4 + 1 + 4) * 24;  // apex, start cap, first ring, 4 fan rings
     for (size_t i = middle; i < middle + 24; ++i) {
         EXPECT_EQ(mesh->vertices[i].x, 1.0f);
         EXPECT_EQ(mesh->vertices[i].y, 0.0f);
@@ -251,8 +251,11 @@ TEST_F(BrushTubeTest, TwistTurnsTheTipByTheDistanceAndNotAtZero) {
     }
     const size_t half = 5 * 24;
     EXPECT_NEAR(b->vertices[half].y, -a->vertices[half].y, 1e-5f);
-    // Turned about the line at height tipSize * width: the top of the tube goes to its bottom.
-    EXPECT_NEAR(b->vertices[half].z, -0.1f - (a->vertices[half].z + 0.05f) + 0.05f, 1e-5f);
+    // Half a turn about the line at height tipSize * width: the tip point at height 0.5 ends
+    // up at 2 * tipSize - 0.5 (times the width 0.1).
+    const float h = twisted.brush->GetTipSize();
+    EXPECT_NEAR(a->vertices[half].z, -0.5f * 0.1f, 1e-6f);
+    EXPECT_NEAR(b->vertices[half].z, -(2 * h - 0.5f) * 0.1f, 1e-6f);
 }
 
 TEST_F(BrushTubeTest, MaterialsGiveTheirCoordinatesAndDepth) {
