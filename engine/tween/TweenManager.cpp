@@ -136,8 +136,10 @@ void TweenManager::Sweep() {
     size_t kept = 0;
     for (const uint32_t index : active) {
         const TweenRecord& r = *pool[index];
-        if (r.IsNested()) {
-            continue;  // run by its sequence from now on, and released with it
+        // Nested: run by its sequence from now on, and released with it. Not in use: released
+        // earlier in this sweep with a sequence that was killed before it was ever swept.
+        if (r.IsNested() || !r.inUse) {
+            continue;
         }
         if (r.killed) {
             Release(index);
