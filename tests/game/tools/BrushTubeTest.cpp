@@ -115,7 +115,7 @@ void ExpectSameList(const std::vector<T>& shipped, const std::vector<T>& referen
     }
 }
 
-class BrushTubeTest : public Testing::RuntimeFixture {};
+class BrushTubeTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(BrushTubeTest, UpdateGivesTheReferenceArraysAtEveryDistance) {
     for (const TubeCase& c : Cases()) {
@@ -170,7 +170,7 @@ TEST_F(BrushTubeTest, SteadyUpdatesTouchOnlyTheTailAndAllocateNothing) {
         s.brush->UpdateMesh(mesh, d, 2);
     }
     mesh.changedFrom = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};  // as after an upload
-    Testing::AllocationCounter allocations;
+    TestSupport::AllocationCounter allocations;
     s.brush->UpdateMesh(mesh, d, 2);
     EXPECT_EQ(allocations.Count(), 0u);
     // One frame moves 0.05: five new rings plus the rebuilt partial ring and end cap.

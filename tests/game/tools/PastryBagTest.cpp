@@ -407,7 +407,7 @@ TEST_F(BagTest, MovingTheBagEveryFrameAllocatesNothing) {
     Path::Touched = true;
     Seconds(0.7f);
     ASSERT_TRUE(bag->IsDrawing());
-    Testing::AllocationCounter heap;
+    TestSupport::AllocationCounter heap;
     for (int i = 0; i < 120; ++i) {
         bag->Move({0.01f * static_cast<float>(i), 0.5f}, 2);
         bag->SetEmissionRate(5.0f);

@@ -309,7 +309,7 @@ TEST_F(SprinklesTest, TravelBetweenClumpsAllocatesNothing) {
     Start({{0, 0}, {4, 0}});
     Seconds(0.6f);
     path->Travel(0.41f);
-    Testing::AllocationCounter heap;
+    TestSupport::AllocationCounter heap;
     for (int i = 0; i < 30; ++i) {
         path->Travel(0.41f + 0.01f * static_cast<float>(i));
     }
