@@ -136,9 +136,10 @@ void TweenManager::Sweep() {
     size_t kept = 0;
     for (const uint32_t index : active) {
         const TweenRecord& r = *pool[index];
-        // Nested: run by its sequence from now on, and released with it. Not in use: released
-        // earlier in this sweep with a sequence that was killed before it was ever swept.
-        if (r.IsNested() || !r.inUse) {
+        if (!r.inUse || r.IsNested()) {
+            // Nested: run by its sequence from now on, and released with it. Not in use: it
+            // was nested in a sequence released earlier in this sweep; keeping its index
+            // would hand one slot to two tweens.
             continue;
         }
         if (r.killed) {
