@@ -62,7 +62,7 @@ TEST_F(AutoPlayTest, FramesOfAPathInProgressAllocateNothing) {
         },
         1200));
     const float from = Level()->CurrentSurface()->CurrentPath()->GetTraveledDistance();
-    Testing::AllocationCounter counter;
+    TestSupport::AllocationCounter counter;
     Step(12);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_GT(Level()->CurrentSurface()->CurrentPath()->GetTraveledDistance(), from + 0.5f);
