@@ -15,6 +15,25 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/StringList.h"
 #include "game/frame/Utils.h"
+#include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Cake.h"
+#include "game/gameplay/CakeRenderer.h"
+#include "game/gameplay/CakeSurface.h"
+#include "game/gameplay/CameraController.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/gameplay/Key.h"
+#include "game/gameplay/KeyGroup.h"
+#include "game/gameplay/Level.h"
+#include "game/gameplay/LevelLabel.h"
+#include "game/gameplay/Obstacle.h"
+#include "game/gameplay/PatrolBehavior.h"
+#include "game/gameplay/ProgressBar.h"
+#include "game/gameplay/Rotate.h"
+#include "game/gameplay/RotateBehavior.h"
+#include "game/gameplay/RotateX.h"
+#include "game/gameplay/TikTokBehavior.h"
+#include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
 #include "game/screens/Popup.h"
@@ -22,23 +41,19 @@
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/tools/BagTypes.h"
+#include "game/tools/DecorationTypes.h"
 
 namespace Orvo {
 
 void RegisterGameTypes() {
     using Engine::ComponentRegistry;
+    RegisterDecorationTypes();
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<EventManager>("EventManager");
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<Scene>("Scene");
-    ComponentRegistry::Register<Popup>("Popup");
-    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
-    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
-    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
-    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -49,6 +64,33 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
+    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    RegisterBagTypes();
+    ComponentRegistry::Register<AssetManager>("AssetManager");
+    ComponentRegistry::Register<Gameplay>("Gameplay");
+    ComponentRegistry::Register<Level>("Level");
+    ComponentRegistry::Register<Cake>("Cake");
+    ComponentRegistry::Register<CakeRenderer>("CakeRenderer");
+    ComponentRegistry::Register<CakeSurface>("CakeSurface");
+    ComponentRegistry::Register<CameraController>("CameraController");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<LevelLabel>("LevelLabel");
+    ComponentRegistry::Register<TriggerAnimator>("TriggerAnimator");
+    ComponentRegistry::Register<Obstacle>("Obstacle");
+    ComponentRegistry::Register<Key>("Key");
+    ComponentRegistry::Register<KeyGroup>("KeyGroup");
+    ComponentRegistry::Register<PatrolBehavior>("PatrolBehavior");
+    ComponentRegistry::Register<RotateBehavior>("RotateBehavior");
+    ComponentRegistry::Register<TikTokBehavior>("TikTokBehavior");
+    ComponentRegistry::Register<Rotate>("Rotate");
+    ComponentRegistry::Register<RotateX>("RotateX");
+    GameplaySceneBuilder::Register();
     StringList::RegisterLoader();
 
     // Services reach each other's settings through these hooks.

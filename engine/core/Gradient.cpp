@@ -53,6 +53,9 @@ void SortByTime(std::vector<Key>& keys) {
 Gradient::Gradient()
     : colorKeys{{Color::White(), 0}, {Color::White(), 1}}, alphaKeys{{1, 0}, {1, 1}} {}
 
+Gradient::Gradient(const Color& from, const Color& to)
+    : colorKeys{{from, 0}, {to, 1}}, alphaKeys{{from.a, 0}, {to.a, 1}} {}
+
 void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
     colorKeys = std::move(colors);
     alphaKeys = std::move(alphas);

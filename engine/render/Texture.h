@@ -9,6 +9,8 @@ namespace Engine {
 
 enum class TextureFilter { Point, Bilinear };
 enum class TextureWrap { Repeat, Clamp };
+/// What a texture stores on the GPU: colour, or depth (render targets only).
+enum class TextureFormat { RGBA8, Depth };
 
 /// An RGBA8 image kept on the CPU; the renderer uploads it when `revision` changes.
 class Texture {
@@ -24,13 +26,17 @@ public:
     TextureWrap wrap = TextureWrap::Repeat;
     bool mipmaps = true;
     std::string name;
+    TextureFormat format = TextureFormat::RGBA8;
+    /// Drawn into by a camera rather than uploaded from `pixels` (see RenderTexture).
+    bool isRenderTarget = false;
 
     /// Bumped after every change of `pixels` so the GPU copy is refreshed.
     uint32_t revision = 0;
     void MarkChanged() { ++revision; }
 
-    /// Backend data (GL texture name); owned by the renderer.
-    std::shared_ptr<void> gpu;
+    /// Backend data (GL texture name); owned by the renderer, which may fill it in while
+    /// drawing a const texture.
+    mutable std::shared_ptr<void> gpu;
 };
 
 }  // namespace Engine

@@ -19,3 +19,8 @@ public:
 };
 
 }  // namespace Testing
+
+// The render tests name the counter from their own support namespace.
+namespace TestSupport {
+using Testing::AllocationCounter;
+}  // namespace TestSupport

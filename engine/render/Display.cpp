@@ -1,0 +1,84 @@
+#include "engine/render/Display.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/null/NullRenderer.h"
+
+namespace Engine {
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
+    std::unique_ptr<Display> d(new Display());
+    d->mode = options.mode;
+    if (options.mode == DisplayMode::Headless) {
+        d->renderer = std::make_unique<NullRenderer>(options.size);
+        return d;
+    }
+    WindowOptions w;
+    w.title = options.title;
+    w.size = options.size;
+    w.offscreen = options.mode == DisplayMode::Offscreen;
+    w.api = options.api;
+    d->window = Window::Create(w);
+    if (!d->window) {
+        return nullptr;
+    }
+    auto gl = std::make_unique<GlRenderer>(d->window->GetDrawableSize(), d->window->IsGles());
+    d->gl = gl.get();
+    d->renderer = std::move(gl);
+    return d;
+}
+
+Display::~Display() = default;
+
+bool Display::PumpEvents() {
+    if (!window) {
+        return true;
+    }
+    const bool running = window->PumpEvents();
+    if (window->TakeResized()) {
+        renderer->SetSize(window->GetDrawableSize());
+    }
+    return running;
+}
+
+void Display::Render(const SceneRuntime& runtime, const UIDrawList* ui) {
+    renderer->RenderFrame(runtime, ui);
+}
+
+void Display::Present() {
+    if (gl && window) {
+        gl->Present(window->GetDrawableSize());
+        window->SwapBuffers();
+    }
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+    Texture frame;
+    if (!renderer->ReadPixels(frame)) {
+        Log::Error("RENDER: {}: no screenshot written", path);
+        return false;
+    }
+    return PngFile::Write(path, frame);
+}
+
+std::optional<glm::ivec2> Display::ParseSize(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    glm::ivec2 size{0, 0};
+    const std::string_view w = text.substr(0, x), h = text.substr(x + 1);
+    const auto rw = std::from_chars(w.data(), w.data() + w.size(), size.x);
+    const auto rh = std::from_chars(h.data(), h.data() + h.size(), size.y);
+    const bool whole = rw.ec == std::errc() && rw.ptr == w.data() + w.size() &&
+                       rh.ec == std::errc() && rh.ptr == h.data() + h.size();
+    if (!whole || size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+}  // namespace Engine

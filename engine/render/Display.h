@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/sdl/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class GlRenderer;
+
+enum class DisplayMode {
+    Window,     // a visible, resizable window
+    Offscreen,  // GL without a visible window (tests, screenshots, machines without display)
+    Headless,   // no GL at all: the null renderer
+};
+
+struct DisplayOptions {
+    DisplayMode mode = DisplayMode::Window;
+    glm::ivec2 size{540, 960};
+    std::string title = "Frosting";
+    GraphicsApi api = GraphicsApi::Auto;
+};
+
+/// The window (if any) and the renderer that draws into it, set up together; the one
+/// object the frame loop needs for pictures:
+///     PumpEvents → game frame → Render(runtime, ui) → Present (→ SaveScreenshot).
+class Display {
+public:
+    /// Opens the display; nullptr with one error line when the mode needs GL and there is
+    /// none (the caller may fall back to Offscreen or Headless).
+    static std::unique_ptr<Display> Create(const DisplayOptions& options);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Hands pending window events on and follows resizes; false once quitting was asked.
+    bool PumpEvents();
+    /// Renders one frame of every loaded scene's cameras, then `ui` (may be null).
+    void Render(const SceneRuntime& runtime, const UIDrawList* ui);
+    /// Shows the last frame in the window.
+    void Present();
+    /// Writes the last rendered frame, at the drawable's pixel size, as a PNG file.
+    bool SaveScreenshot(const std::string& path);
+
+    Renderer& GetRenderer() { return *renderer; }
+    DisplayMode GetMode() const { return mode; }
+    glm::ivec2 GetPixelSize() const { return renderer->GetSize(); }
+
+    /// Reads "WxH" (e.g. "540x960"); nullopt for anything else or a size outside 1..16384.
+    static std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+private:
+    Display() = default;
+
+    DisplayMode mode = DisplayMode::Headless;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;  // destroyed before the window and its context
+    GlRenderer* gl = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A range of the index list drawn with one material of a renderer.
+struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// Triangle mesh kept on the CPU; the renderer uploads it when `revision` changes.
+///
+/// Rebuilding a mesh in place (Clear, append, MarkChanged) keeps the capacity of every list
+/// here and of the GPU buffers, which grow by doubling, so a mesh rebuilt every frame settles
+/// into allocating nothing. `normals`, `uv` and `colors` are either empty or one per vertex.
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : name(std::move(name)) {}
+    /// A copy holds the same data and gets its own GPU buffers.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::string name;
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> colors;
+    std::vector<uint32_t> indices;  // triangle list
+    /// Empty: one sub-mesh covering every index.
+    std::vector<SubMesh> subMeshes;
+
+    /// The first entry of each list that changed since the GPU copy was last refreshed.
+    struct Changes {
+        size_t vertices = 0, normals = 0, uv = 0, colors = 0, indices = 0;
+    };
+
+    /// Bumped after every change so the GPU copy is refreshed.
+    uint32_t revision = 0;
+    /// Everything changed.
+    void MarkChanged() {
+        ++revision;
+        changedFrom = {};
+    }
+    /// Only the lists' tails changed, from these entries on (the heads are as uploaded).
+    void MarkTailChanged(const Changes& from);
+    /// What changed since the last upload; the backend sets it to "nothing" after uploading.
+    mutable Changes changedFrom;
+
+    /// Empties every list, keeping its capacity.
+    void Clear();
+    void SetVertices(std::span<const glm::vec3> values);
+    void SetNormals(std::span<const glm::vec3> values);
+    void SetUVs(std::span<const glm::vec2> values);
+    void SetColors(std::span<const glm::vec4> values);
+    void SetTriangles(std::span<const uint32_t> values);
+    /// Sets a list of ints as triangles (negative entries become 0 and fail validation).
+    void SetTriangles(std::span<const int> values);
+
+    /// Smooth normals from the triangles (area weighted).
+    void RecalculateNormals();
+    /// Axis-aligned bounds of the vertices in local space.
+    void GetBounds(glm::vec3& min, glm::vec3& max) const;
+    /// True when every index names a vertex and every per-vertex list has the right size.
+    bool IsValid() const;
+
+    int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    SubMesh GetSubMesh(int index) const;
+
+    /// Backend data (GPU buffers); owned by the renderer.
+    mutable std::shared_ptr<void> gpu;
+};
+
+}  // namespace Engine

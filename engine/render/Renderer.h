@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+
+#include "engine/core/SceneRuntime.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace Engine {
+
+/// Counters of the renderer; the allocation counts only ever grow.
+struct RenderStats {
+    /// GPU buffer storage (re)allocations since start-up.
+    uint64_t bufferAllocations = 0;
+    /// Texture storage (re)allocations since start-up (render targets included).
+    uint64_t textureAllocations = 0;
+    /// Draw calls of the last frame (interface included).
+    int drawCalls = 0;
+    /// Cameras rendered in the last frame.
+    int cameras = 0;
+};
+
+/// Draws a frame: every camera of the loaded scenes in order (cameras with a target texture
+/// first, then by `depth`), each followed by its post-render listeners, then the interface.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Renders one frame of `runtime`'s scenes and then `ui` (may be null) on top.
+    virtual void RenderFrame(const SceneRuntime& runtime, const UIDrawList* ui) = 0;
+    /// Sets the size of the frame in pixels (the window's drawable size).
+    virtual void SetSize(glm::ivec2 pixels) = 0;
+    virtual glm::ivec2 GetSize() const = 0;
+    /// Copies the last rendered frame (RGBA, rows bottom to top); false when there is none.
+    virtual bool ReadPixels(Texture& out) = 0;
+    /// Blocks until the GPU has finished every command (benchmarks).
+    virtual void Finish() {}
+
+    const RenderStats& GetStats() const { return stats; }
+
+protected:
+    RenderStats stats;
+};
+
+}  // namespace Engine

@@ -1,0 +1,311 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTexture.h"
+
+namespace Engine {
+namespace {
+
+constexpr int FIRST_SORTED_BACK_TO_FRONT = 2500;
+
+// The cofactor matrix: the inverse transpose times the determinant, defined even for a zero
+// scale (the shaders normalise normals anyway).
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    const glm::mat3 m(model);
+    return glm::mat3(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(glm::ivec2 pixels, bool gles) : size(pixels) {
+    GlContext::Begin(gles);
+    Screen::SetSize(size.x, size.y);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteRenderbuffers(1, &frameColor);
+    glDeleteRenderbuffers(1, &frameDepth);
+    GlContext::End();
+}
+
+void GlRenderer::SetSize(glm::ivec2 pixels) {
+    size = glm::max(pixels, glm::ivec2(1));
+    Screen::SetSize(size.x, size.y);
+}
+
+void GlRenderer::EnsureFrameTarget() {
+    if (frameBuffer && frameSize == size) {
+        return;
+    }
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteRenderbuffers(1, &frameColor);
+    glDeleteRenderbuffers(1, &frameDepth);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glGenRenderbuffers(1, &frameColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+    glGenRenderbuffers(1, &frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    stats.textureAllocations += 2;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("RENDER: the {}x{} frame buffer is incomplete", size.x, size.y);
+    }
+    frameSize = size;
+    hasFrame = false;
+}
+
+void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiList) {
+    EnsureFrameTarget();
+    stats.drawCalls = 0;
+    world.Gather(runtime);
+    Light::PublishGlobals(world.MainLight());
+    state = State{};
+    glFrontFace(GL_CW);
+
+    // The frame starts black so that a scene without a screen camera still reads back.
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (Camera* camera : world.Cameras()) {
+        RenderCamera(*camera);
+    }
+    stats.cameras = static_cast<int>(world.Cameras().size());
+    if (uiList) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glViewport(0, 0, size.x, size.y);
+        stats.drawCalls += ui.Draw(*uiList, size, stats);
+        state = State{};
+    }
+    glBindVertexArray(0);
+    hasFrame = true;
+}
+
+void GlRenderer::RenderCamera(Camera& camera) {
+    GLuint target = frameBuffer;
+    if (camera.targetTexture) {
+        target = GlTexture::Framebuffer(*camera.targetTexture, stats);
+        if (!target) {
+            return;  // reported once by GlTexture
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const glm::vec4 r = camera.GetPixelRect();
+    const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+    const GLsizei w = static_cast<GLsizei>(std::lround(r.z)),
+                  h = static_cast<GLsizei>(std::lround(r.w));
+    glViewport(x, y, w, h);
+
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
+        // Clearing ignores the viewport; the scissor keeps it inside the camera's rectangle.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        state.zWrite = 1;
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera.clearFlags == CameraClearFlags::SolidColor) {
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    Collect(camera);
+    const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+    const glm::vec3 eye = camera.GetTransform()->GetPosition();
+    for (const DrawItem& item : draws) {
+        Draw(item, viewProjection, eye);
+    }
+    camera.NotifyPostRender();
+}
+
+void GlRenderer::Collect(const Camera& camera) {
+    draws.clear();
+    const Shader* replacement = camera.GetReplacementShader().get();
+    const std::string& tag = camera.GetReplacementTag();
+    const Transform* eye = camera.GetTransform();
+    const glm::vec3 eyePosition = eye->GetPosition();
+    const glm::vec3 forward = eye->Forward();
+
+    auto accepts = [&](const Shader& own) {
+        return !replacement || tag.empty() || own.GetTag(tag) == replacement->GetTag(tag);
+    };
+    for (const MeshRenderer* r : world.Renderers()) {
+        if (!camera.DrawsLayer(r->GetGameObject()->GetLayer()) || r->materials.empty() ||
+            (replacement && !r->castShadows)) {
+            continue;
+        }
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->mesh.get() : nullptr;
+        if (!mesh || mesh->indices.empty()) {
+            continue;
+        }
+        const glm::mat4 model = r->GetTransform()->GetLocalToWorldMatrix();
+        const float distance = glm::dot(glm::vec3(model[3]) - eyePosition, forward);
+        for (int i = 0; i < mesh->SubMeshCount(); ++i) {
+            const size_t slot = std::min(static_cast<size_t>(i), r->materials.size() - 1);
+            const Material* material = r->materials[slot].get();
+            if (!material || !accepts(*material->GetShader())) {
+                continue;
+            }
+            const Shader* shader = replacement ? replacement : material->GetShader().get();
+            draws.push_back({mesh, mesh->GetSubMesh(i), material, shader, model, r->receiveShadows,
+                             material->GetRenderQueue(), distance});
+        }
+    }
+    const glm::vec3 right = eye->Right(), up = eye->Up();
+    for (ParticleSystem* p : world.Particles()) {
+        if (p->GetParticleCount() == 0 || !p->material ||
+            !camera.DrawsLayer(p->GetGameObject()->GetLayer()) || replacement) {
+            continue;
+        }
+        const Mesh& mesh = p->BuildBillboards(right, up);
+        const float distance = glm::dot(p->GetTransform()->GetPosition() - eyePosition, forward);
+        draws.push_back({&mesh, mesh.GetSubMesh(0), p->material.get(),
+                         p->material->GetShader().get(), glm::mat4(1.0f), false,
+                         p->material->GetRenderQueue(), distance});
+    }
+    std::sort(draws.begin(), draws.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) {
+            return a.queue < b.queue;
+        }
+        if (a.queue >= FIRST_SORTED_BACK_TO_FRONT) {
+            return a.distance > b.distance;
+        }
+        if (a.shader != b.shader) {
+            return a.shader < b.shader;
+        }
+        return a.distance < b.distance;
+    });
+}
+
+void GlRenderer::ApplyState(const Shader& shader, bool mirrored) {
+    const int blend = static_cast<int>(shader.blend);
+    if (blend != state.blend) {
+        state.blend = blend;
+        if (shader.blend == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            // Alpha of the frame stays opaque so screenshots are too.
+            glBlendFuncSeparate(
+                GL_SRC_ALPHA, shader.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                GL_ZERO, GL_ONE);
+        }
+    }
+    if (static_cast<int>(shader.zWrite) != state.zWrite) {
+        state.zWrite = shader.zWrite;
+        glDepthMask(shader.zWrite ? GL_TRUE : GL_FALSE);
+    }
+    if (static_cast<int>(shader.zTest) != state.zTest) {
+        state.zTest = shader.zTest;
+        if (shader.zTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+    }
+    const int cull = static_cast<int>(shader.cull);
+    if (cull != state.cull) {
+        state.cull = cull;
+        if (shader.cull == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(shader.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+    }
+    // A mirroring transform turns clockwise triangles anticlockwise.
+    if (static_cast<int>(mirrored) != state.mirrored) {
+        state.mirrored = mirrored;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+}
+
+void GlRenderer::Draw(const DrawItem& item, const glm::mat4& viewProjection, const glm::vec3& eye) {
+    const Shader* shader = item.shader;
+    const GlProgram* program = GlProgram::Get(*shader);
+    if (!program) {
+        shader = Shader::Error().get();
+        program = GlProgram::Get(*shader);
+        if (!program) {
+            return;
+        }
+    }
+    GlMesh* mesh = GlMesh::Bind(*item.mesh, stats);
+    if (!mesh) {
+        return;
+    }
+    if (program != state.program) {
+        state.program = program;
+        program->Use();
+    }
+    ApplyState(*shader, glm::determinant(glm::mat3(item.model)) < 0);
+    glUniformMatrix4fv(program->matrixVP, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normal = NormalMatrix(item.model);
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform3fv(program->cameraPosition, 1, glm::value_ptr(eye));
+    glUniform1f(program->receiveShadows, item.receiveShadows ? 1.0f : 0.0f);
+    glUniform4f(program->time, Time::time(), 0, 0, 0);
+    program->ApplyProperties(*shader, &item.material->Properties(), stats);
+    mesh->Draw(item.range);
+    ++stats.drawCalls;
+}
+
+bool GlRenderer::ReadPixels(Texture& out) {
+    if (!hasFrame) {
+        Log::Error("RENDER: no frame has been rendered yet, nothing to read");
+        return false;
+    }
+    out.width = size.x;
+    out.height = size.y;
+    out.pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    out.MarkChanged();
+    return true;
+}
+
+void GlRenderer::Present(glm::ivec2 windowPixels) {
+    if (!hasFrame) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowPixels.x, windowPixels.y,
+                      GL_COLOR_BUFFER_BIT, windowPixels == size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/gameplay/GameStateManager.h"
+#include "game/gameplay/InitState.h"
+#include "game/gameplay/LoseState.h"
+#include "game/gameplay/PauseState.h"
+#include "game/gameplay/PlayState.h"
+#include "game/gameplay/ProgressListener.h"
+#include "game/gameplay/WinState.h"
+
+namespace Engine {
+class Camera;
+class GameObject;
+class Light;
+class MeshRenderer;
+class Transform;
+}  // namespace Engine
+
+namespace Orvo {
+
+class CameraController;
+class KeyGroup;
+class Level;
+class LevelLabel;
+class Obstacle;
+class PastryBag;
+
+/// The controller of the gameplay scene: loads the level, steps its state machine once per
+/// frame, counts the keys and obstacle hits of the level and turns its end into a win or a
+/// loss. One per loaded gameplay scene, reachable as Gameplay::Instance().
+class Gameplay final : public ProgressListener {
+public:
+    /// Dots per box cycle; every sixth won level fills a box.
+    static constexpr int BOX_DOTS = 6;
+
+    Engine::Ref<Engine::Camera> camera;
+    Engine::Ref<CameraController> cameraController;
+    Engine::Ref<Engine::GameObject> winFx;
+    Engine::Ref<LevelLabel> levelName;
+    Engine::Ref<Engine::Light> light;
+    glm::vec3 lightRotation{50, -30, 0};
+    Engine::Ref<PastryBag> pastryBag;
+    Engine::Ref<Engine::Transform> pastryBagHolder;
+    Engine::Ref<Engine::MeshRenderer> table;
+    Engine::Ref<Engine::GameObject> boxProgress;
+    Engine::Ref<Engine::Transform> boxProgressDots;
+    Engine::Ref<KeyGroup> keyGroup;
+    Engine::Ref<Engine::GameObject> upgradeBoxUI;
+    Engine::Ref<Engine::GameObject> upgradeButton;
+    Engine::Ref<Engine::GameObject> noUpgrade;
+    Engine::Ref<Engine::GameObject> continueButton;
+
+    Gameplay() = default;
+    /// Copies the scene references; the copy has its own states and zero counters.
+    Gameplay(const Gameplay& other);
+
+    /// The live controller, or nullptr.
+    static Gameplay* Instance() { return instance.Get(); }
+
+    void VisitFields(Engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Loads the level, sets it up and draws the box-progress dots.
+    void Init();
+    /// Starts playing (called by the home screen).
+    void Play();
+    void Pause();
+    void Resume();
+    bool Playing() const;
+    /// The last surface is finished.
+    void Win();
+    /// The third obstacle hit.
+    void Lose();
+    /// The bag lets go and the confetti starts.
+    void ShowWinFx();
+    /// The piping bag touched `obstacle`: the current path falls back.
+    void Obstacle(Orvo::Obstacle* obstacle);
+
+    /// Fades the box-progress panel in.
+    void ShowBoxProgress();
+    /// Fades the box-progress panel out.
+    void HideBoxProgress();
+    /// Plays a sound effect by key when the sound service is there.
+    static void PlaySound(const std::string& key);
+    /// Shows dot marks for `count` finished levels of the current box cycle.
+    void DrawBoxProgressDots(int count);
+
+    int KeyAmount() const { return keyAmount; }
+    void SetKeyAmount(int value) { keyAmount = value; }
+    int FailCount() const { return failCount; }
+    void SetFailCount(int value) { failCount = value; }
+    /// Alpha of the box-progress panel (0 to 1).
+    float BoxProgressAlpha() const { return boxProgressAlpha; }
+
+    Engine::Camera* GetCamera() const;
+    Orvo::CameraController* GetCameraController() const;
+    Engine::Light* GetLight() const;
+    const glm::vec3& LightRotation() const { return lightRotation; }
+    Orvo::Level* GetLevel() const;
+    void SetLevel(Orvo::Level* value);
+    Orvo::PastryBag* GetPastryBag() const;
+    Engine::Transform* PastryBagHolder() const;
+    Orvo::KeyGroup* GetKeyGroup() const;
+    void SetKeyGroup(Orvo::KeyGroup* value);
+    GameStateManager& StateManager() { return stateManager; }
+
+    InitState initState;
+    PlayState playState;
+    PauseState pauseState;
+    WinState winState;
+    LoseState loseState;
+
+private:
+    static inline Engine::Ref<Gameplay> instance;
+
+    void SetKeyGroupShown(bool shown);
+    void FadeBoxProgress(float alpha, float duration);
+
+    Engine::Ref<Orvo::Level> level;
+    int keyAmount = 0;
+    GameStateManager stateManager;
+    int failCount = 0;
+    float boxProgressAlpha = 0;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,62 @@
+#include "game/gameplay/KeyGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/data/Profile.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/TriggerAnimator.h"
+
+namespace Orvo {
+
+namespace {
+
+int HeldKeys() {
+    const Gameplay* gameplay = Gameplay::Instance();
+    return Profile::Instance()->KeyAmount() + (gameplay ? gameplay->KeyAmount() : 0);
+}
+
+int ClampSlot(int slot) {
+    return std::clamp(slot, 0, KeyGroup::SLOT_COUNT - 1);
+}
+
+}  // namespace
+
+void KeyGroup::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("cam", cam);
+    v.Field("keyArray", keyArray);
+}
+
+int KeyGroup::NextSlot() {
+    return ClampSlot(HeldKeys());
+}
+
+glm::vec3 KeyGroup::KeyTarget() const {
+    const size_t slot = static_cast<size_t>(NextSlot());
+    const Engine::Camera* camera = cam.Get();
+    const TriggerAnimator* element = slot < keyArray.size() ? keyArray[slot].Get() : nullptr;
+    if (!camera || !element) {
+        return GetTransform()->GetPosition();
+    }
+    const glm::vec3 screen = element->GetTransform()->localPosition;
+    return camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane + 8});
+}
+
+void KeyGroup::UpdateKey(bool add) {
+    const int held = HeldKeys();
+    if (add) {
+        const size_t slot = static_cast<size_t>(ClampSlot(held - 1));
+        if (slot < keyArray.size() && keyArray[slot]) {
+            keyArray[slot]->SetTrigger("collect");
+        }
+        return;
+    }
+    for (size_t i = 0; i < keyArray.size(); ++i) {
+        if (keyArray[i]) {
+            keyArray[i]->SetTrigger(static_cast<int>(i) < held ? "has_key" : "empty");
+        }
+    }
+}
+
+}  // namespace Orvo

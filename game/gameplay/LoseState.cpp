@@ -1,0 +1,27 @@
+#include "game/gameplay/LoseState.h"
+
+#include <fmt/format.h>
+
+#include "engine/tween/Tweens.h"
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/frame/Utils.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/ScreensBridge.h"
+#include "game/services/Analytics.h"
+
+namespace Orvo {
+
+void LoseState::Enter() {
+    Analytics::Instance()->LogEvent(fmt::format("level_{}_failed", Profile::Instance()->Level()));
+    Statistics* stats = Statistics::Instance();
+    stats->SetPlayCount(stats->PlayCount() + 1);
+    Utils::Instance()->VibrateMedium();
+    // Tied to the controller: a scene reloaded within the delay opens no stale result.
+    Engine::Tweens::DelayedCall(
+        1.5f, [] { ScreensBridge::Get().OpenResult(false); }, true)
+        .SetTarget(Gameplay::Instance());
+    Gameplay::PlaySound("game_over");
+}
+
+}  // namespace Orvo

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Orvo {
+
+class CakeSurface;
+class Decorator;
+class Guideline;
+class Obstacle;
+
+/// One stroke of decoration on a cake surface: a polyline the piping bag travels along while
+/// the finger is held, and the decorator that builds the decoration up to that distance.
+///
+/// Lifetime: the path owns its guideline and the drawing its decorator made; both are
+/// destroyed with the path's scene, and the drawing also by StartOver.
+class Path : public Engine::Component {
+public:
+    static constexpr float GUIDELINE_WIDTH = 0.1f;
+
+    /// A finger is held on the play area (shared by every path).
+    static inline bool Touched = false;
+    /// The decorator and the piping bag are in place, so drawing may proceed (shared).
+    static inline bool Ready = false;
+    /// Paths advance without a finger (the shop's demonstration) (shared).
+    static inline bool Auto = false;
+
+    /// Program-wide mesh build lists (guideline and brushes); empty between builds.
+    static std::vector<glm::vec3> vertices;
+    static std::vector<glm::vec3> normals;
+    static std::vector<glm::vec2> uvs;
+    static std::vector<int> indices;
+
+    void VisitFields(Engine::FieldVisitor& v) override;
+
+    /// Builds the points; unless `preview`, builds the guideline and prepares the decorator.
+    void Init(bool preview);
+    /// Shows the path and its guideline and starts the decorator on it.
+    void BeginDecoration();
+    /// Hides the guideline and ends the decorator.
+    void EndDecoration();
+    /// One frame of movement (the path kind decides what that is).
+    void DoFrame();
+    /// Resets the travel and destroys the drawing.
+    void StartOver();
+    /// Draws the whole decoration at once.
+    void RefreshPreview();
+    /// Pulls the bag back after it touched `obstacle`; the third counted hit loses the level.
+    void FallBack(Obstacle* obstacle);
+    /// Colours the guideline.
+    void SetGuidelineColor(const Engine::Color& color);
+    /// Places `t` (a sibling of the path) where the path lies on its surface.
+    void PlaceDrawing(Engine::Transform* t) const;
+    /// Academy counterpart of BeginDecoration.
+    void BeginDraw();
+    /// Academy counterpart of EndDecoration.
+    void EndDraw();
+
+    /// The polyline, relative to the path's own position.
+    const std::vector<glm::vec2>& GetPoints() const { return points; }
+    /// Sum of the segment lengths.
+    float GetLength() const { return length; }
+    /// How far along the path the bag is, in [0, Length].
+    float GetTraveledDistance() const { return traveledDistance; }
+    /// The bag's point on the polyline.
+    glm::vec2 GetCurrentPosition() const { return currentPosition; }
+    /// The bag has reached the end.
+    bool IsFinished() const { return length <= traveledDistance; }
+    /// The object holding this path's decoration (may be null).
+    Engine::GameObject* GetDrawing() const;
+    /// The surface that owns the path.
+    CakeSurface* GetSurface() const;
+    /// Sets the surface that owns the path (the surface does this when it takes the path).
+    void SetSurface(CakeSurface* surface);
+    /// The cylinder radius of the surface, 0 for a flat one or without a surface.
+    float GetSurfaceRadius() const;
+    /// The tool that decorates this path.
+    Decorator* GetDecorator() const;
+    void SetDecorator(Decorator* value);
+    /// The path's guideline, once built.
+    Guideline* GetGuideline() const;
+
+protected:
+    /// Builds Points and Length; nothing in the base.
+    virtual void InitInternal() {}
+    /// One frame of movement; nothing in the base.
+    virtual void DoFrameInternal() {}
+
+    void SetPoints(std::vector<glm::vec2> value);
+    void SetTraveledDistanceValue(float value) { traveledDistance = value; }
+    void SetCurrentPosition(glm::vec2 value) { currentPosition = value; }
+
+    /// Index of the end point of the segment the bag is on; 1 at the start.
+    int iPoint = 1;
+    /// Distance already covered on that segment.
+    float segTraveledDistance = 0;
+
+private:
+    void SetTraveledDistance(float d);
+    void ResetTravel();
+    void BuildGuideline();
+    void EndFallBack();
+
+    Engine::Ref<Decorator> decorator;
+    float guidelineWidth = GUIDELINE_WIDTH;
+    Engine::Ref<Guideline> guideline;
+    std::vector<glm::vec2> points;
+    float length = 0;
+    float traveledDistance = 0;
+    glm::vec2 currentPosition{0.0f};
+    Engine::Ref<Engine::GameObject> drawing;
+    Engine::Ref<CakeSurface> surface;
+};
+
+}  // namespace Orvo

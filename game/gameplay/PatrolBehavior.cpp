@@ -1,0 +1,27 @@
+#include "game/gameplay/PatrolBehavior.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace Orvo {
+
+void PatrolBehavior::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("Destination", Destination);
+    v.Field("duration", duration);
+    v.Field("ease", ease);
+    v.Field("loopType", loopType);
+}
+
+void PatrolBehavior::Awake() {
+    Engine::Transform* t = GetTransform();
+    Destination.z = t->localPosition.z;
+    tween = Engine::TransformTweens::LocalMove(t, Destination, duration)
+                .SetEase(ease)
+                .SetLoops(-1, loopType);
+}
+
+void PatrolBehavior::OnDestroy() {
+    tween.Kill();
+}
+
+}  // namespace Orvo

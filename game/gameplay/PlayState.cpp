@@ -1,0 +1,26 @@
+#include "game/gameplay/PlayState.h"
+
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/Level.h"
+
+namespace Orvo {
+
+namespace {
+
+void StepLevel() {
+    if (Level* level = Gameplay::Instance()->GetLevel()) {
+        level->DoFrame();
+    }
+}
+
+}  // namespace
+
+void PlayState::Enter() {
+    StepLevel();
+}
+
+void PlayState::Execute() {
+    StepLevel();
+}
+
+}  // namespace Orvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+
+namespace Orvo {
+
+/// Turns its object about local z in `segmentCount` steps per turn, like a clock hand.
+class TikTokBehavior final : public Engine::Component {
+public:
+    int segmentCount = 4;
+    float duration = 0.3f;
+    float delay = 0.5f;
+    Engine::Ease ease = Engine::Ease::OutBack;
+
+    TikTokBehavior() = default;
+    /// Copies the settings; the sequence stays with the original.
+    TikTokBehavior(const TikTokBehavior& other)
+        : Component(other),
+          segmentCount(other.segmentCount),
+          duration(other.duration),
+          delay(other.delay),
+          ease(other.ease) {}
+
+    void VisitFields(Engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Sequence tween;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,18 @@
+#include "game/gameplay/TriggerAnimator.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Orvo {
+
+void TriggerAnimator::SetTrigger(std::string_view trigger) {
+    if (!IsEnabled()) {
+        return;
+    }
+    lastTrigger = trigger;
+    ++triggerCount;
+    for (const auto& child : GetGameObject()->GetChildren()) {
+        child->SetActive(child->GetName() == trigger);
+    }
+}
+
+}  // namespace Orvo

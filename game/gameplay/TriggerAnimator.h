@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace Orvo {
+
+/// A state animator driven by named triggers ("collect", "has_key", "empty"). Each trigger
+/// shows the child named after it and hides the other state children; a disabled animator
+/// ignores triggers.
+class TriggerAnimator final : public Engine::Component {
+public:
+    /// Plays the state named `trigger`.
+    void SetTrigger(std::string_view trigger);
+    /// The last trigger played, "" before the first.
+    const std::string& LastTrigger() const { return lastTrigger; }
+    /// How many triggers were played (a repeated trigger counts again).
+    int TriggerCount() const { return triggerCount; }
+
+private:
+    std::string lastTrigger;
+    int triggerCount = 0;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,28 @@
+#include "game/gameplay/WinState.h"
+
+#include <fmt/format.h>
+
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/frame/Utils.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/ScreensBridge.h"
+#include "game/services/Analytics.h"
+
+namespace Orvo {
+
+void WinState::Enter() {
+    Profile* profile = Profile::Instance();
+    Gameplay* gameplay = Gameplay::Instance();
+    Analytics::Instance()->LogEvent(fmt::format("level_{}_complete", profile->Level()));
+    Gameplay::PlaySound("success");
+    profile->SetLevel(profile->Level() + 1);
+    Statistics* stats = Statistics::Instance();
+    stats->SetPlayCount(stats->PlayCount() + 1);
+    profile->SetKeyAmount(profile->KeyAmount() + gameplay->KeyAmount());
+    gameplay->ShowWinFx();
+    ScreensBridge::Get().OpenResult(true);
+    Utils::Instance()->Vibrate(40, 100);
+}
+
+}  // namespace Orvo

@@ -1,0 +1,54 @@
+#include "game/tools/BrushMaterial.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ResourceFields.h"
+#include "game/gameplay/Path.h"
+#include "game/tools/Brush.h"
+
+namespace Orvo {
+
+void BrushMaterial::VisitFields(Engine::FieldVisitor& v) {
+    Engine::VisitResourceField(v, "material", material);
+    v.Field("brush", brush);
+}
+
+void BrushMaterial::AddVertex(float vx, float vy, float vz, float nx, float ny, float nz,
+                              float length, float uv, Brush* current) {
+    (void)length;
+    (void)uv;
+    (void)current;
+    Path::vertices.emplace_back(vx, vy, vz);
+    Path::normals.emplace_back(nx, ny, nz);
+}
+
+std::shared_ptr<Engine::Mesh> BrushMaterial::MakeMesh() {
+    return MeshFromLists(false);
+}
+
+std::shared_ptr<Engine::Mesh> BrushMaterial::MeshFromLists(bool withUvs) {
+    auto mesh = std::make_shared<Engine::Mesh>("Brush");
+    mesh->SetVertices(Path::vertices);
+    mesh->SetNormals(Path::normals);
+    mesh->SetTriangles(std::span<const int>(Path::indices));
+    if (withUvs) {
+        mesh->SetUVs(Path::uvs);
+        Path::uvs.clear();
+    }
+    Path::vertices.clear();
+    Path::normals.clear();
+    Path::indices.clear();
+    return mesh;
+}
+
+void BrushMaterial::Retravel(glm::vec2*, size_t, const float*, int, Brush*) const {}
+
+Brush* BrushMaterial::GetBrush() const {
+    return brush.Get();
+}
+
+void BrushMaterial::SetBrush(Brush* value) {
+    brush = value;
+}
+
+}  // namespace Orvo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Material;
+class Mesh;
+}  // namespace Engine
+
+namespace Orvo {
+
+class Brush;
+
+/// Turns emitted vertices into a mesh and holds the render material of a skin's decorations;
+/// may carry a shaping brush whose tip replaces every path brush's tip.
+class BrushMaterial : public Engine::Component {
+public:
+    void VisitFields(Engine::FieldVisitor& v) override;
+
+    /// Appends one vertex to the shared build lists (`length`: distance along the path of its
+    /// ring; `uv`: its tip coordinate; `brush`: the current brush).
+    virtual void AddVertex(float vx, float vy, float vz, float nx, float ny, float nz, float length,
+                           float uv, Brush* brush);
+    /// A new mesh from the shared build lists, which are then cleared.
+    virtual std::shared_ptr<Engine::Mesh> MakeMesh();
+    /// Whether vertices already built change when only the travelled distance changes.
+    virtual bool DependsOnTravel() const { return false; }
+    /// Rewrites the first texture coordinate of built vertices for a new travelled distance:
+    /// `count` vertices in rings of `ringSize`, ring r at distance `ringLengths[r]`.
+    virtual void Retravel(glm::vec2* texcoords, size_t count, const float* ringLengths,
+                          int ringSize, Brush* brush) const;
+
+    /// The render material every drawing copies.
+    const std::shared_ptr<Engine::Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Engine::Material> value) { material = std::move(value); }
+    /// The shaping brush, or null when each path's brush shapes its own mesh.
+    Brush* GetBrush() const;
+    void SetBrush(Brush* value);
+
+protected:
+    /// A new mesh of the build lists (texture coordinates too when asked), then clears them.
+    static std::shared_ptr<Engine::Mesh> MeshFromLists(bool withUvs);
+
+private:
+    std::shared_ptr<Engine::Material> material;
+    Engine::Ref<Brush> brush;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,287 @@
+#include "game/tools/BrushTube.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/render/Mesh.h"
+#include "game/gameplay/Path.h"
+#include "game/tools/Brush.h"
+#include "game/tools/BrushMaterial.h"
+#include "game/tools/BrushTip.h"
+#include "game/tools/CylinderBend.h"
+
+namespace Orvo {
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+// Turns sharper than 45° get a fan of rings about the corner.
+constexpr float CORNER_COSINE = 0.70710677f;
+
+// v / |v|, and the zero vector for a zero vector (a full reversal's middle fan ring).
+glm::vec2 Normalized(glm::vec2 v) {
+    const float m = glm::length(v);
+    return m > 0 ? v / m : glm::vec2(0.0f);
+}
+
+// Rings of the fan where the path turns from `from` to `to` (0 when it turns 45° or less).
+int CornerRings(glm::vec2 from, glm::vec2 to) {
+    const float dot = glm::dot(to, from);
+    if (!(dot < CORNER_COSINE)) {
+        return 0;
+    }
+    return static_cast<int>(std::acos(dot) / PI * 9);
+}
+
+// The fan at `corner`: rings from the old direction to the new one.
+template <class AppendRing>
+void Corner(AppendRing&& append, glm::vec2 corner, glm::vec2 from, glm::vec2 to, float width,
+            float length, int rings) {
+    for (int k = 0; k < rings; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(rings - 1);
+        append(width, corner, Normalized(from + (to - from) * t), length);
+    }
+}
+
+// The domed start behind the first point, after the apex.
+template <class AppendRing>
+void StartCap(AppendRing&& append, glm::vec2 start, glm::vec2 direction, float width) {
+    for (int i = 1; i <= 4; ++i) {
+        const float theta = static_cast<float>(i) * PI / 8;
+        const float o = width * std::cos(theta) * -0.5f;
+        append(width * std::sin(theta), start + direction * o, direction, o);
+    }
+}
+
+// The domed end half a width beyond the last ring.
+template <class AppendRing>
+void EndCap(AppendRing&& append, glm::vec2 end, glm::vec2 direction, float width, float length) {
+    for (int i = 1; i <= 4; ++i) {
+        const float theta = static_cast<float>(i) * PI / 8;
+        const float o = width * std::sin(theta) * 0.5f;
+        append(width * std::cos(theta), end + direction * o, direction, length + o);
+    }
+}
+
+void BendBuilt(size_t from, float radius) {
+    if (!(radius > 0)) {
+        return;
+    }
+    for (size_t i = from; i < Path::vertices.size(); ++i) {
+        const float phi = CylinderBend::Angle(Path::vertices[i].x, radius);
+        Path::vertices[i] = CylinderBend::Turn(Path::vertices[i], phi);
+        Path::normals[i] = CylinderBend::Turn(Path::normals[i], phi);
+    }
+}
+
+}  // namespace
+
+void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float length, bool limited,
+                      float radius) {
+    auto append = [&shaper](float w, glm::vec2 p, glm::vec2 dir, float l) {
+        shaper.Append(w, p, dir, l);
+    };
+    float a = Brush::GetSize(0);
+    glm::vec2 direction = Normalized(points[1] - points[0]);
+    shaper.AppendApex(points[0] - direction * a * 0.5f, direction, -a * 0.5f);
+    StartCap(append, points[0], direction, a);
+    float d = 0;
+    glm::vec2 end = points[0];
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float r = limited ? length - d : std::numeric_limits<float>::infinity();
+        if (!(r > 0)) {
+            break;
+        }
+        const float w = Brush::GetSize(d);
+        const glm::vec2 s = points[i] - points[i - 1];
+        const float l = glm::length(s);
+        const glm::vec2 u = s / l;
+        Corner(append, points[i - 1], direction, u, w, d, CornerRings(direction, u));
+        const bool full = r >= l;
+        end = full ? points[i] : points[i - 1] + u * r;
+        d = d + (full ? l : r);
+        a = Brush::GetSize(d);
+        shaper.Append(a, end, u, d);
+        direction = u;
+        if (!full) {
+            break;
+        }
+    }
+    EndCap(append, end, direction, a, d);
+    BendBuilt(0, radius);
+}
+
+void BrushTube::Reset() {
+    fullSegments = -1;
+    lastMesh = nullptr;
+}
+
+void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float length, float radius,
+                       Engine::Mesh& mesh) {
+    if (!Prepared(shaper, points, radius, mesh)) {
+        Prepare(shaper, points, radius, mesh);
+    }
+    const size_t n = points.size();
+    // A longer tube keeps every ring that was closed (the test only gets truer as the length
+    // grows); a shorter one is searched from the start.
+    size_t full = fullSegments >= 0 && length >= lastLength ? static_cast<size_t>(fullSegments) : 0;
+    while (full + 1 < n && Full(full + 1, length)) {
+        ++full;
+    }
+    const bool fresh = fullSegments < 0;
+    const size_t kept = fresh ? 0 : std::min(full, static_cast<size_t>(fullSegments));
+    const size_t keptRings = fresh ? 0 : RingsThrough(kept);
+    Truncate(mesh, keptRings);
+    Brush::vertexBase = static_cast<int>(mesh.vertices.size());
+    Emit(shaper, points, fresh, kept, full, length);
+    BendBuilt(0, radius);
+    Commit(mesh);
+    Brush::vertexBase = 0;
+    fullSegments = static_cast<long>(full);
+    lastLength = length;
+    lastRevision = mesh.revision;
+}
+
+bool BrushTube::Prepared(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+                         const Engine::Mesh& mesh) const {
+    return lastMesh == &mesh && lastRevision == mesh.revision && preparedPoints == points.data() &&
+           preparedCount == points.size() && preparedShaper == &shaper &&
+           preparedRingSize == shaper.GetTipVertexCount() && preparedRadius == radius &&
+           preparedMaterial == Brush::GetMaterial();
+}
+
+void BrushTube::Prepare(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+                        Engine::Mesh& mesh) {
+    preparedPoints = points.data();
+    preparedCount = points.size();
+    preparedShaper = &shaper;
+    preparedRingSize = shaper.GetTipVertexCount();
+    preparedRadius = radius;
+    preparedMaterial = Brush::GetMaterial();
+    lastMesh = &mesh;
+    fullSegments = -1;
+
+    ringIndices = 0;
+    for (const TipShapeSegment& segment : shaper.GetTip()->segments) {
+        ringIndices += 6 * (segment.points.size() > 0 ? segment.points.size() - 1 : 0);
+    }
+    // The same directions, lengths, distances and fans as Build computes on the way.
+    segments.assign(points.size(), Segment{});
+    startDirection = Normalized(points[1] - points[0]);
+    glm::vec2 direction = startDirection;
+    float d = 0;
+    size_t rings = 5;  // apex and start cap
+    for (size_t i = 1; i < points.size(); ++i) {
+        const glm::vec2 s = points[i] - points[i - 1];
+        const float l = glm::length(s);
+        const glm::vec2 u = s / l;
+        const int corner = CornerRings(direction, u);
+        segments[i] = Segment{u, l, d, corner, rings};
+        rings += static_cast<size_t>(corner) + 1;
+        d = d + l;
+        direction = u;
+    }
+    // Room for the whole path's tube (and its widest tail) once, so updates never allocate.
+    const size_t most = rings + 9 + 1 + 4;
+    const size_t vertexCount = most * static_cast<size_t>(preparedRingSize);
+    ringLengths.clear();
+    ringLengths.reserve(most);
+    mesh.vertices.reserve(vertexCount);
+    mesh.normals.reserve(vertexCount);
+    if (preparedMaterial && preparedMaterial->DependsOnTravel()) {
+        mesh.uv.reserve(vertexCount);
+    }
+    mesh.indices.reserve(most * ringIndices);
+}
+
+bool BrushTube::Full(size_t segment, float length) const {
+    return length - segments[segment].start >= segments[segment].length;
+}
+
+size_t BrushTube::RingsThrough(size_t segment) const {
+    return segment == 0 ? 5
+                        : segments[segment].ringsBefore +
+                              static_cast<size_t>(segments[segment].cornerRings) + 1;
+}
+
+void BrushTube::Truncate(Engine::Mesh& mesh, size_t rings) {
+    const size_t vertexCount = rings * static_cast<size_t>(preparedRingSize);
+    mesh.vertices.resize(vertexCount);
+    mesh.normals.resize(vertexCount);
+    if (!mesh.uv.empty()) {
+        mesh.uv.resize(vertexCount);
+    }
+    mesh.colors.clear();
+    mesh.subMeshes.clear();
+    mesh.indices.resize(rings > 0 ? (rings - 1) * ringIndices : 0);
+    ringLengths.resize(rings);
+}
+
+void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fresh, size_t kept,
+                     size_t full, float length) {
+    auto append = [this, &shaper](float w, glm::vec2 p, glm::vec2 dir, float l) {
+        ringLengths.push_back(l);
+        shaper.Append(w, p, dir, l);
+    };
+    if (fresh) {
+        const float a = Brush::GetSize(0);
+        ringLengths.push_back(-a * 0.5f);
+        shaper.AppendApex(points[0] - startDirection * a * 0.5f, startDirection, -a * 0.5f);
+        StartCap(append, points[0], startDirection, a);
+    }
+    for (size_t i = kept + 1; i <= full; ++i) {
+        const Segment& s = segments[i];
+        Corner(append, points[i - 1], i == 1 ? startDirection : segments[i - 1].direction,
+               s.direction, Brush::GetSize(s.start), s.start, s.cornerRings);
+        const float d = s.start + s.length;
+        append(Brush::GetSize(d), points[i], s.direction, d);
+    }
+    // The rings after the last point reached: a partial ring and the end cap.
+    glm::vec2 direction = full == 0 ? startDirection : segments[full].direction;
+    glm::vec2 end = points[full];
+    float d = full == 0 ? 0 : segments[full].start + segments[full].length;
+    float a = Brush::GetSize(d);
+    const size_t next = full + 1;
+    if (next < points.size()) {
+        const Segment& s = segments[next];
+        const float r = length - s.start;
+        if (r > 0) {
+            Corner(append, points[next - 1], direction, s.direction, Brush::GetSize(s.start),
+                   s.start, s.cornerRings);
+            end = points[next - 1] + s.direction * r;
+            d = s.start + r;
+            a = Brush::GetSize(d);
+            append(a, end, s.direction, d);
+            direction = s.direction;
+        }
+    }
+    EndCap(append, end, direction, a, d);
+}
+
+void BrushTube::Commit(Engine::Mesh& mesh) {
+    const size_t firstVertex = mesh.vertices.size();
+    const size_t firstIndex = mesh.indices.size();
+    mesh.vertices.insert(mesh.vertices.end(), Path::vertices.begin(), Path::vertices.end());
+    mesh.normals.insert(mesh.normals.end(), Path::normals.begin(), Path::normals.end());
+    mesh.uv.insert(mesh.uv.end(), Path::uvs.begin(), Path::uvs.end());
+    for (int index : Path::indices) {
+        mesh.indices.push_back(index < 0 ? UINT32_MAX : static_cast<uint32_t>(index));
+    }
+    Path::vertices.clear();
+    Path::normals.clear();
+    Path::uvs.clear();
+    Path::indices.clear();
+    size_t firstUv = firstVertex;
+    BrushMaterial* material = Brush::GetMaterial();
+    if (material && material->DependsOnTravel() && !mesh.uv.empty()) {
+        material->Retravel(mesh.uv.data(), firstVertex, ringLengths.data(), preparedRingSize,
+                           Brush::CurrentBrush());
+        firstUv = 0;
+    }
+    mesh.MarkTailChanged({firstVertex, firstVertex, firstUv, SIZE_MAX, firstIndex});
+}
+
+}  // namespace Orvo

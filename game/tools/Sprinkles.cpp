@@ -1,0 +1,362 @@
+#include "game/tools/Sprinkles.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/Utils.h"
+#include "game/gameplay/CakeSurface.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/Path.h"
+#include "game/tools/PastryBag.h"
+
+namespace Orvo {
+namespace {
+
+constexpr float DEFAULT_SPACING = 0.4f;
+constexpr float HAND_DURATION = 0.5f;
+constexpr float IDLE_DURATION = 100.0f;
+constexpr float IDLE_MOVE = 0.1f;
+constexpr float IDLE_TURN = 2.0f;
+constexpr float IDLE_VIBRATO = 1.0f;
+constexpr float IDLE_RANDOMNESS = 90.0f;
+constexpr float DEGREES_PER_RADIAN = 57.29578f;
+
+// A uniformly random point of the unit disc.
+glm::vec2 InsideUnitCircle() {
+    const float r = std::sqrt(Engine::Random::value());
+    const float a = Engine::Random::value() * 2.0f * std::numbers::pi_v<float>;
+    return {r * std::cos(a), r * std::sin(a)};
+}
+
+}  // namespace
+
+Sprinkles::Sprinkles()
+    : objectSizeX(Engine::AnimationCurve::Linear(0, 0.05f, 1, 0.2f)),
+      objectSizeY(objectSizeX),
+      objectSizeZ(objectSizeX),
+      rotationX(Engine::AnimationCurve::Linear(0, 0, 1, 360)),
+      rotationY(rotationX),
+      rotationZ(rotationX) {}
+
+Sprinkles::Sprinkles(const Sprinkles& other)
+    : Decorator(other),
+      objects(other.objects),
+      objectSizeX(other.objectSizeX),
+      objectSizeY(other.objectSizeY),
+      objectSizeZ(other.objectSizeZ),
+      rotationX(other.rotationX),
+      rotationY(other.rotationY),
+      rotationZ(other.rotationZ),
+      color(other.color),
+      spacing(other.spacing),
+      radius(other.radius),
+      count(other.count) {}
+
+void Sprinkles::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("objects", objects);
+    v.Field("objectSizeX", objectSizeX);
+    v.Field("objectSizeY", objectSizeY);
+    v.Field("objectSizeZ", objectSizeZ);
+    v.Field("rotationX", rotationX);
+    v.Field("rotationY", rotationY);
+    v.Field("rotationZ", rotationZ);
+    v.Field("color", color);
+    v.Field("spacing", spacing);
+    v.Field("radius", radius);
+    v.Field("count", count);
+}
+
+void Sprinkles::Configure(std::vector<Engine::Ref<Engine::MeshRenderer>> templates,
+                          float clumpSpacing, float clumpRadius, int clumpCount) {
+    objects = std::move(templates);
+    spacing = clumpSpacing;
+    radius = clumpRadius;
+    count = clumpCount;
+}
+
+void Sprinkles::Awake() {
+    if (!(spacing > 0)) {
+        Engine::Log::Warning("SPRINKLES: {}: spacing {} is not positive, using {}",
+                             GetGameObject()->GetName(), spacing, DEFAULT_SPACING);
+        spacing = DEFAULT_SPACING;
+    }
+    Engine::GameObject* handObject = Engine::CreateGameObject("hand");
+    Engine::GameObject* idleObject = Engine::CreateGameObject("idle", handObject);
+    hand = handObject;
+    idle = idleObject;
+    const int k = std::max(1, static_cast<int>(0.5f / spacing * static_cast<float>(count)));
+    for (int i = 0; i < k; ++i) {
+        if (Engine::Transform* s = NewSprinkle(idleObject)) {
+            s->localPosition = glm::vec3(InsideUnitCircle() * radius * 0.5f, 0);
+        }
+    }
+    handObject->GetTransform()->SetPosition(HAND_AWAY);
+    handObject->GetTransform()->SetParent(GetTransform()->GetParent(), true);
+}
+
+void Sprinkles::OnDestroy() {
+    idleAnim.Kill();
+}
+
+Engine::GameObject* Sprinkles::Begin(bool preview) {
+    iPoint = 1;
+    segTraveledDistance = 0;
+    filledIndex = 0;
+    CreateSprinkleGroup();
+    if (!preview) {
+        Path::Ready = false;
+        if (CakeSurface* surface = GetPath()->GetSurface()) {
+            surface->HideObstacles();
+        }
+        AnimateHandIn();
+        LeaveBag();
+    }
+    return group.Get();
+}
+
+void Sprinkles::InitDraw() {
+    CreateSprinkleGroup();
+    AnimateHandIn();
+    LeaveBag();
+}
+
+void Sprinkles::LeaveBag() {
+    CakeSurface* surface = GetPath()->GetSurface();
+    PastryBag* bag = surface ? surface->GetPastryBag() : nullptr;
+    if (!bag) {
+        return;
+    }
+    Gameplay* gameplay = Gameplay::Instance();
+    bag->Finish(gameplay ? gameplay->GetTransform() : nullptr);
+}
+
+void Sprinkles::CreateSprinkleGroup() {
+    Engine::Transform* parent = GetTransform()->GetParent();
+    Engine::GameObject* made =
+        Engine::CreateGameObject("sprinkles", parent ? parent->GetGameObject() : nullptr);
+    group = made;
+    GetPath()->SetGuidelineColor(GUIDELINE_GREEN);
+    GetPath()->PlaceDrawing(made->GetTransform());
+}
+
+void Sprinkles::AnimateHandIn() {
+    Engine::GameObject* handObject = hand.Get();
+    Engine::GameObject* groupObject = group.Get();
+    if (!handObject || !groupObject) {
+        return;
+    }
+    Engine::Transform* t = handObject->GetTransform();
+    t->SetParent(groupObject->GetTransform(), true);
+    t->localRotation = glm::quat(1, 0, 0, 0);
+    const glm::vec3 remembered = t->localPosition;
+    UpdateHand();
+    const glm::vec3 target = t->localPosition;
+    t->localPosition = remembered;
+    handTween.Kill();
+    handObject->SetActive(true);
+    Engine::Ref<Sprinkles> self(this);
+    handTween = Engine::TransformTweens::LocalMove(t, target, HAND_DURATION)
+                    .SetEase(Engine::Ease::InOutCubic)
+                    .OnComplete([self] {
+                        if (!self) {
+                            return;
+                        }
+                        self->handTween = {};
+                        Path::Ready = true;
+                        self->StartIdle();
+                    });
+}
+
+void Sprinkles::EndDecoration() {
+    Path::Ready = false;
+    Engine::GameObject* handObject = hand.Get();
+    if (!handObject) {
+        return;
+    }
+    handTween.Kill();  // a hand still on its way in must not mark the ended path ready
+    Engine::Ref<Sprinkles> self(this);
+    handTween = Engine::TransformTweens::Move(handObject->GetTransform(), HAND_AWAY, HAND_DURATION)
+                    .SetEase(Engine::Ease::InOutCubic)
+                    .OnComplete([self] {
+                        if (!self) {
+                            return;
+                        }
+                        if (Engine::GameObject* h = self->hand.Get()) {
+                            h->SetActive(false);
+                        }
+                        self->handTween = {};
+                        self->idleAnim.Kill();
+                    });
+}
+
+void Sprinkles::MakePreview() {
+    Refresh(GetPath()->GetLength());
+}
+
+void Sprinkles::UpdateDecoration() {
+    Refresh(GetPath()->GetTraveledDistance());
+    UpdateHand();
+}
+
+void Sprinkles::BeginDraw(glm::vec2 point) {
+    strewPosition = point;
+}
+
+void Sprinkles::MoveCharacter(glm::vec2 point) {
+    SetHandPosition(point.x, point.y);
+}
+
+void Sprinkles::Draw(const std::vector<glm::vec2>& strokePoints) {
+    if (strokePoints.empty()) {
+        return;
+    }
+    const glm::vec2 q = strokePoints.back();
+    if (glm::distance(strewPosition, q) < spacing) {
+        return;
+    }
+    strewPosition = q;
+    Strew(q);
+}
+
+glm::vec2 Sprinkles::Advance(float length) {
+    const std::vector<glm::vec2>& points = GetPath()->GetPoints();
+    const int n = static_cast<int>(points.size());
+    while (length > 0 && iPoint < n) {
+        const glm::vec2 segment = points[iPoint] - points[iPoint - 1];
+        const float m = glm::length(segment);
+        if (length <= m - segTraveledDistance) {
+            segTraveledDistance += length;
+            return points[iPoint - 1] + segment / m * segTraveledDistance;
+        }
+        length -= m - segTraveledDistance;
+        ++iPoint;
+        segTraveledDistance = 0;
+    }
+    return points[std::min(iPoint, n) - 1];
+}
+
+void Sprinkles::Refresh(float length) {
+    const int n = static_cast<int>(length / spacing);
+    for (int i = filledIndex; i < n; ++i) {
+        Strew(Advance(spacing));
+    }
+    filledIndex = std::max(filledIndex, n);
+}
+
+void Sprinkles::Strew(glm::vec2 position) {
+    Engine::GameObject* groupObject = group.Get();
+    if (!groupObject) {
+        return;
+    }
+    const float r = SurfaceRadius();
+    for (int i = 0; i < count; ++i) {
+        Engine::Transform* s = NewSprinkle(groupObject);
+        if (!s) {
+            continue;
+        }
+        const glm::vec2 p = position + InsideUnitCircle() * radius * 0.5f;
+        if (r > 0) {
+            const float phi = p.x / r * 0.5f;
+            s->localPosition = {p.x * std::cos(phi), p.y, p.x * std::sin(phi)};
+        } else {
+            s->localPosition = {p.x, p.y, 0};
+        }
+    }
+}
+
+Engine::Transform* Sprinkles::NewSprinkle(Engine::GameObject* parent) const {
+    if (objects.empty()) {
+        return nullptr;
+    }
+    const int pick = Engine::Random::Range(0, static_cast<int>(objects.size()));
+    const Engine::MeshRenderer* original = objects[static_cast<size_t>(pick)].Get();
+    if (!original) {
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(*original->GetGameObject(), parent);
+    copy->SetActive(true);
+    Engine::Transform* t = copy->GetTransform();
+    t->localScale = {Utils::RandomCurveValue(objectSizeX), Utils::RandomCurveValue(objectSizeY),
+                     Utils::RandomCurveValue(objectSizeZ)};
+    t->SetLocalEulerAngles({Utils::RandomCurveValue(rotationX), Utils::RandomCurveValue(rotationY),
+                            Utils::RandomCurveValue(rotationZ)});
+    if (auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
+        renderer && renderer->GetMaterial()) {
+        auto own = std::make_shared<Engine::Material>(*renderer->GetMaterial());
+        own->SetColor(color.Evaluate(Engine::Random::value()));
+        renderer->SetMaterial(std::move(own));
+    }
+    return t;
+}
+
+void Sprinkles::StartIdle() {
+    idleAnim.Kill();
+    Engine::GameObject* idleObject = idle.Get();
+    if (!idleObject) {
+        return;
+    }
+    Engine::Transform* t = idleObject->GetTransform();
+    idleAnim = Engine::Tweens::NewSequence();
+    idleAnim
+        .Append(Engine::TransformTweens::ShakePosition(t, IDLE_DURATION, IDLE_MOVE, IDLE_VIBRATO,
+                                                       IDLE_RANDOMNESS, false, false))
+        .Join(Engine::TransformTweens::ShakeRotation(t, IDLE_DURATION, IDLE_TURN, IDLE_VIBRATO,
+                                                     IDLE_RANDOMNESS, false))
+        .SetLoops(-1);
+}
+
+void Sprinkles::UpdateHand() {
+    const glm::vec2 p = GetPath()->GetCurrentPosition();
+    SetHandPosition(p.x, p.y);
+}
+
+void Sprinkles::SetHandPosition(float x, float y) {
+    Engine::GameObject* handObject = hand.Get();
+    if (!handObject) {
+        return;
+    }
+    Engine::Transform* t = handObject->GetTransform();
+    const float r = SurfaceRadius();
+    if (r > 0) {
+        const float phi = x / r * 0.5f;
+        t->SetLocalEulerAngles({0, phi * DEGREES_PER_RADIAN, 0});
+        t->localPosition = {x * std::cos(phi) - HAND_DEPTH * std::sin(phi), y,
+                            x * std::sin(phi) + HAND_DEPTH * std::cos(phi)};
+    } else {
+        t->localPosition = {x, y, HAND_DEPTH};
+    }
+}
+
+float Sprinkles::SurfaceRadius() const {
+    const Path* p = GetPath();
+    return p ? p->GetSurfaceRadius() : 0.0f;
+}
+
+Engine::GameObject* Sprinkles::GetGroup() const {
+    return group.Get();
+}
+
+Engine::GameObject* Sprinkles::GetHand() const {
+    return hand.Get();
+}
+
+Engine::GameObject* Sprinkles::GetIdle() const {
+    return idle.Get();
+}
+
+}  // namespace Orvo

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/DefaultTextures.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/gl/GlProgram.h"
+#include "tests/support/GlTestDisplay.h"
+#include "tests/support/RenderScene.h"
+
+using namespace Engine;
+using TestSupport::Brightness;
+using TestSupport::PixelAt;
+using TestSupport::RenderAndRead;
+
+namespace {
+
+std::shared_ptr<Mesh> MakeMesh(void (*build)(Mesh&)) {
+    auto mesh = std::make_shared<Mesh>();
+    build(*mesh);
+    return mesh;
+}
+
+void ExpectColor(const Texture& image, int x, int y, const glm::vec4& expected,
+                 float tolerance = 0.02f) {
+    const glm::vec4 c = PixelAt(image, x, y);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(c[i], expected[i], tolerance)
+            << "channel " << i << " at (" << x << ", " << y << ")";
+    }
+}
+
+}  // namespace
+
+TEST(GlRenderer, EveryBuiltinShaderCompilesForDesktopAndEs) {
+    for (GraphicsApi api : {GraphicsApi::Desktop, GraphicsApi::Gles}) {
+        REQUIRE_GL_DISPLAY(display, {64, 64}, api);
+        for (const auto& shader : Shader::All()) {
+            std::string error;
+            EXPECT_TRUE(GlProgram::Compile(*shader, error))
+                << shader->name << (api == GraphicsApi::Gles ? " (ES): " : " (desktop): ") << error;
+        }
+    }
+}
+
+TEST(GlRenderer, FrontFacesAreClockwiseAsTheViewerSeesThem) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    // A quad faces −z: seen from −z it shows, from +z it is culled.
+    struct Case {
+        glm::vec3 eye;
+        bool visible;
+    };
+    for (const Case& c : {Case{{0, 0, -3}, true}, Case{{0, 0, 3}, false}}) {
+        TestSupport::RenderScene scene;
+        scene.AddCamera(c.eye, {0, 0, 0});
+        scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 2, 2); }), "Frosting/Unlit Color",
+                      {0, 0, 0}, Color(1, 1, 0, 1));
+        const Texture frame = RenderAndRead(*display, scene.runtime);
+        ExpectColor(frame, 32, 32,
+                    c.visible ? glm::vec4(1, 1, 0, 1) : glm::vec4(0.1f, 0.1f, 0.1f, 1));
+    }
+}
+
+TEST(GlRenderer, LitSurfacesAreBrightTowardsTheLightAndKeepTheirColour) {
+    REQUIRE_GL_DISPLAY(display, {128, 128});
+    TestSupport::RenderScene scene;
+    scene.AddCamera({0, 0, -4}, {0, 0, 0});
+    scene.AddLight({1, 0, 0.2f});  // shines towards +x: the −x side (screen left) is lit
+    scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Sphere(m, 1, 48, 32); }), "Frosting/Lit",
+                  {0, 0, 0}, Color(1, 0.4f, 0.6f, 1));
+    const Texture frame = RenderAndRead(*display, scene.runtime);
+    const float lit = Brightness(frame, 40, 64), dark = Brightness(frame, 88, 64);
+    EXPECT_GT(lit, dark + 0.2f);
+    const glm::vec4 c = PixelAt(frame, 40, 64);
+    EXPECT_GT(c.x, c.y);  // the icing's pink survives the lighting
+    EXPECT_GT(c.z, c.y);
+    ExpectColor(frame, 2, 2, {0.1f, 0.1f, 0.1f, 1});  // background
+}
+
+TEST(GlRenderer, CamerasDrawInDepthOrderIntoTheirRectanglesAndLayers) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    struct Case {
+        float leftDepth, rightDepth;
+        glm::vec4 rightPixel;
+    };
+    // The right-half camera shows green unless the full-screen one renders after it.
+    for (const Case& c : {Case{0, 1, {0, 1, 0, 1}}, Case{2, 1, {1, 0, 0, 1}}}) {
+        TestSupport::RenderScene scene;
+        Camera* full = scene.AddCamera({0, 0, -3}, {0, 0, 0});
+        full->backgroundColor = Color(1, 0, 0, 1);
+        full->depth = c.leftDepth;
+        full->cullingMask = ~(1 << 5);
+        Camera* half = scene.AddCamera({0, 0, -3}, {0, 0, 0});
+        half->backgroundColor = Color(0, 1, 0, 1);
+        half->depth = c.rightDepth;
+        half->rect = {0.5f, 0, 0.5f, 1};
+        half->cullingMask = 0;
+        // On a layer neither camera draws.
+        scene
+            .AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 10, 10); }), "Frosting/Unlit Color",
+                     {0, 0, 0})
+            ->SetLayer(5);
+        const Texture frame = RenderAndRead(*display, scene.runtime);
+        ExpectColor(frame, 8, 32, {1, 0, 0, 1});
+        ExpectColor(frame, 56, 32, c.rightPixel);
+    }
+}
+
+TEST(GlRenderer, BrokenShadersAndMissingImagesDrawMagentaWithOneErrorLine) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    TestSupport::RenderScene scene;
+    scene.AddCamera({0, 0, -3}, {0, 0, 0});
+    auto broken =
+        std::make_shared<Shader>("Test/Broken", "void main() { gl_Position = vec4(0.0); }",
+                                 "out vec4 fragColor; void main() { fragColor = nothing; }");
+    GameObject* left = scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 2, 4); }),
+                                     "Frosting/Unlit Color", {-1, 0, 0});
+    left->GetComponent<MeshRenderer>()->GetMaterial()->SetShader(broken);
+    GameObject* right = scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 2, 4); }),
+                                      "Frosting/Unlit Texture", {1, 0, 0});
+    LogCapture log;
+    right->GetComponent<MeshRenderer>()->GetMaterial()->SetMainTexture(
+        Resources::Load<Texture>("Nowhere/Missing"));
+    Texture frame;
+    for (int i = 0; i < 3; ++i) {
+        frame = RenderAndRead(*display, scene.runtime);
+    }
+    ExpectColor(frame, 16, 32, {1, 0, 1, 1});
+    ExpectColor(frame, 48, 32, {1, 0, 1, 1});
+    EXPECT_EQ(log.Count("Test/Broken"), 1);
+    EXPECT_EQ(log.Count("Nowhere/Missing"), 1);
+}
+
+TEST(GlRenderer, InterfaceListIsDrawnOverTheSceneWithTexturesAndClipping) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    TestSupport::RenderScene scene;
+    scene.AddCamera({0, 0, -3}, {0, 0, 0});
+    // A glyph-like atlas: coverage only in alpha, left half covered.
+    Texture atlas(2, 1);
+    atlas.pixels = {0, 0, 0, 255, 0, 0, 0, 0};
+    atlas.filter = TextureFilter::Point;
+    atlas.mipmaps = false;
+
+    UIDrawList ui;
+    auto quad = [&ui](glm::vec2 from, glm::vec2 to, glm::vec4 color) {
+        const uint32_t base = static_cast<uint32_t>(ui.vertices.size());
+        ui.vertices.push_back({{from.x, from.y}, {0, 0}, color});
+        ui.vertices.push_back({{from.x, to.y}, {0, 1}, color});
+        ui.vertices.push_back({{to.x, to.y}, {1, 1}, color});
+        ui.vertices.push_back({{to.x, from.y}, {1, 0}, color});
+        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    quad({0, 0}, {64, 32}, {0, 0, 1, 1});
+    ui.commands.push_back({nullptr, 0, 6, {0, 0, 32, 64}, false});  // clipped to the left half
+    quad({0, 32}, {64, 64}, {1, 1, 1, 1});
+    ui.commands.push_back({&atlas, 6, 6, {0, 0, 0, 0}, true});
+
+    const Texture frame = RenderAndRead(*display, scene.runtime, &ui);
+    ExpectColor(frame, 16, 16, {0, 0, 1, 1});
+    ExpectColor(frame, 48, 16, {0.1f, 0.1f, 0.1f, 1});  // outside the clip rectangle
+    ExpectColor(frame, 16, 48, {1, 1, 1, 1});           // covered glyph texel: vertex colour
+    ExpectColor(frame, 48, 48, {0.1f, 0.1f, 0.1f, 1});  // uncovered texel: see-through
+}
+
+TEST(GlRenderer, ScreenshotIsTheLastFrameAtThePixelSize) {
+    REQUIRE_GL_DISPLAY(display, {96, 48});
+    TestSupport::RenderScene scene;
+    Camera* camera = scene.AddCamera({0, 0, -3}, {0, 0, 0});
+    camera->backgroundColor = Color(0, 0.5f, 1, 1);
+    scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 1, 10); }), "Frosting/Unlit Color",
+                  {0, 0, 0}, Color(1, 0, 0, 1));
+    display->Render(scene.runtime, nullptr);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "frosting-screenshot-test.png").string();
+    ASSERT_TRUE(display->SaveScreenshot(path));
+    std::string error;
+    const auto bytes = Resources::ReadFile(path);
+    ASSERT_TRUE(bytes);
+    const auto image = PngFile::Decode(*bytes, error);
+    std::remove(path.c_str());
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 96);
+    EXPECT_EQ(image->height, 48);
+    ExpectColor(*image, 48, 24, {1, 0, 0, 1});
+    ExpectColor(*image, 4, 24, {0, 0.5f, 1, 1});
+}

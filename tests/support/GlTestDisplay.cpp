@@ -1,0 +1,130 @@
+#include "tests/support/GlTestDisplay.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderRegistration.h"
+
+extern char** environ;
+
+namespace TestSupport {
+namespace {
+
+struct State {
+    std::unique_ptr<Engine::Display> display;
+    Engine::GraphicsApi api = Engine::GraphicsApi::Auto;
+    bool failed = false;
+    std::string reason;
+    pid_t xvfb = 0;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+void StopXvfb() {
+    State& s = GetState();
+    s.display.reset();
+    if (s.xvfb > 0) {
+        kill(s.xvfb, SIGTERM);
+        waitpid(s.xvfb, nullptr, 0);
+        s.xvfb = 0;
+    }
+}
+
+// Starts a private X server for this process; true once its socket is up.
+bool StartXvfb() {
+    State& s = GetState();
+    const std::string number = std::to_string(200 + getpid() % 700);
+    const std::string name = ":" + number;
+    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(name.c_str()),
+                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                    const_cast<char*>("1280x1400x24"), const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),          nullptr};
+    if (posix_spawnp(&s.xvfb, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
+        s.xvfb = 0;
+        return false;
+    }
+    std::atexit(StopXvfb);
+    const std::string socket = "/tmp/.X11-unix/X" + number;
+    for (int i = 0; i < 100; ++i) {
+        struct stat st {};
+        if (stat(socket.c_str(), &st) == 0) {
+            setenv("DISPLAY", name.c_str(), 1);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) {
+    Engine::DisplayOptions options;
+    options.mode = Engine::DisplayMode::Offscreen;
+    options.size = size;
+    options.api = api;
+    return Engine::Display::Create(options);
+}
+
+}  // namespace
+
+Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
+    State& s = GetState();
+    Engine::RegisterRenderTypes();
+    if (s.display && s.api != api) {
+        s.display.reset();
+    }
+    if (!s.display && !s.failed) {
+        // Software rendering keeps pixels the same from machine to machine.
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        s.api = api;
+        s.display = Open(size, api);
+        if (!s.display && !getenv("DISPLAY") && StartXvfb()) {
+            s.display = Open(size, api);
+        }
+        if (!s.display) {
+            s.failed = true;
+            s.reason =
+                "neither SDL's offscreen driver, a hidden window nor Xvfb gave OpenGL 3.3 / ES 3.0";
+        }
+    }
+    if (s.display) {
+        s.display->GetRenderer().SetSize(size);
+    }
+    return s.display.get();
+}
+
+const std::string& GlUnavailableReason() {
+    return GetState().reason;
+}
+
+Engine::Texture RenderAndRead(Engine::Display& display, const Engine::SceneRuntime& runtime,
+                              const Engine::UIDrawList* ui) {
+    display.Render(runtime, ui);
+    Engine::Texture frame;
+    display.GetRenderer().ReadPixels(frame);
+    return frame;
+}
+
+glm::vec4 PixelAt(const Engine::Texture& image, int x, int y) {
+    const uint8_t* p = &image.pixels[static_cast<size_t>((y * image.width + x) * 4)];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+float Brightness(const Engine::Texture& image, int x, int y) {
+    const glm::vec4 c = PixelAt(image, x, y);
+    return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z;
+}
+
+}  // namespace TestSupport
