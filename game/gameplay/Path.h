@@ -63,6 +63,9 @@ public:
     void SetGuidelineColor(const Engine::Color& color);
     /// Places `t` (a sibling of the path) where the path lies on its surface.
     void PlaceDrawing(Engine::Transform* t) const;
+    /// Moves the bag to distance `d` (clamped to the path) and lets the decorator follow, as
+    /// each step of a fall-back does (tools and tests use it too).
+    void TravelTo(float d) { SetTraveledDistance(d); }
     /// Academy counterpart of BeginDecoration.
     void BeginDraw();
     /// Academy counterpart of EndDecoration.

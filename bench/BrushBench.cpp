@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/GlMesh.h"
+#include "game/tools/BrushMaterial.h"
+#include "tests/support/BrushScene.h"
+
+// The brush update at the end of a 20-unit path (2001 points) with a 24-vertex tip on a round
+// surface: the reference rebuild (a new mesh from scratch every frame) against the shipped
+// update of one mesh in place, both with the GPU upload through the GL mesh and a glFinish.
+// Frames alternate between 19.90 and 19.95 units travelled, one frame forward and one back.
+// Without a GL context the label says so and only the CPU part is timed.
+
+namespace {
+
+constexpr float RADIUS = 2;
+
+struct Bench {
+    Engine::SceneRuntime runtime;
+    Testing::BrushScene scene;
+    std::unique_ptr<Engine::Display> display;
+    Engine::RenderStats stats;
+
+    Bench() {
+        runtime.CreateScene("Bench");
+        scene = Testing::BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
+            Testing::WavePoints(20, 0.01f), {Testing::RoundTipSegment(24)});
+        display = Engine::Display::Create({Engine::DisplayMode::Offscreen, {64, 64}});
+    }
+
+    void Upload(const Engine::Mesh& mesh) {
+        if (display) {
+            Engine::GlMesh::Bind(mesh, stats);
+            glFinish();
+        }
+    }
+
+    float Distance(int64_t frame) const {
+        const float d = frame % 2 == 0 ? 19.90f : 19.95f;
+        scene.Travel(d);
+        return d;
+    }
+};
+
+Bench& Shared() {
+    static Bench bench;
+    return bench;
+}
+
+void Label(benchmark::State& state, const Bench& b, size_t vertices) {
+    state.SetLabel(std::string(b.display ? "GL upload included" : "no GL: CPU build only") + ", " +
+                   std::to_string(vertices) + " vertices");
+}
+
+void BM_BrushReferenceRebuild(benchmark::State& state) {
+    Bench& b = Shared();
+    int64_t frame = 0;
+    size_t vertices = 0;
+    for (auto _ : state) {
+        auto mesh = b.scene.brush->RebuildMesh(b.Distance(frame++), RADIUS);
+        b.Upload(*mesh);
+        vertices = mesh->vertices.size();
+        benchmark::DoNotOptimize(mesh.get());
+    }
+    Label(state, b, vertices);
+}
+BENCHMARK(BM_BrushReferenceRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_BrushShippedUpdate(benchmark::State& state) {
+    Bench& b = Shared();
+    Engine::Mesh mesh("Brush");
+    b.scene.brush->UpdateMesh(mesh, b.Distance(0), RADIUS);
+    b.Upload(mesh);
+    int64_t frame = 1;
+    for (auto _ : state) {
+        b.scene.brush->UpdateMesh(mesh, b.Distance(frame++), RADIUS);
+        b.Upload(mesh);
+        benchmark::DoNotOptimize(mesh.vertices.data());
+    }
+    Label(state, b, mesh.vertices.size());
+}
+BENCHMARK(BM_BrushShippedUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
