@@ -319,7 +319,7 @@ PastrySkin* PastryBag::GetSkin() const {
     return skin.Get();
 }
 
-bool PastryBag::Drawing() const {
+bool PastryBag::IsDrawing() const {
     const Engine::GameObject* t = tip.Get();
     return t && t->activeSelf() && Path::Ready;
 }

@@ -72,7 +72,7 @@ public:
     /// The skin worn now, or null before Init.
     PastrySkin* GetSkin() const;
     /// True while the tip is shown and Path::Ready is set (keys are picked up only then).
-    bool Drawing() const;
+    bool IsDrawing() const;
     /// True once the bag has left the game (finished or fallen) until the next Begin.
     bool IsFinished() const { return finished; }
     /// The icing colour of the current path.
