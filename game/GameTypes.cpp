@@ -21,7 +21,6 @@
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/Level.h"
@@ -90,7 +89,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<TikTokBehavior>("TikTokBehavior");
     ComponentRegistry::Register<Rotate>("Rotate");
     ComponentRegistry::Register<RotateX>("RotateX");
-    GameplaySceneBuilder::Register();
     StringList::RegisterLoader();
 
     // Services reach each other's settings through these hooks.

@@ -1,5 +1,9 @@
 // frosting: the game. Parses the command line, starts the runtime and runs the frame loop.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,19 +12,41 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
+#include "game/gameplay/AutoPlayer.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace {
 
 struct CommandLine {
     bool headless = false;
     int frames = -1;
+    bool autoplay = false;
+    int levels = 0;
     Engine::RuntimeOptions runtime;
 };
 
-int RunHeadless(Engine::Runtime& runtime, int frames) {
-    for (int i = 0; frames < 0 || i < frames; ++i) {
+/// The bot that plays the levels; it lives in the scene that survives scene loads.
+Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
+    Engine::GameObject* object = runtime.Scenes().CreateObject("AutoPlayer");
+    runtime.Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = levels;
+    bot->onLevel = [](const Orvo::AutoPlayResult& r) {
+        fmt::print("level {} {} {} frames={} hits={}\n", r.level, r.name, r.won ? "won" : "lost",
+                   r.frames, r.hits);
+        std::fflush(stdout);
+    };
+    return bot;
+}
+
+int RunHeadless(Engine::Runtime& runtime, const CommandLine& cmd) {
+    Orvo::AutoPlayer* bot = nullptr;
+    for (int i = 0; cmd.frames < 0 || i < cmd.frames; ++i) {
         runtime.Frame(Engine::Time::HEADLESS_FRAME);
-        if (runtime.Scenes().IsQuitting()) {
+        if (cmd.autoplay && !bot) {
+            bot = StartAutoPlayer(runtime, cmd.levels);
+        }
+        if (runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
             break;
         }
     }
@@ -42,10 +68,14 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", cmd.runtime.seed, "Seed of the game's random numbers");
     app.add_option("--set", cmd.runtime.settings, "Override a setting: KEY=VALUE (repeatable)");
+    app.add_flag("--autoplay", cmd.autoplay, "A bot holds the finger and lets go before obstacles");
+    app.add_option("--levels", cmd.levels, "With --autoplay: stop after this many finished levels")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     Engine::RegisterEngineTypes();
     Orvo::RegisterGameTypes();
+    Orvo::GameplaySceneBuilder::Register();
     Engine::Random::InitState(cmd.runtime.seed);
     cmd.runtime.headless = cmd.headless;
     Engine::Runtime runtime(cmd.runtime);
@@ -53,5 +83,5 @@ int main(int argc, char** argv) {
     if (!cmd.headless) {
         Engine::Log::Warning("APP: windowed mode is not available yet; running headless");
     }
-    return RunHeadless(runtime, cmd.frames);
+    return RunHeadless(runtime, cmd);
 }

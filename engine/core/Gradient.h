@@ -36,7 +36,7 @@ enum class GradientMode { Blend, Fixed };
 class Gradient {
 public:
     Gradient();
-    /// A gradient from `from` at 0 to `to` at 1, alpha included.
+    /// From `from` at 0 to `to` at 1, alpha included.
     Gradient(const Color& from, const Color& to);
     /// Replaces both key lists (any order).
     void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);

@@ -18,6 +18,7 @@
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Obstacle.h"
 #include "game/gameplay/Path.h"
+#include "game/screens/SceneManager.h"
 
 namespace Orvo {
 
@@ -81,8 +82,8 @@ bool AutoPlayer::ObstacleAhead(const Path& path) {
 
 void AutoPlayer::Update() {
     Gameplay* gameplay = Gameplay::Instance();
-    if (!gameplay || Done() || reloading) {
-        return;
+    if (!gameplay || Done() || gameplay == replaced.Get()) {
+        return;  // no level, or the finished one is still being replaced
     }
     GameState* state = gameplay->StateManager().CurrentState();
     if (state == &gameplay->initState) {
@@ -147,23 +148,18 @@ void AutoPlayer::FinishLevel(bool won) {
 }
 
 void AutoPlayer::ReloadGameplay() {
-    Engine::SceneRuntime& runtime = Engine::SceneRuntime::Current();
-    reloading = true;
-    Engine::Ref<AutoPlayer> self(this);
-    auto reload = [self, &runtime] {
-        runtime.LoadSceneAsync(GameplaySceneBuilder::SCENE_NAME, Engine::LoadSceneMode::Additive)
-            ->completed = [self](Engine::Scene*) {
-            if (self) {
-                self->reloading = false;
-            }
-        };
-    };
-    Engine::Scene* current = runtime.GetSceneByName(GameplaySceneBuilder::SCENE_NAME);
-    if (!current) {
-        reload();
+    Gameplay* gameplay = Gameplay::Instance();
+    replaced = gameplay;
+    Engine::Scene* own = gameplay->GetGameObject()->GetScene();
+    if (own->GetName() != GameplaySceneBuilder::SCENE_NAME) {
+        // The scene manager adopted the screen: it rebuilds it as the result screen would.
+        SceneManager::Instance()->ReloadScene(SceneID::Gameplay);
         return;
     }
-    runtime.UnloadSceneAsync(current)->completed = [reload](Engine::Scene*) { reload(); };
+    Engine::SceneRuntime& runtime = Engine::SceneRuntime::Current();
+    runtime.UnloadSceneAsync(own)->completed = [&runtime](Engine::Scene*) {
+        runtime.LoadSceneAsync(GameplaySceneBuilder::SCENE_NAME, Engine::LoadSceneMode::Additive);
+    };
 }
 
 }  // namespace Orvo

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Orvo {
 
+class Gameplay;
 class Path;
 
 /// One finished level as the bot saw it.
@@ -62,7 +64,7 @@ private:
     bool fingerDown = false;
     bool reported = false;
     float resultShownAt = 0;
-    bool reloading = false;
+    Engine::Ref<Gameplay> replaced;
 };
 
 }  // namespace Orvo

@@ -25,7 +25,8 @@ CakeSurface::CakeSurface(const CakeSurface& other)
     : Component(other), type(other.type), setting(other.setting) {}
 
 void CakeSurface::VisitFields(Engine::FieldVisitor& v) {
-    v.Field("type", type);
+    // "type" names the component in a prefab, so the kind is stored as "surfaceType".
+    v.Field("surfaceType", type);
     v.Field("setting", setting);
 }
 

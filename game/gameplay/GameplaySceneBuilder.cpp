@@ -20,6 +20,7 @@
 #include "game/gameplay/ProgressBar.h"
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/ShadowCaster.h"
+#include "game/screens/SceneBase.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo {
@@ -32,11 +33,13 @@ using Engine::GameObject;
 constexpr const char* DOT_MARKS[3] = {"Todo", "Done", "Current"};
 constexpr const char* SLOT_STATES[3] = {"collect", "has_key", "empty"};
 /// Confetti colours: strawberry, lemon, mint, sky.
-constexpr Engine::Color CONFETTI[4] = {
-    {0.96f, 0.42f, 0.58f, 1}, {1.0f, 0.86f, 0.35f, 1}, {0.49f, 0.86f, 0.66f, 1}, {0.45f, 0.72f, 0.98f, 1}};
+constexpr Engine::Color CONFETTI[4] = {{0.96f, 0.42f, 0.58f, 1},
+                                       {1.0f, 0.86f, 0.35f, 1},
+                                       {0.49f, 0.86f, 0.66f, 1},
+                                       {0.45f, 0.72f, 0.98f, 1}};
 
-GameObject* MakeRig(Gameplay& gameplay) {
-    GameObject* rig = CreateGameObject("CameraRig");
+GameObject* MakeRig(Gameplay& gameplay, GameObject* root) {
+    GameObject* rig = CreateGameObject("CameraRig", root);
     rig->GetTransform()->localPosition = {0, 4, -6};
     gameplay.cameraController = rig->AddComponent<CameraController>();
     GameObject* cameraObject = CreateGameObject("Camera", rig);
@@ -48,8 +51,8 @@ GameObject* MakeRig(Gameplay& gameplay) {
     return rig;
 }
 
-void MakeLight(Gameplay& gameplay) {
-    GameObject* lightObject = CreateGameObject("Light");
+void MakeLight(Gameplay& gameplay, GameObject* root) {
+    GameObject* lightObject = CreateGameObject("Light", root);
     lightObject->GetTransform()->SetLocalEulerAngles(gameplay.lightRotation);
     auto* light = lightObject->AddComponent<Engine::Light>();
     light->color = {1, 0.96f, 0.9f, 1};
@@ -68,11 +71,12 @@ void MakeLight(Gameplay& gameplay) {
     shadowObject->AddComponent<ShadowCaster>();
 }
 
-void MakeTable(Gameplay& gameplay) {
-    GameObject* table = CreateGameObject("Table");
+void MakeTable(Gameplay& gameplay, GameObject* root) {
+    GameObject* table = CreateGameObject("Table", root);
     table->GetTransform()->localPosition = {0, -0.05f, 0};
+    table->GetTransform()->localScale = glm::vec3(3);
     table->AddComponent<Engine::MeshFilter>()->SetMesh(
-        Engine::Resources::Load<Engine::Mesh>("Meshes/Table"));
+        Engine::Resources::Load<Engine::Mesh>("Builtin/Plane"));
     auto* renderer = table->AddComponent<Engine::MeshRenderer>();
     if (auto material = Engine::Resources::Load<Engine::Material>("Materials/Table")) {
         // The level tints the table; the shared material stays as shipped.
@@ -82,8 +86,8 @@ void MakeTable(Gameplay& gameplay) {
     gameplay.table = renderer;
 }
 
-void MakeBag(Gameplay& gameplay) {
-    GameObject* holder = CreateGameObject("PastryBagHolder");
+void MakeBag(Gameplay& gameplay, GameObject* root) {
+    GameObject* holder = CreateGameObject("PastryBagHolder", root);
     gameplay.pastryBagHolder = holder->GetTransform();
     std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("PastryBag");
     if (!templ) {
@@ -94,8 +98,8 @@ void MakeBag(Gameplay& gameplay) {
     gameplay.pastryBag = bag->GetComponent<PastryBag>();
 }
 
-void MakeHud(Gameplay& gameplay) {
-    GameObject* hud = CreateGameObject("Hud");
+void MakeHud(Gameplay& gameplay, GameObject* root) {
+    GameObject* hud = CreateGameObject("Hud", root);
     gameplay.uiProgress = CreateGameObject("ProgressBar", hud)->AddComponent<ProgressBar>();
     gameplay.levelName = CreateGameObject("LevelName", hud)->AddComponent<LevelLabel>();
 
@@ -120,7 +124,9 @@ void MakeHud(Gameplay& gameplay) {
         for (const char* state : SLOT_STATES) {
             CreateGameObject(state, slot);
         }
-        group->keyArray.emplace_back(slot->AddComponent<TriggerAnimator>());
+        auto* animator = slot->AddComponent<TriggerAnimator>();
+        animator->states.assign(std::begin(SLOT_STATES), std::end(SLOT_STATES));
+        group->keyArray.emplace_back(animator);
     }
     gameplay.keyGroup = group;
 
@@ -131,8 +137,8 @@ void MakeHud(Gameplay& gameplay) {
     gameplay.continueButton = CreateGameObject("ContinueButton", upgrade);
 }
 
-void MakeWinFx(Gameplay& gameplay) {
-    GameObject* fx = CreateGameObject("WinFx");
+void MakeWinFx(Gameplay& gameplay, GameObject* root) {
+    GameObject* fx = CreateGameObject("WinFx", root);
     fx->GetTransform()->localPosition = {0, 4.5f, 0};
     fx->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
     auto material = Engine::Resources::Load<Engine::Material>("Materials/Confetti");
@@ -161,14 +167,16 @@ void MakeWinFx(Gameplay& gameplay) {
 }  // namespace
 
 void GameplaySceneBuilder::Build(Engine::Scene&) {
-    GameObject* controller = CreateGameObject("Gameplay");
-    auto* gameplay = controller->AddComponent<Gameplay>();
-    MakeRig(*gameplay);
-    MakeLight(*gameplay);
-    MakeTable(*gameplay);
-    MakeBag(*gameplay);
-    MakeHud(*gameplay);
-    MakeWinFx(*gameplay);
+    // One root: the scene manager adopts the screen controller's object and drops the rest.
+    GameObject* root = CreateGameObject(SCENE_NAME);
+    root->AddComponent<Scene>()->aliveAfterClose = false;
+    auto* gameplay = root->AddComponent<Gameplay>();
+    MakeRig(*gameplay, root);
+    MakeLight(*gameplay, root);
+    MakeTable(*gameplay, root);
+    MakeBag(*gameplay, root);
+    MakeHud(*gameplay, root);
+    MakeWinFx(*gameplay, root);
 }
 
 void GameplaySceneBuilder::Register() {

@@ -1,5 +1,7 @@
 #include "game/gameplay/TriggerAnimator.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace Orvo {
@@ -11,7 +13,9 @@ void TriggerAnimator::SetTrigger(std::string_view trigger) {
     lastTrigger = trigger;
     ++triggerCount;
     for (const auto& child : GetGameObject()->GetChildren()) {
-        child->SetActive(child->GetName() == trigger);
+        if (std::find(states.begin(), states.end(), child->GetName()) != states.end()) {
+            child->SetActive(child->GetName() == trigger);
+        }
     }
 }
 

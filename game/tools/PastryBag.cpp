@@ -120,6 +120,9 @@ void PastryBag::Init(const std::string& skinName) {
     if (Engine::ParticleSystem* stream = fx.Get(); stream && stream->material) {
         stream->material = std::make_shared<Engine::Material>(*stream->material);
     }
+    if (Engine::MeshRenderer* r = TipRenderer(); r && r->GetMaterial()) {
+        r->SetMaterial(std::make_shared<Engine::Material>(*r->GetMaterial()));
+    }
     Release(false);
 }
 
@@ -159,6 +162,10 @@ void PastryBag::Arrive(const Placement& target) {
         if (stream->material) {
             stream->material->SetColor(color);
         }
+    }
+    // The icing showing at the tip is the stream's icing.
+    if (Engine::MeshRenderer* r = TipRenderer(); r && r->GetMaterial()) {
+        r->GetMaterial()->SetColor(color);
     }
     Engine::Transform* t = GetTransform();
     Engine::TransformTweens::LocalRotate(t, target.rotation, ARRIVAL_DURATION);
@@ -313,6 +320,11 @@ void PastryBag::StartIdle() {
         .Join(Engine::TransformTweens::ShakeRotation(bag, IDLE_DURATION, IDLE_TURN, IDLE_VIBRATO,
                                                      IDLE_RANDOMNESS, false))
         .SetLoops(-1);
+}
+
+Engine::MeshRenderer* PastryBag::TipRenderer() const {
+    const Engine::GameObject* t = tip.Get();
+    return t ? t->GetComponent<Engine::MeshRenderer>() : nullptr;
 }
 
 PastrySkin* PastryBag::GetSkin() const {

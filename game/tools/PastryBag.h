@@ -13,6 +13,7 @@
 
 namespace Engine {
 class GameObject;
+class MeshRenderer;
 class ParticleSystem;
 class Transform;
 }  // namespace Engine
@@ -98,6 +99,7 @@ private:
     static Placement Place(glm::vec2 position, float radius);
 
     void Arrive(const Placement& target);
+    Engine::MeshRenderer* TipRenderer() const;
     void StopAnim();
     void StartIdle();
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rotation.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
@@ -44,6 +45,7 @@ void ShapeMesh::VisitFields(Engine::FieldVisitor& v) {
     v.Field("ridges", ridges);
     v.Field("ridgeDepth", ridgeDepth);
     v.Field("depth", depth);
+    v.Field("turn", turn);
 }
 
 void ShapeMesh::Awake() {
@@ -74,6 +76,15 @@ std::shared_ptr<Engine::Mesh> ShapeMesh::GetMesh() const {
     } else {
         BuildExtrusion(*mesh);
     }
+    if (turn != glm::vec3(0.0f)) {
+        const glm::quat q = Engine::EulerToQuat(turn);
+        for (glm::vec3& v : mesh->vertices) {
+            v = q * v;
+        }
+        for (glm::vec3& n : mesh->normals) {
+            n = q * n;
+        }
+    }
     mesh->MarkChanged();
     Store()[key] = mesh;
     return mesh;
@@ -87,6 +98,7 @@ uint64_t ShapeMesh::ShapeKey() const {
     Mix(hash, &ridges, sizeof ridges);
     Mix(hash, &ridgeDepth, sizeof ridgeDepth);
     Mix(hash, &depth, sizeof depth);
+    Mix(hash, &turn, sizeof turn);
     return hash;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     float ridgeDepth = 0;
     /// Extrude: thickness along z, centred on 0.
     float depth = 0.1f;
+    /// Euler angles (degrees) that turn the built shape, e.g. to lay a lathed rod along x.
+    glm::vec3 turn{0.0f};
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Gives the MeshFilter its mesh (built, or shared with an equal shape).
