@@ -26,7 +26,7 @@ void Key::OnTriggerEnter(Engine::Collider* other) {
     }
     Gameplay* gameplay = Gameplay::Instance();
     PastryBag* bag = gameplay ? gameplay->GetPastryBag() : nullptr;
-    if (!bag || !bag->Drawing()) {
+    if (!bag || !bag->IsDrawing()) {
         return;  // a bag on its way to the next path leaves the key lying
     }
     collected = true;

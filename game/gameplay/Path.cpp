@@ -303,7 +303,25 @@ void Path::BuildGuideline() {
         return;
     }
     guidelineWidth = GUIDELINE_WIDTH;
-    const float w = guidelineWidth;
+    const auto mesh = MakeGuidelineMesh();
+    AssetManager* assets = AssetManager::Instance();
+    Guideline* g = assets ? assets->NewGuideline(GetGameObject()->GetParent()) : nullptr;
+    guideline = g;
+    if (!g) {
+        return;
+    }
+    PlaceDrawing(g->GetTransform());
+    g->GetGameObject()->SetActive(false);
+    g->Length = length * 0.5f + 1;
+    g->SetMesh(mesh);
+}
+
+std::shared_ptr<Engine::Mesh> Path::MakeGuidelineMesh() const {
+    auto mesh = std::make_shared<Engine::Mesh>("Guideline");
+    if (points.size() < 2) {
+        return mesh;
+    }
+    const float w = GUIDELINE_WIDTH;
     const GuidelineStrip strip{length, w};
     const std::vector<glm::vec2>& p = points;
 
@@ -349,7 +367,6 @@ void Path::BuildGuideline() {
         }
     }
 
-    auto mesh = std::make_shared<Engine::Mesh>("Guideline");
     mesh->SetVertices(vertices);
     mesh->SetNormals(normals);
     mesh->SetTriangles(std::span<const int>(indices));
@@ -359,16 +376,7 @@ void Path::BuildGuideline() {
     uvs.clear();
     indices.clear();
 
-    AssetManager* assets = AssetManager::Instance();
-    Guideline* g = assets ? assets->NewGuideline(GetGameObject()->GetParent()) : nullptr;
-    guideline = g;
-    if (!g) {
-        return;
-    }
-    PlaceDrawing(g->GetTransform());
-    g->GetGameObject()->SetActive(false);
-    g->Length = length * 0.5f + 1;
-    g->SetMesh(mesh);
+    return mesh;
 }
 
 }  // namespace Orvo

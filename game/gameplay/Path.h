@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -11,6 +12,7 @@
 
 namespace Engine {
 class GameObject;
+class Mesh;
 class Transform;
 }  // namespace Engine
 
@@ -92,6 +94,8 @@ public:
     /// The tool that decorates this path.
     Decorator* GetDecorator() const;
     void SetDecorator(Decorator* value);
+    /// The guideline strip along the points: caps, corner fans, bent on a round surface.
+    std::shared_ptr<Engine::Mesh> MakeGuidelineMesh() const;
     /// The path's guideline, once built.
     Guideline* GetGuideline() const;
 
