@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/frosting-tool/Commands.h"
-#include "app/frosting-tool/LevelBuilder.h"
+#include "authoring/LevelBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -35,7 +35,7 @@ int BuildLevel(const std::string& source, const fs::path& assets) {
         fmt::print(stderr, "level: {}: not JSON\n", source);
         return 1;
     }
-    const Tool::LevelBuilder::Output out = Tool::LevelBuilder::Build(doc);
+    const Authoring::LevelBuilder::Output out = Authoring::LevelBuilder::Build(doc);
     if (!out.error.empty()) {
         fmt::print(stderr, "level: {}: {}\n", source, out.error);
         return 1;

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/RegisterUITypes.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterPhysicsTypes();
     RegisterAudioTypes();
     RegisterUITypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

@@ -136,8 +136,11 @@ void TweenManager::Sweep() {
     size_t kept = 0;
     for (const uint32_t index : active) {
         const TweenRecord& r = *pool[index];
-        if (r.IsNested()) {
-            continue;  // run by its sequence from now on, and released with it
+        if (!r.inUse || r.IsNested()) {
+            // Nested: run by its sequence from now on, and released with it. Not in use: it
+            // was nested in a sequence released earlier in this sweep; keeping its index
+            // would hand one slot to two tweens.
+            continue;
         }
         if (r.killed) {
             Release(index);

@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Gameplay.h"
@@ -27,8 +30,8 @@ namespace {
 constexpr int BOT_FINGER = 0;
 /// Where the bot's finger rests: the middle of an ordinary phone screen, away from buttons.
 constexpr glm::vec2 FINGER_POINT{540, 960};
-/// Path units between the samples of the way ahead.
-constexpr float SAMPLE_STEP = 0.1f;
+/// Seconds between the samples of the time ahead.
+constexpr float SAMPLE_TIME = 0.025f;
 
 /// Point at distance `d` along the polyline `points`.
 glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d) {
@@ -58,26 +61,55 @@ glm::vec3 AutoPlayer::PathPointToWorld(const Path& path, glm::vec2 point) {
     return path.GetTransform()->TransformPoint(glm::vec3{point, 0});
 }
 
-bool AutoPlayer::ObstacleAhead(const Path& path) {
-    const CakeSurface* surface = path.GetSurface();
+float AutoPlayer::ClosestApproach(const Path& path, float speed, const glm::vec3& obstacle,
+                                  const glm::vec3& velocity) {
     const std::vector<glm::vec2>& points = path.GetPoints();
-    if (!surface || points.size() < 2) {
-        return false;
+    float closest = std::numeric_limits<float>::max();
+    for (float t = 0; t <= HORIZON + 1e-4f; t += SAMPLE_TIME) {
+        const float d = std::min(path.GetLength(), path.GetTraveledDistance() + speed * t);
+        const glm::vec3 bag = PathPointToWorld(path, PointAt(points, d));
+        closest = std::min(closest, glm::distance(bag, obstacle + velocity * t));
     }
-    const float from = path.GetTraveledDistance();
-    const float to = std::min(path.GetLength(), from + LOOKAHEAD);
+    return closest;
+}
+
+glm::vec3 AutoPlayer::VelocityOf(const Engine::Object& obstacle, const glm::vec3& position) {
+    const float dt = Engine::Time::smoothDeltaTime();
+    for (Tracked& t : tracked) {
+        if (t.id == obstacle.GetId()) {
+            const glm::vec3 velocity = dt > 0 ? (position - t.position) / dt : glm::vec3(0.0f);
+            t.position = position;
+            return velocity;
+        }
+    }
+    if (tracked.size() < MAX_TRACKED) {
+        tracked.push_back({obstacle.GetId(), position});
+    }
+    return glm::vec3(0.0f);
+}
+
+bool AutoPlayer::ShouldHold(const Path& path) {
+    const CakeSurface* surface = path.GetSurface();
+    if (!surface || path.GetPoints().size() < 2) {
+        return true;
+    }
+    float moving = std::numeric_limits<float>::max();
+    float waiting = moving;
     for (const Engine::Ref<Obstacle>& obstacle : surface->Obstacles()) {
         if (!obstacle || !obstacle->GetGameObject()->activeInHierarchy()) {
             continue;
         }
         const glm::vec3 at = obstacle->GetTransform()->GetPosition();
-        for (float d = from; d <= to + 1e-4f; d += SAMPLE_STEP) {
-            if (glm::distance(PathPointToWorld(path, PointAt(points, d)), at) < CLEARANCE) {
-                return true;
-            }
-        }
+        const glm::vec3 velocity = VelocityOf(*obstacle, at);
+        moving = std::min(moving, ClosestApproach(path, Config::DrawSpeed, at, velocity));
+        waiting = std::min(waiting, ClosestApproach(path, 0, at, velocity));
     }
-    return false;
+    // Moving on is right when the way is clear, and when waiting would be hit sooner.
+    return moving >= CLEARANCE || moving > waiting;
+}
+
+void AutoPlayer::Awake() {
+    tracked.reserve(MAX_TRACKED);
 }
 
 void AutoPlayer::Update() {
@@ -113,7 +145,7 @@ void AutoPlayer::Steer() {
     const Level* level = Gameplay::Instance()->GetLevel();
     const CakeSurface* surface = level ? level->CurrentSurface() : nullptr;
     const Path* path = surface ? surface->CurrentPath() : nullptr;
-    SetFinger(path && !ObstacleAhead(*path));
+    SetFinger(path && ShouldHold(*path));
 }
 
 void AutoPlayer::SetFinger(bool down) {

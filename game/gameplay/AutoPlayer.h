@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,15 +25,18 @@ struct AutoPlayResult {
 };
 
 /// The autoplay bot: starts each level, holds the finger, lets go while an obstacle lies on
-/// the path just ahead of the bag and holds again once the way is clear. After each level it
-/// reports the result and reloads the gameplay scene, until `levels` levels are done.
-/// Lives in the persistent scene.
+/// the path just ahead of the bag and holds again once the way is clear. It judges "ahead"
+/// by playing the next HORIZON seconds forward: the bag at the drawing speed, each obstacle
+/// at the speed it was seen moving. After each level it reports the result and reloads the
+/// gameplay scene, until `levels` levels are done. Lives in the persistent scene.
 class AutoPlayer final : public Engine::Component {
 public:
-    /// How far ahead of the bag (path units) an obstacle makes the bot let go.
-    static constexpr float LOOKAHEAD = 0.9f;
-    /// How close (world units) to the path ahead an obstacle counts as lying on it.
-    static constexpr float CLEARANCE = 0.45f;
+    /// Seconds ahead the bot looks when it judges whether to move on.
+    static constexpr float HORIZON = 0.35f;
+    /// How close (world units) the bag may come to an obstacle's centre.
+    static constexpr float CLEARANCE = 0.42f;
+    /// Obstacles followed at once.
+    static constexpr size_t MAX_TRACKED = 16;
     /// Seconds the bot waits on the result before it reloads the level.
     static constexpr float RESULT_PAUSE = 2.0f;
 
@@ -41,20 +45,32 @@ public:
     /// Receives each finished level (the default prints one line).
     std::function<void(const AutoPlayResult&)> onLevel;
 
+    void Awake() override;
     void Update() override;
 
     int FinishedLevels() const { return finishedLevels; }
     /// True once `levels` levels are finished.
     bool Done() const { return levels > 0 && finishedLevels >= levels; }
 
-    /// True when an obstacle of the current surface lies within LOOKAHEAD of the bag along
-    /// `path`.
-    static bool ObstacleAhead(const Path& path);
+    /// The closest the bag comes to an obstacle at `obstacle` moving at `velocity` (world
+    /// units per second) within HORIZON, the bag moving along `path` at `speed` units per
+    /// second (0: staying where it is).
+    static float ClosestApproach(const Path& path, float speed, const glm::vec3& obstacle,
+                                 const glm::vec3& velocity);
     /// The world point of plane point `point` of `path`, placed as the path's drawings are.
     static glm::vec3 PathPointToWorld(const Path& path, glm::vec2 point);
 
 private:
+    /// Last seen place of an obstacle.
+    struct Tracked {
+        Engine::ObjectId id;
+        glm::vec3 position;
+    };
+
     void Steer();
+    /// Whether moving on is safer than waiting, given the obstacles' seen motion.
+    bool ShouldHold(const Path& path);
+    glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
     void SetFinger(bool down);
     void FinishLevel(bool won);
     void ReloadGameplay();
@@ -65,6 +81,7 @@ private:
     bool reported = false;
     float resultShownAt = 0;
     Engine::Ref<Gameplay> replaced;
+    std::vector<Tracked> tracked;
 };
 
 }  // namespace Orvo

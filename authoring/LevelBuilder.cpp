@@ -1,4 +1,4 @@
-#include "app/frosting-tool/LevelBuilder.h"
+#include "authoring/LevelBuilder.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -13,7 +13,7 @@
 #include "engine/core/Rotation.h"
 #include "geometry/SvgPathParser.h"
 
-namespace Tool {
+namespace Authoring {
 
 namespace {
 
@@ -432,26 +432,34 @@ private:
                              p.x * std::sin(phi) + OBSTACLE_DEPTH * std::cos(phi));
         };
         const std::string name = fmt::format("Obstacle{}", index);
+        // The obstacle grows to scale 1 when shown, so its size lives on the model below it.
         json components =
-            json::array({json{{"type", "MeshFilter"}, {"mesh", "Builtin/Sphere"}},
-                         json{{"type", "MeshRenderer"}, {"materials", {"Materials/Obstacle"}}},
-                         json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.62}},
+            json::array({json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.17}},
+                         // A body that follows the Transform: the bag's trigger meets only
+                         // colliders that move with one.
+                         json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
                          json{{"type", "Obstacle"},
                               {"collider", Ref(base + "/" + name)},
-                              {"meshRenderer", Ref(base + "/" + name)}}});
+                              {"meshRenderer", Ref(base + "/" + name + "/Model")}}});
         if (o.contains("patrol")) {
             components.push_back(json{{"type", "PatrolBehavior"},
                                       {"Destination", Array(place(Vec2(o["patrol"])))},
                                       {"duration", Number(o, "duration", 2)}});
         }
+        json model{
+            {"name", "Model"},
+            {"scale", json::array({0.3, 0.3, 0.3})},
+            {"components",
+             json::array({json{{"type", "MeshFilter"}, {"mesh", "Builtin/Sphere"}},
+                          json{{"type", "MeshRenderer"}, {"materials", {"Materials/Obstacle"}}}})}};
         if (o.contains("spin")) {
-            components.push_back(
-                json{{"type", "Rotate"}, {"speed", json::array({0, 0, Number(o, "spin", 90)})}});
+            model["components"].push_back(
+                json{{"type", "Rotate"}, {"speed", json::array({0, Number(o, "spin", 90), 0})}});
         }
         return json{{"name", name},
                     {"position", Array(place(at))},
-                    {"scale", json::array({0.3, 0.3, 0.3})},
-                    {"components", components}};
+                    {"components", components},
+                    {"children", json::array({model})}};
     }
 
     const json& src;
@@ -472,4 +480,4 @@ LevelBuilder::Output LevelBuilder::Build(const json& source) {
     }
 }
 
-}  // namespace Tool
+}  // namespace Authoring

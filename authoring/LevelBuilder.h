@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace Tool {
+namespace Authoring {
 
 /// Turns a readable level source into the level prefab and the cake meshes it names.
 ///
@@ -30,4 +30,4 @@ public:
     static Output Build(const nlohmann::json& source);
 };
 
-}  // namespace Tool
+}  // namespace Authoring

@@ -1,0 +1,47 @@
+#include "game/gameplay/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/SceneRuntime.h"
+#include "game/data/Profile.h"
+#include "game/gameplay/AssetManager.h"
+#include "tests/game/gameplay/GameplayFixture.h"
+
+namespace GameplayTests {
+namespace {
+
+class AutoPlayTest : public GameplayTest {
+protected:
+    /// Plays `levels` levels with the bot from profile level `first`.
+    std::vector<Orvo::AutoPlayResult> PlayShipped(int first, int levels, int frameLimit) {
+        StartRun(first, 0, true);
+        Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+        runtime->Scenes().DontDestroyOnLoad(object);
+        auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+        bot->levels = levels;
+        std::vector<Orvo::AutoPlayResult> results;
+        bot->onLevel = [&results](const Orvo::AutoPlayResult& r) { results.push_back(r); };
+        StepUntil([bot] { return bot->Done(); }, frameLimit);
+        return results;
+    }
+};
+
+TEST_F(AutoPlayTest, WinsEveryShippedLevelInOrder) {
+    const size_t count = 4;
+    const std::vector<Orvo::AutoPlayResult> results = PlayShipped(1, 4, 4000 * 4);
+    ASSERT_EQ(Orvo::AssetManager::LevelList().size(), count);
+    ASSERT_EQ(results.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(results[i].name);
+        EXPECT_EQ(results[i].level, static_cast<int>(i) + 1);
+        EXPECT_EQ(results[i].name, Orvo::AssetManager::LevelList()[i]);
+        EXPECT_TRUE(results[i].won);
+        EXPECT_LT(results[i].hits, 3);
+    }
+    EXPECT_EQ(Orvo::Profile::Instance()->Level(), static_cast<int>(count) + 1);
+}
+
+}  // namespace
+}  // namespace GameplayTests

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/LevelBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameTypes.h"
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonRegistry.h"
+#include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/gameplay/Path.h"
+#include "game/gameplay/ScreensBridge.h"
+#include "tests/support/TempFolder.h"
+
+namespace GameplayTests {
+
+/// Screens that only remember what the gameplay asked of them.
+class RecordingScreens : public Orvo::ScreensBridge {
+public:
+    struct Calls {
+        int homeOpened = 0;
+        std::vector<bool> results;
+        std::vector<float> resultRealTimes;
+    };
+    explicit RecordingScreens(Calls& calls) : calls(calls) {}
+
+    void HideSplash() override {}
+    void HideLoading() override {}
+    void HideCoinInfo() override {}
+    void OpenHome() override { ++calls.homeOpened; }
+    void OpenResult(bool won) override {
+        calls.results.push_back(won);
+        calls.resultRealTimes.push_back(Engine::Time::realtimeSinceStartup());
+    }
+
+private:
+    Calls& calls;
+};
+
+/// A headless run of the real game over an assets folder of its own: the shipped templates,
+/// skins and materials, plus the levels and level list a test writes. The gameplay scene is
+/// loaded straight from its scene resource.
+class GameplayTest : public testing::Test {
+protected:
+    GameplayTest() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(FROSTING_SOURCE_DIR) / "assets";
+        for (const char* entry : {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles",
+                                  "PastryBag.json", "Key.json"}) {
+            fs::create_symlink(shipped / entry, assets / entry);
+        }
+        fs::create_directories(assets / "Levels");
+        fs::copy(shipped / "Meshes", assets / "Meshes", fs::copy_options::recursive);
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::GameManager::ResetForTests();
+        Orvo::AssetManager::ResetLevelList();
+        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
+        Orvo::RegisterGameTypes();
+        Orvo::GameplaySceneBuilder::Register();
+        Orvo::ScreensBridge::Set(std::make_unique<RecordingScreens>(screens));
+    }
+
+    ~GameplayTest() override {
+        runtime.reset();
+        Orvo::ScreensBridge::Set(nullptr);
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::AssetManager::ResetLevelList();
+        Engine::Resources::SetRoot(std::string(FROSTING_SOURCE_DIR) + "/assets");
+    }
+
+    /// Builds a level source into the test's assets as "Levels/" + id.
+    void WriteLevel(const std::string& id, const nlohmann::json& source) {
+        const Authoring::LevelBuilder::Output out = Authoring::LevelBuilder::Build(source);
+        ASSERT_EQ(out.error, "");
+        std::ofstream(assets / "Levels" / (id + ".json")) << out.prefab.dump();
+        for (const auto& [path, mesh] : out.meshes) {
+            std::ofstream(assets / (path + ".mesh.json")) << mesh.dump();
+        }
+    }
+
+    void WriteLevelList(const std::vector<std::string>& names) {
+        std::ofstream list(assets / "LevelList.csv");
+        list << "Id,Level\n";
+        for (size_t i = 0; i < names.size(); ++i) {
+            list << i << "," << names[i] << "\n";
+        }
+    }
+
+    /// Starts a run at `profileLevel` and loads the gameplay scene; returns once its
+    /// controller has set the level up.
+    void StartRun(int profileLevel, int keysHeld = 0, bool shippedAssets = false) {
+        Engine::RuntimeOptions options;
+        options.assetsDir = shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets"
+                                          : assets.Path().string();
+        options.dataDir = data.Path().string();
+        runtime = std::make_unique<Engine::Runtime>(options);
+        runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));
+        Orvo::Profile::Instance()->SetLevel(profileLevel);
+        Orvo::Profile::Instance()->SetKeyAmount(keysHeld);
+        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
+                                         Engine::LoadSceneMode::Additive);
+        for (int i = 0; i < 5 && !Level(); ++i) {
+            Step();
+        }
+        ASSERT_NE(Level(), nullptr);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame(Engine::Time::HEADLESS_FRAME);
+        }
+    }
+
+    /// Steps until `done` holds or `limit` frames have passed; true when it held.
+    template <class F>
+    bool StepUntil(F done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            Step();
+        }
+        return done();
+    }
+
+    static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
+    static Orvo::Level* Level() { return Game() ? Game()->GetLevel() : nullptr; }
+    static bool InState(const Orvo::GameState& state) {
+        return Game() && Game()->StateManager().CurrentState() == &state;
+    }
+
+    void PressFinger() { Engine::Input::PressFinger(0, {540, 960}); }
+    void ReleaseFinger() { Engine::Input::ReleaseFinger(0); }
+
+    TestSupport::TempFolder assets;
+    TestSupport::TempFolder data;
+    RecordingScreens::Calls screens;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+/// A small level: a flat top face and a round front face, one straight brush path each.
+inline nlohmann::json TwoFaceLevel() {
+    return nlohmann::json::parse(R"({
+      "name": "Fixture", "background": [250, 230, 200],
+      "cake": {"radius": 1.4, "height": 1.0, "color": [255, 240, 220], "topping": [255, 255, 255],
+               "disk": [226, 172, 199], "camera": [0, 3.2, -6.4]},
+      "brushes": {"cream": {"type": "Brush", "tip": "round", "size": 0.15, "color": [255, 250, 240]}},
+      "surfaces": [
+        {"name": "Top", "type": "Flat", "camera": [0, 5, -2.9], "light": [60, -20, 0],
+         "paths": [{"brush": "cream", "d": "M -0.8 0 L 0.8 0"}]},
+        {"name": "Front", "type": "Round", "camera": [0, 1.5, -5.4], "light": [35, -30, 0],
+         "paths": [{"brush": "cream", "d": "M -0.9 0.3 L 0.9 0.3"}]}]})");
+}
+
+}  // namespace GameplayTests
