@@ -175,7 +175,11 @@ def ring_design(kind, rad):
 
 # --- obstacles ------------------------------------------------------------------------------
 
-def obstacles_for(paths, count, level, rng, flat, kinds):
+# Designs whose lines run straight enough for a turning arm to cut across them.
+ARM_DESIGNS = {"waves", "zigzag", "word", "hearts", "star", "scallops", "flower"}
+
+
+def obstacles_for(paths, count, level, rng, flat, kinds, design=None):
     """`count` obstacles that cross the face's paths; faster and busier later."""
     out = []
     speed = max(0.55, 1.0 - level * 0.008)
@@ -186,15 +190,16 @@ def obstacles_for(paths, count, level, rng, flat, kinds):
         d = brush_paths[k % len(brush_paths)]
         p, n = path_frame(d, 0.3 + 0.4 * ((k * 0.37 + rng.random() * 0.2) % 1))
         kind = kinds[k % len(kinds)]
-        style = ["patrol", "rotate", "tiktok", "spin"][(level + k) % 4] if level >= 12 and flat else "patrol"
+        style = ["patrol", "rotate", "tiktok", "spin"][(level + k + rng.randrange(4)) % 4] \
+            if level >= 12 and flat and design in ARM_DESIGNS else "patrol"
         if style == "patrol" or not flat:
-            reach = 0.55
+            reach = 0.45
             out.append({"kind": kind, "at": [round(p[0] + n[0] * reach, 3), round(p[1] + n[1] * reach, 3)],
                         "patrol": [round(p[0] - n[0] * reach, 3), round(p[1] - n[1] * reach, 3)],
                         "duration": round(2.6 * speed + rng.random() * 0.4, 2)})
         else:
             arm = 0.42
-            centre = [round(p[0] + n[0] * arm * 0.55, 3), round(p[1] + n[1] * arm * 0.55, 3)]
+            centre = [round(p[0] + n[0] * arm * 0.7, 3), round(p[1] + n[1] * arm * 0.7, 3)]
             o = {"kind": kind, "at": centre, "arm": arm}
             if style == "rotate":
                 o.update({"rotate": [0, 360], "duration": round(3.4 * speed, 2)})
@@ -267,7 +272,8 @@ def level_source(number, rng, theme, new_design=False):
     size = 1.0 + min(number, 40) * 0.004
     top_scale = {"round": 1.0, "square": 0.85, "tiers": 0.62}[shape] * size
     top_kind = TOP_KINDS[(number * 5 + (7 if new_design else 0)) % len(TOP_KINDS)]
-    faces.append({"name": "Top", "face": "top", "paths": top_design(top_kind, rng, min(top_scale, 1.08))})
+    faces.append({"name": "Top", "face": "top", "design": top_kind,
+                  "paths": top_design(top_kind, rng, min(top_scale, 1.08))})
     side_width = {"round": 1.15, "square": 0.88, "tiers": 1.15}[shape]
     turns = [0, -75, 75, 180] if shape != "square" else [0, -90, 90, 180]
     for k in range(1, face_count):
@@ -300,9 +306,11 @@ def level_source(number, rng, theme, new_design=False):
             continue
         flat = f["face"] in ("top",)
         face_kinds = [k for k in kinds if k != "candle"] if not flat else kinds
-        per_face = 1 if obstacle_count < 3 else 2 if flat else 1
+        # The small top of a two-tier cake has room for one obstacle only.
+        roomy = flat and shape != "tiers"
+        per_face = 1 if obstacle_count < 3 else 2 if roomy else 1
         obs = obstacles_for(f["paths"], min(per_face, obstacle_count - placed), number, rng, flat,
-                            face_kinds or ["cherry"])
+                            face_kinds or ["cherry"], f.get("design"))
         if obs:
             f["obstacles"] = obs
             placed += len(obs)
@@ -311,7 +319,7 @@ def level_source(number, rng, theme, new_design=False):
               "brushes": {k: v for k, v in brushes.items() if any(role == k for f in faces for role, _ in f["paths"])},
               "faces": []}
     for f in faces:
-        face = {k: v for k, v in f.items() if k != "paths"}
+        face = {k: v for k, v in f.items() if k not in ("paths", "design")}
         face["paths"] = [{"brush": role, "d": d} for role, d in f["paths"]]
         source["faces"].append(face)
     return source
@@ -320,7 +328,14 @@ def level_source(number, rng, theme, new_design=False):
 def main():
     parser = argparse.ArgumentParser(description="Draft the level sources")
     parser.add_argument("--force", action="store_true", help="redraft levels that already exist")
+    parser.add_argument("--redraft", nargs="*", default=[], help="levels to draw again with a new salt")
     args = parser.parse_args()
+    salts_file = HERE / "draft_salts.json"
+    salts = json.loads(salts_file.read_text()) if salts_file.exists() else {}
+    for level_id in args.redraft:
+        salts[level_id] = salts.get(level_id, 0) + 1
+    if args.redraft:
+        salts_file.write_text(json.dumps(salts, indent=1, sort_keys=True) + "\n")
     out = HERE / "levels"
     out.mkdir(exist_ok=True)
     plan = [(f"C{i:02d}", i, THEMES[(i - 1) % len(THEMES)], False) for i in range(1, 61)]
@@ -328,9 +343,10 @@ def main():
     written = 0
     for level_id, number, theme, new_design in plan:
         path = out / f"{level_id}.level.json"
-        if path.exists() and not args.force:
+        if path.exists() and not args.force and level_id not in args.redraft:
             continue
-        rng = random.Random(level_id)
+        salt = salts.get(level_id, 0)
+        rng = random.Random(level_id if salt == 0 else f"{level_id}/{salt}")
         source = level_source(number, rng, theme, new_design)
         path.write_text(json.dumps(source, indent=1, ensure_ascii=False) + "\n")
         written += 1

@@ -121,8 +121,10 @@ def ring_loops(cx, cy, rad, loop, count, start=-90):
         a = math.radians(start) + t * 2 * math.pi
         b = t * count * 2 * math.pi
         rr = rad + loop * math.cos(b)
-        return (cx + rr * math.cos(a) + loop * 0.8 * math.sin(b) * -math.sin(a),
-                cy + rr * math.sin(a) + loop * 0.8 * math.sin(b) * math.cos(a))
+        # The sideways swing outruns the travel around the circle, so each loop closes
+        # (a swing equal to the travel would leave cusps where the bag turns on the spot).
+        return (cx + rr * math.cos(a) + loop * 1.6 * math.sin(b) * -math.sin(a),
+                cy + rr * math.sin(a) + loop * 1.6 * math.sin(b) * math.cos(a))
     return curve(f, 0, 1, count * 4)
 
 
@@ -176,18 +178,20 @@ LETTERS = {
                             f"C {_pt((x + w * 0.35, y + h * 0.42))} {_pt((x + w * 1.1, y + h * 0.5))} "
                             f"{_pt((x + w * 0.9, y + h * 0.15))} C {_pt((x + w * 0.7, y - h * 0.1))} "
                             f"{_pt((x + w * 0.1, y - h * 0.05))} {_pt((x, y + h * 0.15))}",
-    "E": lambda x, y, w, h: polyline([(x + w, y + h), (x, y + h), (x, y + h / 2), (x + w * 0.8, y + h / 2),
-                                      (x, y + h / 2), (x, y), (x + w, y)]),
-    "Y": lambda x, y, w, h: polyline([(x, y + h), (x + w / 2, y + h / 2), (x + w, y + h), (x + w / 2, y + h / 2),
-                                      (x + w / 2, y)]),
+    # Letters that would go back over their own line are drawn in several strokes: the
+    # piping bag turns on the spot badly.
+    "E": lambda x, y, w, h: [polyline([(x + w, y + h), (x, y + h), (x, y), (x + w, y)]),
+                             line(x, y + h / 2, x + w * 0.8, y + h / 2)],
+    "Y": lambda x, y, w, h: [polyline([(x, y + h), (x + w / 2, y + h / 2), (x + w / 2, y)]),
+                             line(x + w, y + h, x + w / 2 + 0.02, y + h / 2 + 0.02)],
     "J": lambda x, y, w, h: f"M {_pt((x + w, y + h))} L {_pt((x + w, y + h * 0.35))} C {_pt((x + w, y - h * 0.1))} "
                             f"{_pt((x, y - h * 0.1))} {_pt((x, y + h * 0.3))}",
     "I": lambda x, y, w, h: polyline([(x + w / 2, y + h), (x + w / 2, y)]),
-    "H": lambda x, y, w, h: polyline([(x, y + h), (x, y), (x, y + h / 2), (x + w, y + h / 2), (x + w, y + h),
-                                      (x + w, y)]),
-    "A": lambda x, y, w, h: polyline([(x, y), (x + w / 2, y + h), (x + w, y), (x + w * 0.75, y + h / 2),
-                                      (x + w * 0.25, y + h / 2)]),
-    "T": lambda x, y, w, h: polyline([(x, y + h), (x + w, y + h), (x + w / 2, y + h), (x + w / 2, y)]),
+    "H": lambda x, y, w, h: [line(x, y + h, x, y), line(x + w, y + h, x + w, y),
+                             line(x, y + h / 2, x + w, y + h / 2)],
+    "A": lambda x, y, w, h: [polyline([(x, y), (x + w / 2, y + h), (x + w, y)]),
+                             line(x + w * 0.25, y + h * 0.45, x + w * 0.75, y + h * 0.45)],
+    "T": lambda x, y, w, h: [line(x, y + h, x + w, y + h), line(x + w / 2, y + h, x + w / 2, y)],
     "2": lambda x, y, w, h: f"M {_pt((x, y + h * 0.75))} C {_pt((x + w * 0.1, y + h * 1.1))} "
                             f"{_pt((x + w * 1.05, y + h * 1.05))} {_pt((x + w * 0.85, y + h * 0.6))} "
                             f"L {_pt((x, y))} L {_pt((x + w, y))}",
@@ -200,7 +204,8 @@ def word(text, x, y, height, spacing=0.18, width=None):
     out = []
     for ch in text:
         if ch != " ":
-            out.append(LETTERS[ch](x, y, w, height))
+            strokes = LETTERS[ch](x, y, w, height)
+            out += strokes if isinstance(strokes, list) else [strokes]
         x += w + spacing
     return out
 

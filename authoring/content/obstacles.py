@@ -7,7 +7,7 @@ from space import bend, r
 
 # Depth of an obstacle's centre out of its face, and the radius of its trigger.
 DEPTH = -0.14
-TRIGGER = 0.2
+TRIGGER = 0.17
 
 MATERIAL = "Materials/Obstacles/"
 
@@ -92,7 +92,9 @@ def obstacle(spec, index, base, top, radius):
               "rotation": [-90, 0, 0] if top else [0, 0, 0], "children": visual(kind, colour)}
     first = holder["children"][0]["name"]
     path = f"{base}/Pivot{index + 1}/{name}" if moving_pivot else f"{base}/{name}"
+    # A kinematic body lets the moving trigger meet the bag's trigger.
     components = [{"type": "SphereCollider", "isTrigger": True, "radius": TRIGGER},
+                  {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                   {"type": "Obstacle", "collider": {"ref": path},
                    "meshRenderer": {"ref": f"{path}/Visual/{first}"}}]
     motion = []
