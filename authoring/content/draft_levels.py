@@ -53,6 +53,12 @@ THEMES = [
 SPRINKLE_KINDS = ["Rods", "Dots", "Stars", "Hearts", "Party"]
 
 
+def contrast(colour, against):
+    """Smallest distance (RGB, 0-1) from `colour` to any of the `against` colours."""
+    rgb = lambda h: [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    return min(math.dist(rgb(colour), rgb(a)) for a in against)
+
+
 def on_curve(d):
     """The end points of the segments of a path written by motifs (M, L, C, absolute)."""
     tokens = re.findall(r"[MLCZ]|-?\d*\.?\d+(?:e-?\d+)?", d)
@@ -138,11 +144,11 @@ def side_design(kind, rng, width, height):
         return [("main", m.zigzag(x0, x1, mid, height * 0.2, rng.choice([4, 5, 6])))]
     if kind == "garland":
         return [("main", m.garland(x0, x1, height * 0.78, height * 0.3, rng.choice([3, 4]))),
-                ("rope", m.line(x0, height * 0.18, x1, height * 0.18))]
+                ("rope", m.line(x0, height * 0.3, x1, height * 0.3))]
     if kind == "loops":
         return [("main", m.loops(x0, x1, height * 0.38, height * 0.14, rng.choice([5, 6, 7])))]
     if kind == "rope":
-        return [("rope", m.line(x0, height * 0.25, x1, height * 0.25)), ("rope", m.line(x1, height * 0.72, x0, height * 0.72))]
+        return [("rope", m.line(x0, height * 0.3, x1, height * 0.3)), ("rope", m.line(x1, height * 0.75, x0, height * 0.75))]
     if kind == "double":
         return [("main", m.wave(x0, x1, height * 0.68, height * 0.1, 3)), ("accent", m.zigzag(x0, x1, height * 0.3, height * 0.1, 6))]
     if kind == "hearts":
@@ -177,37 +183,56 @@ def ring_design(kind, rad):
 
 # Designs whose lines run straight enough for a turning arm to cut across them.
 ARM_DESIGNS = {"waves", "zigzag", "word", "hearts", "star", "scallops", "flower"}
+# Side designs with one low line that an obstacle coming up from the plate can cross, and how
+# far up the face (a fraction of its height) the obstacle comes.
+CROSSED_SIDES = {"wave": 0.5, "rope": 0.5, "garland": 0.45}
 
 
-def obstacles_for(paths, count, level, rng, flat, kinds, design=None):
-    """`count` obstacles that cross the face's paths; faster and busier later."""
-    out = []
-    speed = max(0.55, 1.0 - level * 0.008)
+def spread_points(paths, count, rng):
+    """Up to `count` points on the brush paths, well inside them and apart from each other."""
     brush_paths = [d for role, d in paths if role != "sprinkles"]
-    for k in range(count):
-        if not brush_paths:
+    chosen = []
+    for attempt in range(40):
+        if len(chosen) >= count or not brush_paths:
             break
-        d = brush_paths[k % len(brush_paths)]
-        p, n = path_frame(d, 0.3 + 0.4 * ((k * 0.37 + rng.random() * 0.2) % 1))
+        d = brush_paths[(len(chosen) + attempt) % len(brush_paths)]
+        p, n = path_frame(d, 0.3 + 0.4 * rng.random())
+        if all(math.dist(p, q) > 1.1 for q, _ in chosen):
+            chosen.append((p, n))
+    return chosen
+
+
+def obstacles_for(face, count, level, rng, kinds, height):
+    """`count` obstacles that cut across the face's paths; faster later."""
+    speed = max(0.6, 1.0 - level * 0.007)
+    out = []
+    top = face["face"] == "top"
+    for k, (p, n) in enumerate(spread_points(face["paths"], count, rng)):
         kind = kinds[k % len(kinds)]
-        style = ["patrol", "rotate", "tiktok", "spin"][(level + k + rng.randrange(4)) % 4] \
-            if level >= 12 and flat and design in ARM_DESIGNS else "patrol"
-        if style == "patrol" or not flat:
+        if not top:
+            # Up from the plate across the lowest line, and back down.
+            reach = CROSSED_SIDES[face["design"]] * height
+            out.append({"kind": kind, "at": [round(p[0], 3), -0.25], "patrol": [round(p[0], 3), round(reach, 3)],
+                        "duration": round(2.4 * speed + rng.random() * 0.3, 2)})
+            continue
+        style = "patrol"
+        if level >= 12 and face.get("design") in ARM_DESIGNS:
+            style = ["patrol", "rotate", "tiktok", "spin"][(level + k + rng.randrange(4)) % 4]
+        if style == "patrol":
             reach = 0.45
             out.append({"kind": kind, "at": [round(p[0] + n[0] * reach, 3), round(p[1] + n[1] * reach, 3)],
                         "patrol": [round(p[0] - n[0] * reach, 3), round(p[1] - n[1] * reach, 3)],
-                        "duration": round(2.6 * speed + rng.random() * 0.4, 2)})
+                        "duration": round(2.2 * speed + rng.random() * 0.4, 2)})
+            continue
+        arm = 0.42
+        o = {"kind": kind, "at": [round(p[0] + n[0] * arm * 0.7, 3), round(p[1] + n[1] * arm * 0.7, 3)], "arm": arm}
+        if style == "rotate":
+            o.update({"rotate": [0, 360], "duration": round(3.6 * speed, 2)})
+        elif style == "tiktok":
+            o.update({"tiktok": 4, "duration": 0.3, "delay": round(0.9 * speed + 0.3, 2)})
         else:
-            arm = 0.42
-            centre = [round(p[0] + n[0] * arm * 0.7, 3), round(p[1] + n[1] * arm * 0.7, 3)]
-            o = {"kind": kind, "at": centre, "arm": arm}
-            if style == "rotate":
-                o.update({"rotate": [0, 360], "duration": round(3.4 * speed, 2)})
-            elif style == "tiktok":
-                o.update({"tiktok": 4, "duration": 0.3, "delay": round(0.8 * speed + 0.2, 2)})
-            else:
-                o.update({"spin": round(100 / speed)})
-            out.append(o)
+            o.update({"spin": round(90 / speed)})
+        out.append(o)
     return out
 
 
@@ -253,6 +278,8 @@ def level_source(number, rng, theme, new_design=False):
     sprinkles = number >= 10
     obstacle_count = 0 if number < 3 else 1 if number < 10 else 2 if number < 30 else 3
 
+    # The strongest contrast against the cake and its topping pipes the main lines.
+    icing = sorted(icing, key=lambda c: -contrast(c, [top_col, cake_col]))
     brushes = {
         "main": {"type": "Brush", "tip": rng.choice(["star", "star", "round", "leaf"] if number > 5 else ["star", "round"]),
                  "size": round(0.2 - min(number, 50) * 0.0009, 3), "color": icing[0]},
@@ -287,7 +314,8 @@ def level_source(number, rng, theme, new_design=False):
         side_kind = SIDE_KINDS[(number * 3 + k * 2 + (4 if new_design else 0)) % len(SIDE_KINDS)]
         turn = turns[(k - 1) % len(turns)] if shape != "tiers" else 0
         faces.append({"name": ["Front", "Left", "Right"][k - 1] if shape != "tiers" else "Front", "face": "side",
-                      "turn": turn, "paths": side_design(side_kind, rng, side_width, cake["height"])})
+                      "turn": turn, "design": side_kind,
+                      "paths": side_design(side_kind, rng, side_width, cake["height"])})
     if sprinkles:
         target = faces[-1] if number % 2 else faces[0]
         if target["face"] in ("top",):
@@ -304,13 +332,15 @@ def level_source(number, rng, theme, new_design=False):
     for f in faces:
         if placed >= obstacle_count or f["face"] == "ring":
             continue
-        flat = f["face"] in ("top",)
-        face_kinds = [k for k in kinds if k != "candle"] if not flat else kinds
+        if f["face"] != "top" and f.get("design") not in CROSSED_SIDES:
+            continue
         # The small top of a two-tier cake has room for one obstacle only.
-        roomy = flat and shape != "tiers"
-        per_face = 1 if obstacle_count < 3 else 2 if roomy else 1
-        obs = obstacles_for(f["paths"], min(per_face, obstacle_count - placed), number, rng, flat,
-                            face_kinds or ["cherry"], f.get("design"))
+        roomy = f["face"] == "top" and shape != "tiers"
+        per_face = 2 if obstacle_count >= 3 and roomy else 1
+        face_kinds = [k for k in kinds if k != "candle"] if f["face"] != "top" else kinds
+        height = cake["height"] if f["face"] == "side" else cake.get("height2", 0.7)
+        obs = obstacles_for(f, min(per_face, obstacle_count - placed), number, rng,
+                            face_kinds or ["cherry"], height)
         if obs:
             f["obstacles"] = obs
             placed += len(obs)

@@ -16,7 +16,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 SPONGES = {"vanilla": "Textures/Sponge", "crumb": "Textures/Cake/Crumb", "layers": "Textures/Cake/Layers",
            "stripes": "Textures/Cake/Stripes", "dots": "Textures/Cake/Dots"}
-TOPPINGS = {"drip": "Textures/Drip", "glaze": "Textures/Cake/Glaze", "scallop": "Textures/Cake/Scallop",
+TOPPINGS = {"drip": "Textures/Cake/Drip", "glaze": "Textures/Cake/Glaze", "scallop": "Textures/Cake/Scallop",
             "splash": "Textures/Cake/Splash", "full": "Textures/Cake/Full"}
 SPRINKLES = ("Dots", "Rods", "Stars", "Hearts", "Party")
 

@@ -1,6 +1,6 @@
 """Procedural textures of the cakes, obstacles and table covers (grey or white, tinted by
-the material or cake colours). PNG rows run from the bottom of a cake's side (row 0) to its top
-edge, as the shipped Sponge and Drip textures do."""
+the material or cake colours). On a cake's side the first PNG row lands at its top edge and the
+last at the plate, so toppings are opaque in their first rows."""
 import math
 import random
 import sys
@@ -53,11 +53,12 @@ def dots(x, y):
 
 def _cover(edge_of):
     def pixel(x, y):
-        v = y / 63.0
+        v = 1 - y / 63.0
         return (255, 255, 255, 255 if v > edge_of(x / 64.0) else 0)
     return pixel
 
 
+drip = _cover(lambda u: 0.82 - 0.06 * math.sin(u * math.pi * 8) - 0.05 * math.sin(u * math.pi * 3 + 1))
 glaze = _cover(lambda u: 0.9 - 0.02 * math.sin(u * math.pi * 10))
 scallop = _cover(lambda u: 0.8 + 0.08 * abs(math.sin(u * math.pi * 6)))
 splash = _cover(lambda u: 0.78 - 0.3 * max(0, math.sin(u * math.pi * 5)) ** 6
@@ -90,7 +91,7 @@ def textures():
     """(relative path, width, height, pixel function) of every texture this builder makes."""
     return [("Textures/Cake/Crumb.png", 128, 128, crumb), ("Textures/Cake/Layers.png", 128, 128, layers),
             ("Textures/Cake/Stripes.png", 128, 32, stripes), ("Textures/Cake/Dots.png", 128, 128, dots),
-            ("Textures/Cake/Glaze.png", 64, 64, glaze), ("Textures/Cake/Scallop.png", 64, 64, scallop),
+            ("Textures/Cake/Drip.png", 64, 64, drip), ("Textures/Cake/Glaze.png", 64, 64, glaze), ("Textures/Cake/Scallop.png", 64, 64, scallop),
             ("Textures/Cake/Splash.png", 64, 64, splash), ("Textures/Cake/Full.png", 64, 64, full),
             ("Textures/Obstacles/CandleStripes.png", 32, 32, candle_stripes),
             ("Textures/Lace.png", 256, 256, lace)]
