@@ -43,8 +43,9 @@ struct Registry {
 };
 
 Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: objects kept by other statics (cached prefabs) leave it during exit.
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace
