@@ -35,6 +35,7 @@
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/SceneManager.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     RegisterBagTypes();
+    RegisterRewardTypes();
     ComponentRegistry::Register<AssetManager>("AssetManager");
     ComponentRegistry::Register<Gameplay>("Gameplay");
     ComponentRegistry::Register<Level>("Level");

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "app/frosting-tool/Commands.h"
-#include "app/frosting-tool/LevelChecker.h"
+#include "authoring/CatalogueChecker.h"
+#include "authoring/LevelChecker.h"
 #include "engine/core/Resources.h"
 #include "game/GameTypes.h"
 
@@ -16,11 +17,12 @@ namespace {
 int CheckContent(const std::string& assets) {
     Engine::Resources::SetRoot(assets);
     Orvo::RegisterGameTypes();
-    Tool::LevelChecker checker;
+    Authoring::LevelChecker checker;
     for (const char* list : {"LevelList", "NewLevelList"}) {
         checker.CheckLevelList(list);
     }
-    for (const Tool::ContentFault& fault : checker.Faults()) {
+    Authoring::CatalogueChecker(checker).Check();
+    for (const Authoring::ContentFault& fault : checker.Faults()) {
         fmt::print("{}: {}\n", fault.file, fault.what);
     }
     fmt::print("levels: {} levels checked, {} faults\n", checker.CheckedLevels(),

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Builds the shipped level content from its sources: every level under levels/*.level.json
-becomes assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materials and
-textures are written beside them; lists.json gives the order of "LevelList" and "NewLevelList".
+"""Builds the shipped content from its sources: every level under levels/*.level.json becomes
+assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materials and textures
+are written beside them; lists.json gives the order of "LevelList" and "NewLevelList"; the skins,
+their brush materials and the shop catalogue come from catalogue.py, the cake boxes, "BoxData"
+and "BoxFx" from boxes.py.
 
     authoring/content/build.py            # regenerate
     authoring/content/build.py --check    # exit 1 when a committed file is out of date
@@ -21,6 +23,8 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(HERE))
 
+import boxes  # noqa: E402
+import catalogue  # noqa: E402
 import levels  # noqa: E402
 import materials  # noqa: E402
 import meshes  # noqa: E402
@@ -60,7 +64,7 @@ def outputs(tool):
     """Every generated text file, by path relative to the repository."""
     files = {}
     sources = {p.name.split(".")[0]: json.loads(p.read_text()) for p in sorted((HERE / "levels").glob("*.level.json"))}
-    outlines = encode(tool, [d for s in sources.values() for d in levels.path_data(s)])
+    outlines = encode(tool, [d for s in sources.values() for d in levels.path_data(s)] + boxes.path_data())
     cakes = {}
     for level_id, source in sources.items():
         try:
@@ -74,8 +78,18 @@ def outputs(tool):
     files["assets/Meshes/Doily.mesh.json"] = dump(meshes.doily(2.35).doc(), True)
     for name, mesh in obstacles.obstacle_meshes().items():
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
-    for name, material in materials.materials().items():
+    for name, mesh in boxes.box_meshes().items():
+        files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
+    every_material = {**materials.materials(), **catalogue.materials(), **boxes.materials()}
+    for name, material in every_material.items():
         files[f"assets/{name}.material.json"] = dump(material)
+    for name, skin in catalogue.skins().items():
+        files[f"assets/{name}.json"] = dump(skin)
+    files["assets/ShopData.json"] = dump(catalogue.shop_data())
+    for name in boxes.BOXES:
+        files[f"assets/Boxes/{name}.json"] = dump(boxes.box(name, outlines))
+    files["assets/BoxData.json"] = dump(boxes.box_data())
+    files["assets/BoxFx.json"] = dump(boxes.box_fx())
     lists = json.loads((HERE / "lists.json").read_text())
     notes = {i: s.get("name", "") for i, s in sources.items()}
     for list_name, ids in lists.items():
@@ -87,9 +101,10 @@ def outputs(tool):
 
 
 def texture_files():
+    every = textures.textures() + catalogue.textures()
     with tempfile.TemporaryDirectory() as tmp:
-        textures.write_all(tmp)
-        return {f"assets/{rel}": (Path(tmp) / rel).read_bytes() for rel, *_ in textures.textures()}
+        textures.write_all(tmp, every)
+        return {f"assets/{rel}": (Path(tmp) / rel).read_bytes() for rel, *_ in every}
 
 
 def main():

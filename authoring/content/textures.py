@@ -97,8 +97,8 @@ def textures():
             ("Textures/Lace.png", 256, 256, lace)]
 
 
-def write_all(root):
-    for rel, w, h, pixel in textures():
+def write_all(root, every):
+    for rel, w, h, pixel in every:
         path = Path(root) / rel
         path.parent.mkdir(parents=True, exist_ok=True)
         write_png(path, w, h, pixel)

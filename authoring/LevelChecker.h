@@ -13,7 +13,7 @@ namespace Orvo {
 class CakeSurface;
 }  // namespace Orvo
 
-namespace Tool {
+namespace Authoring {
 
 /// One problem found in the shipped content, with the file it is in.
 struct ContentFault {
@@ -55,4 +55,4 @@ private:
     float bagRadius = -1;
 };
 
-}  // namespace Tool
+}  // namespace Authoring

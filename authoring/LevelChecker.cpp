@@ -1,4 +1,4 @@
-#include "app/frosting-tool/LevelChecker.h"
+#include "authoring/LevelChecker.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -31,7 +31,7 @@
 #include "game/tools/Sprinkles.h"
 #include "geometry/geometry.h"
 
-namespace Tool {
+namespace Authoring {
 
 namespace {
 
@@ -427,4 +427,4 @@ void LevelChecker::CheckObstacles(const std::string& file, const Orvo::CakeSurfa
     }
 }
 
-}  // namespace Tool
+}  // namespace Authoring
