@@ -168,7 +168,8 @@ MeshData CakeBody(float radius, float height) {
         const float a = glm::half_pi<float>() * static_cast<float>(i) / bevel;
         const float r = radius - b + b * std::cos(a);
         const float y = y1 - b + b * std::sin(a);
-        profile.push_back({r, y, 0, (y - y0) / height});
+        // Texture rows repeat, so the top stays just below v = 1.
+        profile.push_back({r, y, 0, std::min(0.99f, (y - y0) / height)});
         normals.push_back({std::cos(a), std::sin(a)});
     }
     return Lathe(profile, normals);
@@ -198,19 +199,26 @@ MeshData ShadowQuad(float size) {
 
 // --- tips and sprinkles --------------------------------------------------------------------
 
-/// A half profile over the surface: angle 0 to π, radius r(θ) in units of the tube width.
+/// The cross-section of a tip in units of the tube width: "round" and "star" are half
+/// profiles over the surface (angle π to 0); "rope" is a whole ridged ring for twisted icing,
+/// whose every side shows as it turns.
 json TipSegments(const std::string& kind) {
     json points = json::array();
     json normals = json::array();
     json uvs = json::array();
-    const int count = kind == "star" ? 25 : 13;
+    const bool ring = kind == "rope";
+    const int count = ring ? 49 : kind == "star" ? 25 : 13;
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        const float a = glm::pi<float>() * t;
-        // A star tip has ridges: the radius dips between six points.
-        const float r = kind == "star" ? 0.5f * (0.82f + 0.18f * std::cos(a * 12)) : 0.5f;
+        // From the right of the direction of travel over the top to its left: the order in
+        // which the tube's quads face outwards.
+        const float a = ring ? glm::two_pi<float>() * (1 - t) : glm::pi<float>() * (1 - t);
+        // Ridged tips dip between their points.
+        const float r = kind == "round" ? 0.5f : 0.5f * (0.82f + 0.18f * std::cos(a * 12));
         const glm::vec2 n(std::cos(a), std::sin(a));
-        points.push_back(json::array({n.x * r, n.y * r * 0.9f}));
+        // A ring sits on the surface: its centre is half a width above it.
+        const float lift = ring ? 0.5f : 0.0f;
+        points.push_back(json::array({n.x * r, n.y * r * 0.9f + lift}));
         normals.push_back(json::array({n.x, n.y}));
         uvs.push_back(t);
     }
@@ -304,7 +312,7 @@ public:
 private:
     json Tools() const {
         json tips = json::array();
-        for (const char* kind : {"round", "star"}) {
+        for (const char* kind : {"round", "star", "rope"}) {
             tips.push_back(
                 json{{"name", std::string("Tip_") + kind},
                      {"components",
@@ -323,7 +331,8 @@ private:
         const std::string type = Need(brush, "type").get<std::string>();
         json c{{"type", type}};
         if (type == "Brush" || type == "TwistBrush") {
-            c["tip"] = Ref("Tools/Tip_" + brush.value("tip", std::string("round")));
+            const std::string tip = type == "TwistBrush" ? "rope" : "round";
+            c["tip"] = Ref("Tools/Tip_" + brush.value("tip", tip));
             c["size"] = ConstantCurve(Number(brush, "size", 0.12f));
             c["color"] = Rgb(Need(brush, "color"));
             if (type == "TwistBrush") {
@@ -332,9 +341,11 @@ private:
         } else if (type == "Sprinkles") {
             c["objects"] = json::array({Ref("Tools/Sprinkles/Rod0"), Ref("Tools/Sprinkles/Rod1"),
                                         Ref("Tools/Sprinkles/Rod2")});
-            c["objectSizeX"] = ConstantCurve(1);
-            c["objectSizeY"] = ConstantCurve(1);
-            c["objectSizeZ"] = ConstantCurve(1);
+            // Sizes are the sprinkles' own scale: short rods of icing sugar.
+            c["objectSizeX"] = json{{"keys", json::array({json{{"time", 0}, {"value", 0.09}},
+                                                          json{{"time", 1}, {"value", 0.14}}})}};
+            c["objectSizeY"] = ConstantCurve(0.036f);
+            c["objectSizeZ"] = ConstantCurve(0.036f);
             c["rotationX"] = ConstantCurve(0);
             c["rotationY"] = ConstantCurve(0);
             c["rotationZ"] = json{{"keys", json::array({json{{"time", 0}, {"value", 0}},

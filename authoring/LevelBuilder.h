@@ -11,8 +11,8 @@ namespace Authoring {
 ///
 /// Source (JSON): {"name", "background": [r, g, b] (0–255), "cake": {"radius", "height",
 /// "color", "topping", "disk", "camera": [x, y, z]}, "brushes": {id: {"type": "Brush" |
-/// "TwistBrush" | "Sprinkles", "tip": "round" | "star", "size", "color", "twist", "colors":
-/// [[r, g, b]…], "spacing", "radius", "count"}}, "surfaces": [{"name", "type": "Flat" |
+/// "TwistBrush" | "Sprinkles", "tip": "round" | "star" | "rope", "size", "color", "twist",
+/// "colors": [[r, g, b]…], "spacing", "radius", "count"}}, "surfaces": [{"name", "type": "Flat" |
 /// "Round", "turn" (degrees about the cake's axis, round faces), "camera": [x, y, z] (world),
 /// "light": [x, y, z] (Euler degrees), "paths": [{"brush": id, "d": SVG path data}],
 /// "obstacles": [{"at": [x, y], "patrol": [x, y], "duration", "spin"}]}]}.

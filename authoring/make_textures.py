@@ -28,7 +28,7 @@ def gingham(x, y):
     # Two-tone woven check, tinted by the level colour in the material.
     a = (x // 16) % 2
     b = (y // 16) % 2
-    v = 255 if a + b == 0 else 232 if a + b == 1 else 206
+    v = 255 if a + b == 0 else 222 if a + b == 1 else 186
     grain = 6 * math.sin(x * 0.9) * math.sin(y * 0.7)
     return (v + grain, v + grain, v + grain, 255)
 
@@ -57,7 +57,7 @@ def sponge(x, y):
 def drip(x, y):
     # Topping: a glaze over the top rim that drips a little down the side (alpha = cover).
     edge = 0.82 - 0.06 * math.sin(x / 64.0 * math.pi * 8) - 0.05 * math.sin(x / 64.0 * math.pi * 3 + 1)
-    v = y / 63.0
+    v = 1 - y / 63.0  # rows run top down; the glaze sits at the top of the side
     a = 1.0 if v > edge else 0.0
     return (255, 255, 255, 255 * a)
 

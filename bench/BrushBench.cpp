@@ -24,14 +24,14 @@ constexpr float RADIUS = 2;
 
 struct Bench {
     Engine::SceneRuntime runtime;
-    Testing::BrushScene scene;
+    TestSupport::BrushScene scene;
     std::unique_ptr<Engine::Display> display;
     Engine::RenderStats stats;
 
     Bench() {
         runtime.CreateScene("Bench");
-        scene = Testing::BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-            Testing::WavePoints(20, 0.01f), {Testing::RoundTipSegment(24)});
+        scene = TestSupport::BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
+            TestSupport::WavePoints(20, 0.01f), {TestSupport::RoundTipSegment(24)});
         display = Engine::Display::Create({Engine::DisplayMode::Offscreen, {64, 64}});
     }
 

@@ -109,7 +109,9 @@ private:
         skyCamera->cullingMask = 1 << BACKGROUND_LAYER;
         auto* sky = go->AddComponent<Orvo::GradientBackground>();
         sky->camera = skyCamera;
-        sky->gradient = Gradient(Color(1.0f, 0.86f, 0.80f, 1), Color(0.45f, 0.62f, 0.92f, 1));
+        sky->gradient.SetKeys(
+            {{Color(1.0f, 0.86f, 0.80f, 1), 0}, {Color(0.45f, 0.62f, 0.92f, 1), 1}},
+            {{1, 0}, {1, 1}});
         sky->shader = Shader::Find("Frosting/Unlit Color");
         go->SetActive(true);
     }

@@ -11,14 +11,14 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
-pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # The interface shapes text with HarfBuzz and renders glyphs with FreeType into its own atlas.
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET harfbuzz freetype2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 add_library(frosting_deps INTERFACE)
 target_include_directories(frosting_deps INTERFACE /usr/include/stb)
 target_compile_definitions(frosting_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 target_link_libraries(frosting_deps INTERFACE
   Threads::Threads OpenSSL::Crypto CURL::libcurl nlohmann_json::nlohmann_json fmt::fmt glm::glm
-  CLI11::CLI11 PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::FFMPEG PkgConfig::STB
-  PkgConfig::TEXT)
+  CLI11::CLI11 PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::FFMPEG PkgConfig::TEXT
+  PkgConfig::STB)

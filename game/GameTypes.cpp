@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
+#include "engine/platform/RunSettings.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -21,6 +22,7 @@
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/gameplay/Key.h"
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/Level.h"
@@ -33,12 +35,33 @@
 #include "game/gameplay/RotateX.h"
 #include "game/gameplay/TikTokBehavior.h"
 #include "game/gameplay/TriggerAnimator.h"
+#include "game/presentation/GradientBackground.h"
+#include "game/presentation/ShadowCaster.h"
+#include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
 #include "game/rewards/RewardTypes.h"
+#include "game/screens/ButtonPulse.h"
+#include "game/screens/CustomToggle.h"
+#include "game/screens/GameplayScene.h"
+#include "game/screens/LevelSelect.h"
+#include "game/screens/LoadingShield.h"
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/RoundItemView.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/SceneShield.h"
+#include "game/screens/ScreenBuilders.h"
+#include "game/screens/SettingsUI.h"
+#include "game/screens/TextShadow.h"
+#include "game/screens/UIExit.h"
+#include "game/screens/UIGlobal.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIListWrapper.h"
+#include "game/screens/UIProgress.h"
+#include "game/screens/UIRate.h"
+#include "game/screens/UIResult.h"
+#include "game/screens/UISettings.h"
 #include "game/services/Analytics.h"
 #include "game/services/AttributionCallbacks.h"
 #include "game/tools/BagTypes.h"
@@ -54,6 +77,33 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Utils>("Utils");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<GradientBackground>("GradientBackground");
+    ComponentRegistry::Register<ShadowCaster>("ShadowCaster");
+    ComponentRegistry::Register<SimpleShadowCaster>("SimpleShadowCaster");
+    ComponentRegistry::Register<Scene>("Scene");
+    ComponentRegistry::Register<Popup>("Popup");
+    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
+    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
+    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
+    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
+    ComponentRegistry::Register<SceneShield>("SceneShield");
+    ComponentRegistry::Register<LoadingShield>("LoadingShield");
+    ComponentRegistry::Register<UIHome>("UIHome");
+    ComponentRegistry::Register<UIResult>("UIResult");
+    ComponentRegistry::Register<UIProgress>("UIProgress");
+    ComponentRegistry::Register<RoundItemView>("RoundItemView");
+    ComponentRegistry::Register<LevelSelect>("LevelSelect");
+    ComponentRegistry::Register<UIGlobal>("UIGlobal");
+    ComponentRegistry::Register<UISettings>("UISettings");
+    ComponentRegistry::Register<UIRate>("UIRate");
+    ComponentRegistry::Register<UIExit>("UIExit");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<SettingsUI>("SettingsUI");
+    ComponentRegistry::Register<UIListWrapper>("UIListWrapper");
+    ComponentRegistry::Register<GameplayScene>("GameplayScene");
+    ComponentRegistry::Register<ButtonPulse>("ButtonPulse");
+    ComponentRegistry::Register<TextShadow>("TextShadow");
     ComponentRegistry::Register<Profile>("Profile");
     ComponentRegistry::Register<Preference>("Preference");
     ComponentRegistry::Register<Statistics>("Statistics");
@@ -64,13 +114,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<Scene>("Scene");
-    ComponentRegistry::Register<Popup>("Popup");
-    ComponentRegistry::Register<PopupTemplate>("PopupTemplate");
-    ComponentRegistry::Register<PopupAnimation>("PopupAnimation");
-    ComponentRegistry::Register<PopupFlyingAnimation>("PopupFlyingAnimation");
-    ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     RegisterBagTypes();
     RegisterRewardTypes();
     ComponentRegistry::Register<AssetManager>("AssetManager");
@@ -114,12 +157,19 @@ void RegisterGameTypes() {
         }
     });
 
+    RegisterScreenBuilders(false);
+    GameplaySceneBuilder::Register();
+
     // The first scene the application loads: the start-up service and the attribution
     // listener.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
         Engine::GameObject* root = Engine::CreateGameObject("GameManager");
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();
+        // The developers' tuning panel, on request: --set FROSTING_TUNING=1.
+        if (Engine::RunSettings::GetBool("FROSTING_TUNING", false)) {
+            UITuning::CreatePanel();
+        }
     });
 }
 

@@ -57,7 +57,7 @@ Orvo::Path* FindPath(const MeshRequest& r, Engine::GameObject& level, Orvo::Cake
         return nullptr;
     }
     face = found->Surfaces()[static_cast<size_t>(r.surface)].Get();
-    face->Init(true, false);
+    face->Init(false, false);
     if (r.path < 0 || r.path >= static_cast<int>(face->Paths().size())) {
         fmt::print(stderr, "mesh: {}: surface {} has no path {}\n", r.level, r.surface, r.path);
         return nullptr;

@@ -14,6 +14,7 @@
 #include "app/frosting-tool/Commands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -121,6 +122,8 @@ int Render(const RenderRequest& request) {
                        request.moment);
         }
     }
+    // Cached templates are objects too; they go while the object registry still exists.
+    Engine::Resources::UnloadAll();
     std::error_code ec;
     fs::remove_all(data, ec);
     return status;

@@ -1,25 +1,32 @@
-// frosting: the game. Parses the command line, starts the runtime and runs the frame loop.
+// frosting: the game. Parses the command line, opens the display, starts the runtime and runs
+// the frame loop.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/sdl/SdlInput.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AutoPlayer.h"
-#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace {
 
 struct CommandLine {
     bool headless = false;
     int frames = -1;
+    std::string window = "540x960";
+    std::string screenshot;
     bool autoplay = false;
     int levels = 0;
     Engine::RuntimeOptions runtime;
@@ -39,19 +46,46 @@ Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
     return bot;
 }
 
-int RunHeadless(Engine::Runtime& runtime, const CommandLine& cmd) {
+// A window where one can be opened; GL without a window for a headless screenshot; else the
+// null renderer.
+std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, glm::ivec2 size) {
+    Engine::DisplayOptions options;
+    options.size = size;
+    options.mode = !headless     ? Engine::DisplayMode::Window
+                   : wantsPixels ? Engine::DisplayMode::Offscreen
+                                 : Engine::DisplayMode::Headless;
+    for (;;) {
+        if (auto display = Engine::Display::Create(options)) {
+            return display;
+        }
+        options.mode = options.mode == Engine::DisplayMode::Window ? Engine::DisplayMode::Offscreen
+                                                                   : Engine::DisplayMode::Headless;
+        Engine::Log::Warning(
+            "DISPLAY: falling back to {}",
+            options.mode == Engine::DisplayMode::Offscreen ? "off-screen GL" : "headless");
+    }
+}
+
+// Pump events → one game frame → interface → render → present, until the window closes, the
+// game quits, the bot has played its levels or the frame budget is spent.
+void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd) {
+    Engine::UIDrawList ui;
     Orvo::AutoPlayer* bot = nullptr;
-    for (int i = 0; cmd.frames < 0 || i < cmd.frames; ++i) {
-        runtime.Frame(Engine::Time::HEADLESS_FRAME);
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; cmd.frames < 0 || frame < cmd.frames; ++frame) {
+        if (!display.PumpEvents() || runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        runtime.Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
         if (cmd.autoplay && !bot) {
             bot = StartAutoPlayer(runtime, cmd.levels);
         }
-        if (runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
-            break;
-        }
+        runtime.UI().BuildDrawList(ui, Engine::Screen::width(), Engine::Screen::height());
+        display.Render(runtime.Scenes(), &ui);
+        display.Present();
     }
-    runtime.Shutdown();
-    return 0;
 }
 
 }  // namespace
@@ -62,26 +96,37 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", cmd.headless, "Run without a window, at a fixed 1/60 s per frame");
     app.add_option("--frames", cmd.frames, "Stop after this many frames")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--window", cmd.window, "Window size in points, WxH");
+    app.add_option("--screenshot", cmd.screenshot, "Write the last frame to this PNG file");
+    app.add_flag("--autoplay", cmd.autoplay, "Let a bot hold the finger and dodge the obstacles");
+    app.add_option("--levels", cmd.levels, "With --autoplay: stop after this many finished levels")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
     app.add_option("--assets", cmd.runtime.assetsDir, "Folder of the shipped resources")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", cmd.runtime.seed, "Seed of the game's random numbers");
     app.add_option("--set", cmd.runtime.settings, "Override a setting: KEY=VALUE (repeatable)");
-    app.add_flag("--autoplay", cmd.autoplay, "A bot holds the finger and lets go before obstacles");
-    app.add_option("--levels", cmd.levels, "With --autoplay: stop after this many finished levels")
-        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     Engine::RegisterEngineTypes();
     Orvo::RegisterGameTypes();
-    Orvo::GameplaySceneBuilder::Register();
     Engine::Random::InitState(cmd.runtime.seed);
-    cmd.runtime.headless = cmd.headless;
+    auto size = Engine::Display::ParseSize(cmd.window);
+    if (!size) {
+        Engine::Log::Error("APP: --window {}: expected WxH, using 540x960", cmd.window);
+        size = glm::ivec2(540, 960);
+    }
+    auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size);
+    cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
+    if (!cmd.runtime.headless) {
+        Engine::SdlInput::Install();
+    }
+
     Engine::Runtime runtime(cmd.runtime);
     runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
-    if (!cmd.headless) {
-        Engine::Log::Warning("APP: windowed mode is not available yet; running headless");
-    }
-    return RunHeadless(runtime, cmd);
+    RunFrames(runtime, *display, cmd);
+    const bool shotFailed = !cmd.screenshot.empty() && !display->SaveScreenshot(cmd.screenshot);
+    runtime.Shutdown();
+    return shotFailed ? 1 : 0;
 }

@@ -70,6 +70,12 @@ void Log::CloseFile() {
     }
 }
 
+bool Log::IsEnabled(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return level >= s.minimum;
+}
+
 void Log::SetMinimumLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().minimum = level;

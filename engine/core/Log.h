@@ -18,9 +18,15 @@ public:
     /// Writes one line at the given level.
     static void Write(LogLevel level, std::string_view text);
 
+    /// True when lines of `level` are written (debug lines are then worth formatting).
+    static bool IsEnabled(LogLevel level);
+
     template <class... A>
     static void Debug(fmt::format_string<A...> f, A&&... a) {
-        Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+        // Debug lines come from per-frame paths: with debug off they cost no formatting.
+        if (IsEnabled(LogLevel::Debug)) {
+            Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+        }
     }
     template <class... A>
     static void Info(fmt::format_string<A...> f, A&&... a) {

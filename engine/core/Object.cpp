@@ -42,8 +42,9 @@ struct Registry {
     }
 };
 
+// Never destroyed: objects held by other statics (cached prefab templates) unregister during
+// exit, after function-local statics may already be gone.
 Registry& GetRegistry() {
-    // Never destroyed: objects kept by other statics (cached prefabs) leave it during exit.
     static Registry* registry = new Registry;
     return *registry;
 }

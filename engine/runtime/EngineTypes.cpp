@@ -14,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterCoreLoaders();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterRenderTypes();
     RegisterUITypes();
     RegisterRenderTypes();
 }

@@ -71,6 +71,7 @@ EventSystem::Pointer& EventSystem::Begin(const Touch& touch) {
     p.drag = drag;
     if (press && press->IsInteractable()) {
         press->SetPressed(true);
+        p.follows = press->OnPointerDown(touch.position);
     }
     if (drag) {
         drag->OnPointerDown();
@@ -80,6 +81,12 @@ EventSystem::Pointer& EventSystem::Begin(const Touch& touch) {
 }
 
 void EventSystem::Move(Pointer& p, const Touch& touch) {
+    if (p.follows) {
+        if (Selectable* press = p.press.Get(); press && press->IsInteractable()) {
+            press->OnDrag(touch.position);
+        }
+        return;
+    }
     ScrollRect* drag = p.drag.Get();
     if (!p.dragging && drag && glm::length(touch.position - p.start) >= DragThresholdPixels()) {
         p.dragging = true;
@@ -110,6 +117,9 @@ void EventSystem::End(Pointer& p, glm::vec2 position, bool canceled) {
         drag->OnEndDrag();
     }
     if (Selectable* press = p.press.Get()) {
+        if (p.follows && !canceled && press->IsInteractable()) {
+            press->OnDrag(position);
+        }
         press->SetPressed(false);
         const bool released = !canceled && p.clickable && !p.dragging;
         if (released && press->IsInteractable() &&

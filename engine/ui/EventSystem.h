@@ -17,7 +17,8 @@ class UISystem;
 /// Turns this frame's touches into interface events. A touch that starts over a raycast
 /// target presses the nearest control above that target and remembers the nearest scroll
 /// view; moving further than DRAG_THRESHOLD units drags the scroll view instead and cancels
-/// the press; ending over the same control clicks it. Each finger is followed on its own.
+/// the press, unless the control follows the touch itself (a slider); ending over the same
+/// control clicks it. Each finger is followed on its own.
 class EventSystem {
 public:
     /// Movement, in interface units, after which a touch drags rather than taps.
@@ -40,6 +41,7 @@ private:
         Ref<ScrollRect> drag;
         glm::vec2 start{0.0f};
         bool dragging = false;
+        bool follows = false;  // the pressed control takes the moves (a slider)
         bool clickable = true;
         bool seen = false;
         bool ended = false;

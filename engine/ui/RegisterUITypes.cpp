@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -25,6 +26,7 @@ void RegisterUITypes() {
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<Dropdown>("Dropdown");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<Slider>("Slider");
 }
 
 }  // namespace Engine

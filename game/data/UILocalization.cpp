@@ -1,6 +1,5 @@
 #include "game/data/UILocalization.h"
 
-#include "engine/core/GameObject.h"
 #include "game/data/Localization.h"
 #include "game/frame/EventManager.h"
 
@@ -24,20 +23,15 @@ void UILocalization::OnDisable() {
     }
 }
 
-TextLabel* UILocalization::Label() {
-    if (!text && GetGameObject()) {
-        for (const auto& c : GetGameObject()->GetComponents()) {
-            if (dynamic_cast<TextLabel*>(c.get()) && !c->IsDestroyRequested()) {
-                text = c.get();
-                break;
-            }
-        }
+Engine::Text* UILocalization::Label() {
+    if (!text) {
+        text = GetComponent<Engine::Text>();
     }
-    return dynamic_cast<TextLabel*>(text.Get());
+    return text.Get();
 }
 
 void UILocalization::Set(const std::any&) {
-    TextLabel* label = Label();
+    Engine::Text* label = Label();
     if (!label || key.empty()) {
         return;
     }

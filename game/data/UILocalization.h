@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/frame/TextLabel.h"
+#include "engine/ui/Text.h"
 
 namespace Orvo {
 
@@ -14,8 +14,8 @@ namespace Orvo {
 class UILocalization : public Engine::Component {
 public:
     std::string key;
-    /// The component showing the label (a TextLabel); when empty, the label on this object.
-    Engine::Ref<Engine::Component> text;
+    /// The label it fills; when empty, the Text on this object.
+    Engine::Ref<Engine::Text> text;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnEnable() override;
@@ -25,7 +25,7 @@ public:
     void Set(const std::any& data = {});
 
 private:
-    TextLabel* Label();
+    Engine::Text* Label();
 };
 
 }  // namespace Orvo

@@ -5,9 +5,9 @@
 namespace Orvo {
 namespace {
 
-void Show(const Engine::Ref<Engine::Component>& label, std::string_view text) {
-    if (auto* l = dynamic_cast<TextLabel*>(label.Get())) {
-        l->SetText(text);
+void Show(const Engine::Ref<Engine::Text>& label, std::string text) {
+    if (Engine::Text* l = label.Get()) {
+        l->SetText(std::move(text));
     }
 }
 
@@ -25,9 +25,9 @@ void UISlider::Connect() {
     if (!slider) {
         return;
     }
-    slider->RemoveAllListeners();
+    slider->onValueChanged.RemoveAllListeners();
     Engine::Ref<UISlider> self(this);
-    slider->AddListener([self](float v) {
+    slider->onValueChanged.AddListener([self](float v) {
         if (UISlider* s = self.Get()) {
             s->UpdateValue(v);
         }
@@ -38,12 +38,17 @@ void UISlider::Init(const std::string& id, float value, float min, float max, Ca
     Show(txtName, id);
     minValue = min;
     maxValue = max;
-    onValueChanged = std::move(callback);
     Connect();
     if (slider) {
+        // The range before the callback, which so never sees a value clamped on the way.
         slider->SetMinValue(min);
         slider->SetMaxValue(max);
-        slider->SetValue(value);
+    }
+    onValueChanged = std::move(callback);
+    if (slider) {
+        slider->SetValueWithoutNotify(value);
+        // Once in every case: a slider already at `value` would not notify.
+        UpdateValue(slider->GetValue());
     }
 }
 

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/data/SliderControl.h"
-#include "game/frame/TextLabel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace Orvo {
 
@@ -15,10 +16,10 @@ class UISlider : public Engine::Component {
 public:
     using Callback = std::function<void(float)>;
 
-    /// Components showing the name and the number (TextLabels).
-    Engine::Ref<Engine::Component> txtName;
-    Engine::Ref<SliderControl> slider;
-    Engine::Ref<Engine::Component> txtNumb;
+    /// The value's name, the control that moves it, and its current number.
+    Engine::Ref<Engine::Text> txtName;
+    Engine::Ref<Engine::Slider> slider;
+    Engine::Ref<Engine::Text> txtNumb;
     float minValue = 0;
     float maxValue = 1;
     Callback onValueChanged;
@@ -27,8 +28,8 @@ public:
     /// Makes UpdateValue the slider's only listener.
     void Awake() override { Connect(); }
 
-    /// Shows `id`, sets the range and then the value (connecting first: a slider on a hidden
-    /// panel has not woken yet).
+    /// Shows `id`, sets the range, then the value, which it shows and reports once (connecting
+    /// first: a slider on a hidden panel has not woken yet).
     void Init(const std::string& id, float value, float min, float max, Callback callback);
     /// Called by the slider on every change: shows the number and calls the callback.
     void UpdateValue(float v);

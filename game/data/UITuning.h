@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/data/ButtonControl.h"
-#include "game/data/ToggleControl.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/data/UISlider.h"
 
 namespace Orvo {
@@ -19,15 +18,21 @@ class UITuning : public Engine::Component {
 public:
     static constexpr const char* KEY_PREFIX = "tunning_";
     static constexpr const char* DRAW_SPEED = "Draw Speed";
+    /// The panel's canvas draws above the game's screens.
+    static constexpr int SORT_ORDER = 100;
 
-    Engine::Ref<ToggleControl> toggleHide;
-    Engine::Ref<ButtonControl> btnSave;
-    Engine::Ref<ButtonControl> btnLoad;
+    Engine::Ref<Engine::Toggle> toggleHide;
+    Engine::Ref<Engine::Button> btnSave;
+    Engine::Ref<Engine::Button> btnLoad;
     Engine::Ref<Engine::GameObject> TunningPanel;
     /// Copied once per value.
     Engine::Ref<UISlider> sliderTemplate;
-    /// Where the copies go.
+    /// Where the copies go: rows down from its top, which grows to hold them.
     Engine::Ref<Engine::GameObject> content;
+
+    /// Builds the panel on its own canvas under `parent` (a scene root when null) and runs
+    /// its set-up: the show/hide switch, save and load, a scrolling list and the row template.
+    static UITuning* CreatePanel(Engine::GameObject* parent = nullptr);
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Connects the controls, hides the panel, adds "Draw Speed" and loads saved values.
@@ -48,6 +53,8 @@ public:
     const std::vector<std::string>& Keys() const { return listKey; }
 
 private:
+    void PlaceRow(UISlider& row, size_t index) const;
+
     std::map<std::string, Engine::Ref<UISlider>> dictUISlider;
     std::vector<std::string> listKey;
 };

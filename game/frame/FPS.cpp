@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace Orvo {
+
+void FPS::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("fpsText", fpsText);
+}
 
 void FPS::Update() {
     const float now = Engine::Time::realtimeSinceStartup();
@@ -16,12 +22,12 @@ void FPS::Update() {
     seconds += length;
     ++frames;
     if (seconds >= 1.0f) {
-        if (fpsText) {
-            char text[32];
+        if (Engine::Text* label = fpsText.Get()) {
+            // Short enough for the string's inline buffer: no allocation.
+            char text[15];
             const auto end =
                 fmt::format_to_n(text, sizeof(text), "{}", static_cast<float>(frames) / seconds);
-            fpsText->SetText(
-                std::string_view(text, end.size < sizeof(text) ? end.size : sizeof(text)));
+            label->SetText(std::string(text, std::min(end.size, sizeof(text))));
         }
         seconds = 0;
         frames = 0;

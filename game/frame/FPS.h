@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/frame/TextLabel.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace Orvo {
 
@@ -12,10 +13,10 @@ public:
     /// Frames longer than this (seconds) are neither counted nor timed.
     static constexpr float LONG_FRAME = 0.2f;
 
-    /// The label that shows the rate; may be null. Not owned: it must outlive this
-    /// component or be cleared first.
-    TextLabel* fpsText = nullptr;
+    /// The label that shows the rate; may be empty.
+    Engine::Ref<Engine::Text> fpsText;
 
+    void VisitFields(Engine::FieldVisitor& v) override;
     void Update() override;
 
 private:

@@ -22,6 +22,7 @@
 #include "game/gameplay/Obstacle.h"
 #include "game/gameplay/Path.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/UIResult.h"
 
 namespace Orvo {
 
@@ -120,6 +121,7 @@ void AutoPlayer::Update() {
     GameState* state = gameplay->StateManager().CurrentState();
     if (state == &gameplay->initState) {
         reported = false;
+        tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
         gameplay->Play();
         return;
@@ -182,6 +184,13 @@ void AutoPlayer::FinishLevel(bool won) {
 void AutoPlayer::ReloadGameplay() {
     Gameplay* gameplay = Gameplay::Instance();
     replaced = gameplay;
+    // With the result screen up, go on as a player does: its button leads to the next level.
+    auto* result =
+        dynamic_cast<UIResult*>(SceneManager::Instance()->GetLoadedScene(SceneID::Result));
+    if (result && result->GetGameObject()->activeInHierarchy()) {
+        result->Next();
+        return;
+    }
     Engine::Scene* own = gameplay->GetGameObject()->GetScene();
     if (own->GetName() != GameplaySceneBuilder::SCENE_NAME) {
         // The scene manager adopted the screen: it rebuilds it as the result screen would.

@@ -44,7 +44,7 @@ GameObject* MakeRig(Gameplay& gameplay, GameObject* root) {
     gameplay.cameraController = rig->AddComponent<CameraController>();
     GameObject* cameraObject = CreateGameObject("Camera", rig);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = 38;
+    camera->fieldOfView = 50;
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 60;
     gameplay.camera = camera;
@@ -56,8 +56,8 @@ void MakeLight(Gameplay& gameplay, GameObject* root) {
     lightObject->GetTransform()->SetLocalEulerAngles(gameplay.lightRotation);
     auto* light = lightObject->AddComponent<Engine::Light>();
     light->color = {1, 0.96f, 0.9f, 1};
-    light->intensity = 1.05f;
-    light->ambientColor = {0.5f, 0.47f, 0.5f, 1};
+    light->intensity = 0.82f;
+    light->ambientColor = {0.44f, 0.41f, 0.42f, 1};
     gameplay.light = light;
     // The shadow caster's camera looks along the light over the table.
     GameObject* shadowObject = CreateGameObject("ShadowCaster", lightObject);
@@ -74,7 +74,7 @@ void MakeLight(Gameplay& gameplay, GameObject* root) {
 void MakeTable(Gameplay& gameplay, GameObject* root) {
     GameObject* table = CreateGameObject("Table", root);
     table->GetTransform()->localPosition = {0, -0.05f, 0};
-    table->GetTransform()->localScale = glm::vec3(3);
+    table->GetTransform()->localScale = glm::vec3(6);
     table->AddComponent<Engine::MeshFilter>()->SetMesh(
         Engine::Resources::Load<Engine::Mesh>("Builtin/Plane"));
     auto* renderer = table->AddComponent<Engine::MeshRenderer>();

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "game/frame/TextLabel.h"
 
 namespace Orvo {
 
 /// The label that shows the level number and name during play.
-class LevelLabel final : public Engine::Component, public TextLabel {
+class LevelLabel final : public Engine::Component {
 public:
-    void SetText(std::string_view value) override { text = value; }
+    void SetText(std::string_view value) { text = value; }
     const std::string& Text() const { return text; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/UIGlobal.h"
 
 namespace Orvo {
 
@@ -21,15 +22,19 @@ void OpenScreen(SceneID id, std::any data) {
 }  // namespace
 
 void ScreensBridge::HideSplash() {
-    Engine::Log::Info("GAMEPLAY: splash screen hidden");
+    if (SceneManager* manager = SceneManager::Instance()) {
+        manager->HideSplash();
+    }
 }
 
 void ScreensBridge::HideLoading() {
-    Engine::Log::Info("GAMEPLAY: loading overlay hidden");
+    if (SceneManager* manager = SceneManager::Instance()) {
+        manager->HideLoading();
+    }
 }
 
 void ScreensBridge::HideCoinInfo() {
-    Engine::Log::Info("GAMEPLAY: coin counter hidden");
+    UIGlobal::HideCoinInfo();
 }
 
 void ScreensBridge::OpenHome() {

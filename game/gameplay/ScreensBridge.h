@@ -5,8 +5,7 @@
 namespace Orvo {
 
 /// The calls the gameplay makes into the screens (home, result, coin counter, overlays).
-/// The default opens the home and result scenes through the scene manager and logs the
-/// overlay calls; the screens replace it once they exist.
+/// The default reaches the scene manager and the coin counter; tests install a recording one.
 class ScreensBridge {
 public:
     virtual ~ScreensBridge() = default;

@@ -5,9 +5,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Gradient.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 

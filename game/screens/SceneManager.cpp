@@ -8,17 +8,26 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/screens/LoadingShield.h"
 #include "game/screens/Popup.h"
+#include "game/screens/SceneShield.h"
+#include "game/screens/ScreenLayers.h"
+#include "game/screens/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {
 
+#ifdef FROSTING_DEBUG_CHECKS
 const char* ActionName(SceneManager::ActionType type) {
     static constexpr const char* names[] = {"OpenScene",    "CloseScene",  "CloseScenes",
                                             "PreloadScene", "ReloadScene", "ReloadScenes",
                                             "OpenPopup",    "ClosePopup",  "ClosePopups"};
     return names[static_cast<int>(type)];
 }
+#endif
 
 template <class T>
 void EraseRef(std::vector<Engine::Ref<T>>& list, const SceneBase* screen) {
@@ -41,6 +50,7 @@ void SceneManager::Awake() {
     poolNode = runtime.CreateObject("pool", GetGameObject());
     sceneNode = runtime.CreateObject("scenes", GetGameObject());
     popupNode = runtime.CreateObject("popups", GetGameObject());
+    CreateShields();
 
     // Screens whose resources were loaded before the manager existed.
     std::vector<Engine::Scene*> loaded;
@@ -63,6 +73,72 @@ void SceneManager::Awake() {
         }
         runtime.UnloadSceneAsync(resource);
     }
+}
+
+// Drawing order among the manager's children: scenes, popup shield, popups, loading overlay,
+// splash. Each sits on its own canvas whose sort order keeps that order on screen.
+void SceneManager::CreateShields() {
+    Engine::GameObject* self = GetGameObject();
+    popupShield = SceneShield::Create<SceneShield>(self, "popupShield", ScreenLayers::POPUP_SHIELD);
+    popupShield->GetTransform()->SetSiblingIndex(sceneNode->GetTransform()->GetSiblingIndex() + 1);
+    loadingShield =
+        SceneShield::Create<LoadingShield>(self, "loadingShield", ScreenLayers::LOADING);
+
+    Engine::GameObject* splash = Engine::SceneRuntime::Current().CreateObject("splash", self);
+    splash->AddComponent<Engine::RectTransform>();
+    splash->AddComponent<Engine::Canvas>()->sortOrder = ScreenLayers::SPLASH;
+    Engine::RectTransform* picture = Engine::RectTransform::CreateChild(splash, "image");
+    picture->Stretch();
+    auto* image = picture->GetGameObject()->AddComponent<Engine::Image>();
+    ScreenWidgets::SetSprite(image, "Sprites/splash");
+    image->raycastTarget = false;
+    loadingScreen = picture->GetGameObject();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Shields and splash
+
+void SceneManager::HideSplash() {
+    Engine::GameObject* splash = loadingScreen.Get();
+    if (!splash) {
+        return;
+    }
+    Engine::Transform* parent = splash->GetTransform()->GetParent();
+    if (!parent || !parent->GetGameObject()->activeSelf()) {
+        return;
+    }
+    Engine::Ref<Engine::Image> image = splash->GetComponent<Engine::Image>();
+    Engine::Ref<Engine::GameObject> holder = parent->GetGameObject();
+    Engine::Tweens::To([image] { return image ? image->color.a : 0.0f; },
+                       [image](float a) {
+                           if (image) {
+                               image->color.a = a;
+                           }
+                       },
+                       0.0f, SPLASH_FADE_SECONDS)
+        .SetTarget(splash)
+        .OnComplete([holder] {
+            if (holder) {
+                holder->SetActive(false);
+            }
+        });
+}
+
+void SceneManager::ShowLoading(bool loadingAnimationEnabled, float opacity,
+                               std::function<void()> onComplete) {
+    loadingShield->Show(loadingAnimationEnabled, opacity, std::move(onComplete));
+}
+
+void SceneManager::HideLoading() {
+    loadingShield->Hide();
+}
+
+void SceneManager::ShowPopupShield() {
+    popupShield->Show();
+}
+
+void SceneManager::HidePopupShield() {
+    popupShield->Hide();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -384,6 +460,7 @@ void SceneManager::StartOpenPopup() {
     }
     EraseRef(visiblePopups, nullptr);
     if (visiblePopups.empty()) {
+        ShowPopupShield();
         LoadScreen(action->sceneId);
         return;
     }
@@ -398,7 +475,11 @@ void SceneManager::StartClosePopup() {
     }
     Popup* top = visiblePopups.back().Get();
     visiblePopups.pop_back();
+    const bool last = visiblePopups.empty();
     top->AnimateOut();
+    if (last) {
+        HidePopupShield();  // it fades while the popup animates out
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,6 +524,7 @@ void SceneManager::OnSceneAnimatedOut(SceneBase* scene) {
                     ConsumeScene(popup.Get());
                 }
             }
+            HidePopupShield();
             Finish();
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,9 @@
 
 namespace Orvo {
 
+class LoadingShield;
 class Popup;
+class SceneShield;
 
 /// Navigates between screens: requests are queued and run strictly one at a time; a request
 /// ends when its screen has loaded and finished animating. Routes the back key to the topmost
@@ -45,10 +48,15 @@ public:
 
     /// Seconds a request may wait for its screen before checked builds report it.
     static constexpr float REQUEST_WATCHDOG_SECONDS = 10.0f;
+    /// Seconds of the splash image's fade.
+    static constexpr float SPLASH_FADE_SECONDS = 0.2f;
 
     static inline bool Initialized = false;
 
+    /// The splash image shown at start.
     Engine::Ref<Engine::GameObject> loadingScreen;
+    Engine::Ref<SceneShield> popupShield;
+    Engine::Ref<LoadingShield> loadingShield;
 
     void Awake() override;
     void Update() override;
@@ -75,6 +83,16 @@ public:
     /// Retires a closed screen: kept inactive in the pool, or destroyed.
     void ConsumeScene(SceneBase* scene);
 
+    /// Fades the splash image out, then deactivates its parent.
+    void HideSplash();
+    /// Covers the screen (with the spinner when asked), then runs `onComplete`.
+    void ShowLoading(bool loadingAnimationEnabled, float opacity,
+                     std::function<void()> onComplete = {});
+    void HideLoading();
+    /// Blocks touches beneath the popups.
+    void ShowPopupShield();
+    void HidePopupShield();
+
     bool IsIdle() const { return !action.has_value(); }
     const std::vector<Engine::Ref<Scene>>& VisibleScenes() const { return visibleScenes; }
     const std::vector<Engine::Ref<Popup>>& VisiblePopups() const { return visiblePopups; }
@@ -90,6 +108,7 @@ private:
     void OnResourceLoaded(Engine::Scene* resource);
     void Loaded(SceneBase* screen);
     void Place(SceneBase* screen, Engine::GameObject* node);
+    void CreateShields();
     void StartCloseScene(SceneID sceneId);
     void StartReloadScene();
     void StartOpenPopup();

@@ -48,6 +48,7 @@ public:
     void EndDecoration() override;
     void MakePreview() override;
     void UpdateDecoration() override;
+    using Decorator::InitDraw;
     void BeginDraw(glm::vec2 point) override;
     void MoveCharacter(glm::vec2 point) override;
     void Draw(const std::vector<glm::vec2>& strokePoints) override;

@@ -1,24 +1,38 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <dlfcn.h>
+
 #include <atomic>
-#include <cstdlib>
 #include <new>
 
 namespace {
 
-thread_local bool counting = false;
-thread_local size_t allocations = 0;
-std::atomic<size_t> processAllocations = 0;
+thread_local uint64_t allocations = 0;
+thread_local int counting = 0;
+std::atomic<uint64_t> processAllocations = 0;
+
+// The replaced operators forward to the ones they replace (the C++ runtime's, or the
+// sanitizer's), so memory always goes back to the allocator that handed it out, even for
+// libraries that bind some forms to the original (Mesa's JIT does).
+using NewFn = void* (*)(std::size_t);
+using DeleteFn = void (*)(void*);
+
+NewFn NextNew() {
+    static const auto next = reinterpret_cast<NewFn>(dlsym(RTLD_NEXT, "_Znwm"));
+    return next;
+}
+
+DeleteFn NextDelete() {
+    static const auto next = reinterpret_cast<DeleteFn>(dlsym(RTLD_NEXT, "_ZdlPv"));
+    return next;
+}
 
 void* Allocate(std::size_t size) {
     processAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (counting) {
+    if (counting > 0) {
         ++allocations;
     }
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return NextNew()(size);
 }
 
 }  // namespace
@@ -29,52 +43,35 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return Allocate(size);
 }
-// The non-throwing forms too (std::stable_sort's buffer uses them): a pair of which only one
-// half is replaced mixes the sanitizer's allocator with malloc.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 void operator delete(void* p) noexcept {
-    std::free(p);
+    NextDelete()(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    NextDelete()(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    NextDelete()(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    NextDelete()(p);
 }
 
-namespace Testing {
+namespace TestSupport {
 
-AllocationCounter::AllocationCounter() {
-    allocations = 0;
-    counting = true;
+uint64_t AllocationCount() {
+    return processAllocations.load(std::memory_order_relaxed);
+}
+
+AllocationCounter::AllocationCounter() : start(allocations) {
+    ++counting;
 }
 
 AllocationCounter::~AllocationCounter() {
-    counting = false;
+    --counting;
 }
 
-size_t AllocationCounter::Count() const {
-    return allocations;
+uint64_t AllocationCounter::Count() const {
+    return allocations - start;
 }
 
-size_t AllocationCount() { return processAllocations.load(std::memory_order_relaxed); }
-
-}  // namespace Testing
+}  // namespace TestSupport

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
-namespace Testing {
+namespace TestSupport {
 
 /// Heap allocations made through operator new by this process so far, on any thread.
-size_t AllocationCount();
+uint64_t AllocationCount();
 
 /// Counts heap allocations made through operator new on this thread while alive.
 class AllocationCounter {
@@ -15,12 +15,10 @@ public:
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
-    size_t Count() const;
+    uint64_t Count() const;
+
+private:
+    uint64_t start;
 };
 
-}  // namespace Testing
-
-// The render tests name the counter from their own support namespace.
-namespace TestSupport {
-using Testing::AllocationCounter;
 }  // namespace TestSupport

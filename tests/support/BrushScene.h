@@ -13,7 +13,7 @@
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"
 
-namespace Testing {
+namespace TestSupport {
 
 /// A path whose points are given directly.
 class PlainPath : public Orvo::Path {
@@ -77,4 +77,4 @@ struct BrushScene {
     void Travel(float d) const { path->SetTraveledDistanceValue(d); }
 };
 
-}  // namespace Testing
+}  // namespace TestSupport

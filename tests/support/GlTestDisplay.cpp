@@ -1,5 +1,7 @@
 #include "tests/support/GlTestDisplay.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,12 +12,21 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderRegistration.h"
 
 extern char** environ;
+
+// The GL driver stack keeps a few allocations past its own teardown; they are the driver's,
+// reported as leaks once SDL unloads it. The drivers stay loaded (see PinGraphicsDrivers) so
+// that these frames have names to match.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libGLdispatch.so\n"
+           "leak:swrast_dri.so\nleak:libLLVM\nleak:libX11.so\n";
+}
 
 namespace TestSupport {
 namespace {
@@ -69,12 +80,31 @@ bool StartXvfb() {
     return false;
 }
 
+// Keeps every loaded GL, EGL and DRI library in memory for the rest of the run.
+void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"libEGL", "libGL", "_dri.so", "libLLVM", "libX11"}) {
+                if (path.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
+
 std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) {
     Engine::DisplayOptions options;
     options.mode = Engine::DisplayMode::Offscreen;
     options.size = size;
     options.api = api;
-    return Engine::Display::Create(options);
+    auto display = Engine::Display::Create(options);
+    if (display) {
+        PinGraphicsDrivers();
+    }
+    return display;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 
-namespace Testing {
+namespace TestSupport {
 
 /// A fresh world per test, stepped at the fixed headless frame length.
 class RuntimeFixture : public ::testing::Test {
@@ -43,4 +43,4 @@ protected:
     Engine::Scene* scene = nullptr;
 };
 
-}  // namespace Testing
+}  // namespace TestSupport

@@ -38,7 +38,7 @@ public:
     bool spawned = false;
 };
 
-class LifecycleTest : public Testing::RuntimeFixture {
+class LifecycleTest : public TestSupport::RuntimeFixture {
 protected:
     LifecycleTest() { calls.clear(); }
 };

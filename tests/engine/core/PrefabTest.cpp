@@ -54,7 +54,7 @@ constexpr const char* PREFAB = R"({
                 "children": [{"name": "Hand", "scale": [2, 2, 2]}]}]
 })";
 
-class PrefabTest : public Testing::RuntimeFixture {
+class PrefabTest : public TestSupport::RuntimeFixture {
 protected:
     static void SetUpTestSuite() { Engine::ComponentRegistry::Register<Linked>("Test.Linked"); }
 };

@@ -15,7 +15,7 @@ public:
     void OnDestroy() override { ++destroyed; }
 };
 
-class SceneTest : public Testing::RuntimeFixture {
+class SceneTest : public TestSupport::RuntimeFixture {
 protected:
     static void SetUpTestSuite() {
         Engine::SceneRuntime::RegisterSceneBuilder("Built", [](Engine::Scene&) {
@@ -89,7 +89,7 @@ public:
     void Update() override { GetTransform()->Rotate({0, 1, 0}); }
 };
 
-class FrameAllocationTest : public Testing::RuntimeFixture {};
+class FrameAllocationTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(FrameAllocationTest, SteadyFramesOfUpdatingObjectsAllocateNothing) {
     for (int i = 0; i < 200; ++i) {
@@ -97,7 +97,7 @@ TEST_F(FrameAllocationTest, SteadyFramesOfUpdatingObjectsAllocateNothing) {
     }
     Engine::Destroy(runtime.CreateObject("Doomed"));
     Step(3);
-    Testing::AllocationCounter counter;
+    TestSupport::AllocationCounter counter;
     Step(10);
     EXPECT_EQ(counter.Count(), 0u);
 }

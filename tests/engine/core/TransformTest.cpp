@@ -48,7 +48,7 @@ TEST(Rotation, LookRotationPointsForwardAndKeepsUp) {
     ExpectNear(down * glm::vec3(0, 0, 1), {0, -1, 0});
 }
 
-class TransformTest : public Testing::RuntimeFixture {};
+class TransformTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(TransformTest, WorldPlacementComposesThroughParents) {
     GameObject* parent = runtime.CreateObject("P");

@@ -322,9 +322,9 @@ TEST_F(RoutineSchedulerTest, AWarmFrameOfWaitingRoutinesAllocatesNothing) {
         routines.Start(owner, TickAndWait(&ticks));
     }
     Frames(10);
-    const size_t before = ::Testing::AllocationCount();
+    const size_t before = TestSupport::AllocationCount();
     Frames(60);
-    EXPECT_EQ(::Testing::AllocationCount() - before, 0u);
+    EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
     EXPECT_GT(ticks, 100 * 5);
     EXPECT_EQ(routines.RunningCount(), 100u);
 }

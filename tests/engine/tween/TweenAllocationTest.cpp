@@ -13,9 +13,9 @@ namespace Engine::Testing {
 namespace {
 
 TEST(AllocationCounter, SeesHeapAllocations) {
-    const size_t before = ::Testing::AllocationCount();
+    const size_t before = TestSupport::AllocationCount();
     auto probe = std::make_unique<int>(1);
-    EXPECT_GT(::Testing::AllocationCount(), before);
+    EXPECT_GT(TestSupport::AllocationCount(), before);
 }
 
 class TweenAllocationTest : public FrameFixture {
@@ -50,9 +50,9 @@ protected:
 TEST_F(TweenAllocationTest, AWarmFrameOfAThousandTweensAllocatesNothing) {
     StartThousandTweens();
     Frames(10);
-    const size_t before = ::Testing::AllocationCount();
+    const size_t before = TestSupport::AllocationCount();
     Frames(120);
-    EXPECT_EQ(::Testing::AllocationCount() - before, 0u);
+    EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
     EXPECT_EQ(tweens.ActiveCount(), 1010u);
     EXPECT_GT(callbacks, 10);
 }
@@ -62,12 +62,12 @@ TEST_F(TweenAllocationTest, NewTweensReusePooledRecords) {
     Frames(10);
     tweens.KillAll();
     Frames(1);  // the records go back to the pool
-    const size_t before = ::Testing::AllocationCount();
+    const size_t before = TestSupport::AllocationCount();
     for (Transform* t : movers) {
         TransformTweens::Move(t, {0, 0, 0}, 0.5f).SetEase(Ease::InOutCubic).SetDelay(0.1f);
     }
     Frames(40);
-    EXPECT_EQ(::Testing::AllocationCount() - before, 0u);
+    EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 

@@ -29,7 +29,7 @@ public:
     void OnEvent(const std::any&) { ++count; }
 };
 
-class ConfigTest : public Testing::DataFixture {
+class ConfigTest : public TestSupport::DataFixture {
 protected:
     ConfigTest() {
         Engine::RunSettings::Clear();

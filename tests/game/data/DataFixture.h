@@ -13,7 +13,7 @@
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 
-namespace Testing {
+namespace TestSupport {
 
 /// A skin catalogue of plain ids, in shop order.
 class FakeSkinCatalog : public Orvo::SkinCatalog {
@@ -55,4 +55,4 @@ protected:
     FakeSkinCatalog catalog{{"Default", "Glitter", "Candy"}};
 };
 
-}  // namespace Testing
+}  // namespace TestSupport

@@ -5,10 +5,10 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "game/data/Localization.h"
 #include "game/data/UILocalization.h"
 #include "game/frame/EventManager.h"
-#include "game/frame/TextLabel.h"
 #include "tests/game/data/DataFixture.h"
 
 namespace {
@@ -34,13 +34,7 @@ public:
     std::string language;
 };
 
-class Label : public Engine::Component, public Orvo::TextLabel {
-public:
-    std::string shown = "unchanged";
-    void SetText(std::string_view text) override { shown = std::string(text); }
-};
-
-class LocalizationTest : public Testing::DataFixture {
+class LocalizationTest : public TestSupport::DataFixture {
 protected:
     LocalizationTest() {
         previousRoot = Engine::Resources::Root();
@@ -53,6 +47,11 @@ protected:
         Engine::Device::Set(nullptr);
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot(previousRoot);
+    }
+    static Engine::Text* AddLabel(Engine::GameObject* object) {
+        auto* label = object->AddComponent<Engine::Text>();
+        label->SetText("unchanged");
+        return label;
     }
     Localization* WithDevice(const char* language) {
         Engine::Device::Set(std::make_unique<DeviceWithLanguage>(language));
@@ -121,27 +120,42 @@ TEST_F(LocalizationTest, LabelsTakeTheirTextWhenActiveAndOnLanguageChanges) {
     Localization* localization = WithDevice("French");
     Engine::GameObject* object = runtime.CreateObject("Label");
     object->SetActive(false);
-    auto* label = object->AddComponent<Label>();
+    auto* label = AddLabel(object);
     auto* localized = object->AddComponent<Orvo::UILocalization>();
     localized->key = "play";
     object->SetActive(true);
-    EXPECT_EQ(label->shown, "Jouer");
+    EXPECT_EQ(label->GetText(), "Jouer");
+    EXPECT_EQ(localized->text.Get(), label);
 
     localization->SetLanguage(Language::German);
     Orvo::EventManager::Instance()->Annouce(Orvo::EventType::OnChangeLanguage);
     Step();
-    EXPECT_EQ(label->shown, "Spielen");
+    EXPECT_EQ(label->GetText(), "Spielen");
 
     object->SetActive(false);
     localization->SetLanguage(Language::English);
     Orvo::EventManager::Instance()->Annouce(Orvo::EventType::OnChangeLanguage);
     Step();
-    EXPECT_EQ(label->shown, "Spielen");  // unsubscribed while inactive
+    EXPECT_EQ(label->GetText(), "Spielen");  // unsubscribed while inactive
 
     Engine::GameObject* other = runtime.CreateObject("Unkeyed");
-    auto* untouched = other->AddComponent<Label>();
+    auto* untouched = AddLabel(other);
     other->AddComponent<Orvo::UILocalization>();
-    EXPECT_EQ(untouched->shown, "unchanged");
+    EXPECT_EQ(untouched->GetText(), "unchanged");
+}
+
+TEST_F(LocalizationTest, ALabelSetByHandIsTheOneFilled) {
+    WithDevice("English");
+    Engine::GameObject* button = runtime.CreateObject("Button");
+    button->SetActive(false);
+    auto* own = AddLabel(button);
+    auto* caption = AddLabel(runtime.CreateObject("Caption", button));
+    auto* localized = button->AddComponent<Orvo::UILocalization>();
+    localized->key = "skip";
+    localized->text = caption;
+    button->SetActive(true);
+    EXPECT_EQ(caption->GetText(), "Skip");
+    EXPECT_EQ(own->GetText(), "unchanged");
 }
 
 }  // namespace

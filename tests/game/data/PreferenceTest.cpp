@@ -11,7 +11,7 @@ namespace {
 using Orvo::Preference;
 using Orvo::Statistics;
 
-class PreferenceTest : public Testing::DataFixture {
+class PreferenceTest : public TestSupport::DataFixture {
 protected:
     /// Starts a new run over the same settings file.
     void Restart() {

@@ -24,7 +24,7 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-class ProfileTest : public Testing::DataFixture {
+class ProfileTest : public TestSupport::DataFixture {
 protected:
     void WriteSave(std::string_view text) {
         ASSERT_TRUE(Engine::AtomicFile::Write(Profile::SavePath(), text));

@@ -75,7 +75,6 @@ TEST_F(GameManagerTest, FailedCheckStillOpensGameplayOneFrameLater) {
     UseClients(false);
     int configInits = 0;
     GameManager::SetConfigInit([&] { ++configInits; });
-    resources.Write("Scenes/Gameplay.json", R"({"name": "GameplayRoot"})");
 
     Engine::LogCapture log;
     StartUp();
@@ -85,7 +84,7 @@ TEST_F(GameManagerTest, FailedCheckStillOpensGameplayOneFrameLater) {
     Step();
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 1) << "one frame after start-up";
     Step(3);
-    EXPECT_TRUE(log.Contains("scene resource 'Gameplay' has no screen controller"));
+    EXPECT_NE(SceneManager::Instance()->GetLoadedScene(SceneID::Gameplay), nullptr);
     EXPECT_NE(runtime.GetSceneByName("Test"), nullptr) << "opened on top of the first scene";
 
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 1);
@@ -103,7 +102,6 @@ TEST_F(GameManagerTest, StartGameRunsTheLoadingRoutineOnceMore) {
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 1);
     Step(3);
     EXPECT_EQ(log.Count(OPEN_GAMEPLAY), 2);
-    EXPECT_TRUE(log.Contains("SceneManager: Gameplay: no scene resource"));
     analytics->WaitForCheck();
 }
 

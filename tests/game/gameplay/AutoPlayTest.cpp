@@ -7,7 +7,10 @@
 #include "engine/core/SceneRuntime.h"
 #include "game/data/Profile.h"
 #include "game/gameplay/AssetManager.h"
+#include "game/gameplay/CakeSurface.h"
+#include "game/gameplay/Level.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace GameplayTests {
 namespace {
@@ -41,6 +44,28 @@ TEST_F(AutoPlayTest, WinsEveryShippedLevelInOrder) {
         EXPECT_LT(results[i].hits, 3);
     }
     EXPECT_EQ(Orvo::Profile::Instance()->Level(), static_cast<int>(count) + 1);
+}
+
+TEST_F(AutoPlayTest, FramesOfAPathInProgressAllocateNothing) {
+    WriteLevel("Long", TwoFaceLevel());
+    WriteLevelList({"Long"});
+    StartRun(1);
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 1;
+    // Well into the round face's path: the bag is down and the tube grows every frame.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const Orvo::CakeSurface* s = Level()->CurrentSurface();
+            return Level()->SurfaceIndex() == 1 && s->CurrentPath() &&
+                   s->CurrentPath()->GetTraveledDistance() > 0.4f;
+        },
+        1200));
+    const float from = Level()->CurrentSurface()->CurrentPath()->GetTraveledDistance();
+    TestSupport::AllocationCounter counter;
+    Step(12);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_GT(Level()->CurrentSurface()->CurrentPath()->GetTraveledDistance(), from + 0.5f);
 }
 
 }  // namespace

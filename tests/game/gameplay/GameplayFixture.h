@@ -107,8 +107,8 @@ protected:
     /// controller has set the level up.
     void StartRun(int profileLevel, int keysHeld = 0, bool shippedAssets = false) {
         Engine::RuntimeOptions options;
-        options.assetsDir = shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets"
-                                          : assets.Path().string();
+        options.assetsDir =
+            shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets" : assets.Path().string();
         options.dataDir = data.Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));

@@ -45,8 +45,8 @@ protected:
         Path::Ready = false;
     }
 
-    Testing::PlainPath* MakePath(std::vector<glm::vec2> points) {
-        auto* path = Engine::CreateGameObject("Path")->AddComponent<Testing::PlainPath>();
+    TestSupport::PlainPath* MakePath(std::vector<glm::vec2> points) {
+        auto* path = Engine::CreateGameObject("Path")->AddComponent<TestSupport::PlainPath>();
         path->SetPoints(std::move(points));
         path->SetDecorator(decorator);
         return path;

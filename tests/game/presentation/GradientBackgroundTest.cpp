@@ -20,6 +20,12 @@ namespace {
 const Color SKY_BOTTOM(1, 0.8f, 0.6f, 1);
 const Color SKY_TOP(0.2f, 0.4f, 1, 0.5f);
 
+Gradient TwoColours(const Color& from, const Color& to) {
+    Gradient g;
+    g.SetKeys({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}});
+    return g;
+}
+
 class GradientBackgroundTest : public testing::Test {
 protected:
     void SetUp() override { Screen::SetSize(540, 960); }
@@ -32,7 +38,7 @@ protected:
         camera->orthographicSize = 5;
         auto* background = go->AddComponent<GradientBackground>();
         background->camera = camera;
-        background->gradient = Gradient(SKY_BOTTOM, SKY_TOP);
+        background->gradient = TwoColours(SKY_BOTTOM, SKY_TOP);
         background->shader = Shader::Find("Frosting/Unlit Color");
         go->SetActive(true);
         return background;
@@ -104,7 +110,7 @@ TEST_F(GradientBackgroundTest, ChangesRebuildTheQuadOfTheOneObject) {
 
 TEST_F(GradientBackgroundTest, FadeBlendsBothColoursOverOneSecondWithoutStoringTheGradient) {
     GradientBackground* b = MakeBackground();
-    const Gradient night(Color(0, 0, 0.2f, 1), Color(0, 0, 0, 1));
+    const Gradient night = TwoColours(Color(0, 0, 0.2f, 1), Color(0, 0, 0, 1));
     b->FadeTo(night);
     // The default ease (out-quad) is halfway at 1 − √½ of the second.
     Time::Advance(1 - std::sqrt(0.5));
@@ -132,7 +138,7 @@ TEST_F(GradientBackgroundTest, FadeBlendsBothColoursOverOneSecondWithoutStoringT
 
 TEST_F(GradientBackgroundTest, SetGradientSurvivesBecomingActiveAgain) {
     GradientBackground* b = MakeBackground();
-    const Gradient dusk(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
+    const Gradient dusk = TwoColours(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
     b->SetGradient(dusk);
     b->GetGameObject()->SetActive(false);
     b->GetGameObject()->SetActive(true);

@@ -23,7 +23,8 @@ Animation* MakePopup(const char* name) {
 
 class PopupAnimationTest : public Orvo::FrameTests::FrameTest {
 protected:
-    static void SetUpTestSuite() {
+    // After the fixture registered the game's own scene resources: these stand in for them.
+    static void RegisterTestScreens() {
         Engine::SceneRuntime::RegisterSceneBuilder("Rate", [](Engine::Scene&) {
             auto* flying = MakePopup<Orvo::PopupFlyingAnimation>("Flying");
             flying->target = flying->GetTransform();
@@ -34,7 +35,10 @@ protected:
             "Settings", [](Engine::Scene&) { MakePopup<Orvo::PopupPoppingAnimation>("Popping"); });
     }
 
-    PopupAnimationTest() { manager = SceneManager::Instance(); }
+    PopupAnimationTest() {
+        RegisterTestScreens();
+        manager = SceneManager::Instance();
+    }
 
     /// Steps until the manager is idle; returns the frames it took.
     int FramesUntilIdle(int limit = 200) {

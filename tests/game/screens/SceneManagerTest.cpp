@@ -53,7 +53,8 @@ bool homeAlive = true;
 
 class SceneManagerTest : public Orvo::FrameTests::FrameTest {
 protected:
-    static void SetUpTestSuite() {
+    // After the fixture registered the game's own scene resources: these stand in for them.
+    static void RegisterTestScreens() {
         Engine::SceneRuntime::RegisterSceneBuilder("Home", [](Engine::Scene&) {
             auto* s = Engine::CreateGameObject("HomeRoot")->AddComponent<TestScene>();
             s->manual = manualHome;
@@ -76,6 +77,7 @@ protected:
     }
 
     SceneManagerTest() {
+        RegisterTestScreens();
         events.clear();
         manualHome = false;
         homeAlive = true;

@@ -68,7 +68,7 @@ public:
     }
 };
 
-class AnalyticsTest : public Testing::DataFixture {
+class AnalyticsTest : public TestSupport::DataFixture {
 protected:
     AnalyticsTest() {
         auto a = std::make_unique<FakeAnalyticsClient>();
@@ -162,7 +162,7 @@ TEST_F(AnalyticsTest, WithoutReadinessTheQueueStaysForTheRun) {
     EXPECT_EQ(a->QueuedAnalyticsEvents().size(), 1u);
 }
 
-using LocalClientsTest = Testing::DataFixture;
+using LocalClientsTest = TestSupport::DataFixture;
 
 TEST_F(LocalClientsTest, AppendJsonLinesToTheDataFolder) {
     Orvo::LocalAnalyticsClient analytics(true);

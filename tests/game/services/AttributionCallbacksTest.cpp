@@ -12,7 +12,7 @@ namespace {
 
 using Orvo::AttributionCallbacks;
 
-class AttributionTest : public Testing::DataFixture {
+class AttributionTest : public TestSupport::DataFixture {
 protected:
     AttributionTest() {
         auto a = std::make_unique<Orvo::LocalAnalyticsClient>(true);

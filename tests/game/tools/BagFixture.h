@@ -47,6 +47,8 @@ protected:
     }
     ~BagTest() override {
         ClearFlags();
+        // Cached templates hold objects; they must go before the object registry does.
+        Engine::Resources::UnloadAll();
         Engine::Time::Reset();
     }
 

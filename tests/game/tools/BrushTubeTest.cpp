@@ -18,7 +18,7 @@
 namespace {
 
 using Orvo::TipShapeSegment;
-using Testing::BrushScene;
+using TestSupport::BrushScene;
 
 // Three open segments of 5, 5 and 2 points: T = 12, 9 quads a ring.
 std::vector<TipShapeSegment> StarTip() {
@@ -71,8 +71,8 @@ TubeCase Case(std::string name, std::vector<glm::vec2> points, std::vector<TipSh
 }
 
 std::vector<TubeCase> Cases() {
-    const auto wave = Testing::WavePoints(3, 0.01f);
-    const auto round = std::vector<TipShapeSegment>{Testing::RoundTipSegment(24)};
+    const auto wave = TestSupport::WavePoints(3, 0.01f);
+    const auto round = std::vector<TipShapeSegment>{TestSupport::RoundTipSegment(24)};
     return {
         Case<Orvo::Brush, Orvo::BrushMaterial>("flat corners plain", CornerPoints(), StarTip(), 0),
         Case<Orvo::Brush, Orvo::BrushMaterial>("round corners plain", CornerPoints(), StarTip(), 2),
@@ -115,7 +115,7 @@ void ExpectSameList(const std::vector<T>& shipped, const std::vector<T>& referen
     }
 }
 
-class BrushTubeTest : public Testing::RuntimeFixture {};
+class BrushTubeTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(BrushTubeTest, UpdateGivesTheReferenceArraysAtEveryDistance) {
     for (const TubeCase& c : Cases()) {
@@ -140,7 +140,7 @@ TEST_F(BrushTubeTest, UpdateGivesTheReferenceArraysAtEveryDistance) {
 
 TEST_F(BrushTubeTest, AShapingBrushGivesItsTipButThePathBrushGivesWidth) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        CornerPoints(), {Testing::RoundTipSegment(24)});
+        CornerPoints(), {TestSupport::RoundTipSegment(24)});
     auto* shaperTip = Engine::CreateGameObject("Star", s.root)->AddComponent<Orvo::BrushTip>();
     shaperTip->segments = StarTip();
     auto* shaper = Engine::CreateGameObject("Shaper", s.root)->AddComponent<Orvo::TwistBrush>();
@@ -162,15 +162,15 @@ TEST_F(BrushTubeTest, AShapingBrushGivesItsTipButThePathBrushGivesWidth) {
 }
 
 TEST_F(BrushTubeTest, SteadyUpdatesTouchOnlyTheTailAndAllocateNothing) {
-    BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::Candy>(Testing::WavePoints(6, 0.01f),
-                                                              {Testing::RoundTipSegment(24)});
+    BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::Candy>(TestSupport::WavePoints(6, 0.01f),
+                                                              {TestSupport::RoundTipSegment(24)});
     Engine::Mesh mesh;
     float d = 0;
     for (; d < 3; d += 0.05f) {
         s.brush->UpdateMesh(mesh, d, 2);
     }
     mesh.changedFrom = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};  // as after an upload
-    Testing::AllocationCounter allocations;
+    TestSupport::AllocationCounter allocations;
     s.brush->UpdateMesh(mesh, d, 2);
     EXPECT_EQ(allocations.Count(), 0u);
     // One frame moves 0.05: five new rings plus the rebuilt partial ring and end cap.
@@ -211,7 +211,7 @@ TEST_F(BrushTubeTest, RingCountsOfTheBlobTheBodyAndTheCornerFans) {
 
 TEST_F(BrushTubeTest, TheReversalsMiddleRingCollapsesOntoTheCentreLine) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        {{0, 0}, {1, 0}, {0, 0}}, {Testing::RoundTipSegment(24)});
+        {{0, 0}, {1, 0}, {0, 0}}, {TestSupport::RoundTipSegment(24)});
     const auto mesh = s.brush->RebuildMesh(5, 0);
     const size_t middle = (1 + 4 + 1 + 4) * 24;  // apex, start cap, first ring, 4 fan rings
     for (size_t i = middle; i < middle + 24; ++i) {
@@ -222,7 +222,7 @@ TEST_F(BrushTubeTest, TheReversalsMiddleRingCollapsesOntoTheCentreLine) {
 
 TEST_F(BrushTubeTest, TheEndCapReachesHalfAWidthBeyondTheEnd) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        {{0, 0}, {1, 0}, {2, 0}}, {Testing::RoundTipSegment(24)});
+        {{0, 0}, {1, 0}, {2, 0}}, {TestSupport::RoundTipSegment(24)});
     s.brush->SetSizeCurve(Engine::AnimationCurve::Constant(0, 1, 0.2f));
     struct Row {
         float length;
@@ -238,9 +238,9 @@ TEST_F(BrushTubeTest, TheEndCapReachesHalfAWidthBeyondTheEnd) {
 TEST_F(BrushTubeTest, TwistTurnsTheTipByTheDistanceAndNotAtZero) {
     const std::vector<glm::vec2> line{{0, 0}, {0.5f, 0}, {1, 0}};
     BrushScene plain =
-        BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(line, {Testing::RoundTipSegment(24)});
+        BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(line, {TestSupport::RoundTipSegment(24)});
     BrushScene twisted = BrushScene::Make<Orvo::TwistBrush, Orvo::BrushMaterial>(
-        line, {Testing::RoundTipSegment(24)});
+        line, {TestSupport::RoundTipSegment(24)});
     const auto a = plain.brush->RebuildMesh(1, 0);
     const auto b = twisted.brush->RebuildMesh(1, 0);
     ASSERT_EQ(a->vertices.size(), b->vertices.size());
@@ -290,7 +290,7 @@ TEST_F(BrushTubeTest, MaterialsGiveTheirCoordinatesAndDepth) {
 
 TEST_F(BrushTubeTest, TheCylinderBendLeavesXZeroAndTurnsTheRest) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        {{0, 0}, {0, 1}, {0, 2}}, {Testing::RoundTipSegment(24)});
+        {{0, 0}, {0, 1}, {0, 2}}, {TestSupport::RoundTipSegment(24)});
     s.brush->SetSizeCurve(Engine::AnimationCurve::Constant(0, 1, 0));
     const auto flat = s.brush->RebuildMesh(2, 0);
     const auto round = s.brush->RebuildMesh(2, 2);
@@ -298,7 +298,7 @@ TEST_F(BrushTubeTest, TheCylinderBendLeavesXZeroAndTurnsTheRest) {
     ExpectSameList(round->vertices, flat->vertices, "x = 0");
 
     BrushScene side = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        {{2, 0}, {2, 1}}, {Testing::RoundTipSegment(24)});
+        {{2, 0}, {2, 1}}, {TestSupport::RoundTipSegment(24)});
     side.brush->SetSizeCurve(Engine::AnimationCurve::Constant(0, 1, 0));
     const auto bent = side.brush->RebuildMesh(1, 2);
     const glm::vec3 v = bent->vertices[4 * 24];  // on the centre line at depth 0
@@ -308,7 +308,7 @@ TEST_F(BrushTubeTest, TheCylinderBendLeavesXZeroAndTurnsTheRest) {
 
 TEST_F(BrushTubeTest, WidthFollowsTheSizeCurveOverThePathLength) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
-        {{0, 0}, {4, 0}}, {Testing::RoundTipSegment(24)});
+        {{0, 0}, {4, 0}}, {TestSupport::RoundTipSegment(24)});
     s.brush->SetSizeCurve(Engine::AnimationCurve::Linear(2, 0.1f, 4, 0.5f));
     s.brush->RebuildMesh(0, 0);  // makes it the current brush
     EXPECT_FLOAT_EQ(Orvo::Brush::GetSize(0), 0.1f);

@@ -16,10 +16,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/PastryHard.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"
+#include "game/tools/TwistBrush.h"
 #include "tests/game/tools/BagFixture.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -77,6 +79,32 @@ TEST_F(BagTest, EveryShippedSkinLoadsWithItsKindMeshesAndBrushMaterial) {
         EXPECT_FALSE(bag->GetTip()->activeSelf());
         EXPECT_TRUE(bag->IsAnimating()) << "the bag idles once lifted";
         EXPECT_TRUE(skin->IsIdling());
+        Engine::Destroy(holder);
+        Step();
+    }
+}
+
+TEST_F(BagTest, EachSkinsBrushMaterialCanShapeEveryDecoration) {
+    struct Case {
+        const char* skin;
+        int shaperRing;  // 0: the path's own brush shapes the tube
+        bool twisted;
+    };
+    for (const Case& c :
+         {Case{"Default", 0, false}, Case{"Pencil", 5, false}, Case{"Cloth", 13, true}}) {
+        SCOPED_TRACE(c.skin);
+        BrushMaterial* material = NewBag(c.skin)->GetSkin()->GetBrushMaterial();
+        ASSERT_NE(material, nullptr);
+        ASSERT_TRUE(material->GetMaterial());
+        EXPECT_NE(material->GetMaterial()->GetShader()->name, "Frosting/Error");
+        Brush::SetMaterial(material);
+        Brush* shaper = material->GetBrush();
+        EXPECT_EQ(shaper != nullptr, c.shaperRing > 0);
+        if (shaper) {
+            EXPECT_EQ(shaper->GetTipVertexCount(), c.shaperRing);
+            EXPECT_EQ(dynamic_cast<TwistBrush*>(shaper) != nullptr, c.twisted);
+        }
+        Brush::SetMaterial(nullptr);
         Engine::Destroy(holder);
         Step();
     }
@@ -379,7 +407,7 @@ TEST_F(BagTest, MovingTheBagEveryFrameAllocatesNothing) {
     Path::Touched = true;
     Seconds(0.7f);
     ASSERT_TRUE(bag->IsDrawing());
-    Testing::AllocationCounter heap;
+    TestSupport::AllocationCounter heap;
     for (int i = 0; i < 120; ++i) {
         bag->Move({0.01f * static_cast<float>(i), 0.5f}, 2);
         bag->SetEmissionRate(5.0f);

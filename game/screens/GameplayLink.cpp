@@ -1,0 +1,47 @@
+#include "game/screens/GameplayLink.h"
+
+#include "engine/core/Log.h"
+#include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Gameplay.h"
+
+namespace Orvo {
+namespace {
+
+std::unique_ptr<GameplayLink>& Current() {
+    static std::unique_ptr<GameplayLink> link = std::make_unique<GameplayLink>();
+    return link;
+}
+
+}  // namespace
+
+void GameplayLink::Play() {
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->Play();
+    }
+}
+
+void GameplayLink::HideBoxProgress() {
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->HideBoxProgress();
+    }
+}
+
+bool GameplayLink::PutCakeInBox() {
+    // The cake-box sequence comes with the boxes; until then no box is ever due.
+    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build");
+    return false;
+}
+
+std::vector<std::string> GameplayLink::LevelList() {
+    return AssetManager::LevelList();
+}
+
+GameplayLink& GameplayLink::Get() {
+    return *Current();
+}
+
+void GameplayLink::Set(std::unique_ptr<GameplayLink> link) {
+    Current() = link ? std::move(link) : std::make_unique<GameplayLink>();
+}
+
+}  // namespace Orvo

@@ -1,0 +1,319 @@
+#include "game/screens/ScreenBuilders.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/screens/ButtonPulse.h"
+#include "game/screens/CustomToggle.h"
+#include "game/screens/PopupAnimation.h"
+#include "game/screens/SceneID.h"
+#include "game/screens/ScreenLayers.h"
+#include "game/screens/ScreenWidgets.h"
+#include "game/screens/UIExit.h"
+#include "game/screens/UIGlobal.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIRate.h"
+#include "game/screens/UIResult.h"
+#include "game/screens/UISettings.h"
+
+namespace Orvo {
+namespace {
+
+using W = ScreenWidgets;
+using Engine::Color;
+using Engine::GameObject;
+
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+constexpr glm::vec2 TOP{0.5f, 1.0f};
+constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr glm::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr glm::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
+constexpr glm::vec2 LEFT{0.0f, 0.5f};
+constexpr float CARD_WIDTH = 860;
+const Color VEIL{0.24f, 0.13f, 0.09f, 0.35f};
+const Color GLOOM{0.20f, 0.10f, 0.16f, 0.30f};
+const Color SHADE{0.30f, 0.12f, 0.10f, 0.28f};
+const Color LATER_GREY{0.84f, 0.76f, 0.70f, 1};
+
+/// Calls `method` of the controller behind `ref` when the button is tapped.
+template <class T>
+void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
+    Engine::Ref<T> ref(controller);
+    button->onClick.AddListener([ref, method] {
+        if (ref) {
+            (ref.Get()->*method)();
+        }
+    });
+}
+
+GameObject* Go(Engine::Component* c) {
+    return c->GetGameObject();
+}
+
+/// A caption under a round button.
+void Caption(GameObject* button, const char* text) {
+    W::Label(button, "shadow", text, BOTTOM, {0, -42}, {300, 70}, 44, SHADE);
+    W::Label(button, "label", text, BOTTOM, {0, -36}, {300, 70}, 44, W::WHITE);
+}
+
+/// A slow endless turn, for loading icons.
+void Spin(Engine::Component* icon) {
+    Engine::TransformTweens::LocalRotate(icon->GetTransform(), {0, 0, -360}, 1.2f,
+                                         Engine::RotateMode::LocalAxisAdd)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1);
+}
+
+/// A dialog's frame: a dim backdrop that catches stray taps, a card that pops in and out,
+/// its title ribbon. Returns the card.
+GameObject* DialogCard(Popup* popup, float height, const char* title, const Color& ribbon) {
+    GameObject* root = Go(popup);
+    W::Panel(root, "dim", nullptr, CENTRE, {0, 0}, {0, 0}, W::DIM)
+        ->GetComponent<Engine::RectTransform>()
+        ->Stretch();
+    GameObject* card = Go(
+        W::Panel(root, "card", "Sprites/panel", CENTRE, {0, -20}, {CARD_WIDTH, height}, W::WHITE));
+    auto* pop = card->AddComponent<PopupPoppingAnimation>();
+    pop->popup = popup;
+    popup->animation = pop;
+    GameObject* band =
+        Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {720, 180}, ribbon));
+    W::ShadowLabel(band, "title", title, {480, 100}, 64, {0, 12});
+    return card;
+}
+
+void CloseButton(GameObject* card, Engine::Button** out) {
+    *out = W::IconButton(card, "close", "Sprites/close", TOP_RIGHT, {-40, -40}, 120, W::PINK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Home
+
+void BuildHome(Engine::Scene&) {
+    Engine::RectTransform* root = W::Root("Home", ScreenLayers::SCENES);
+    GameObject* go = Go(root);
+    auto* home = go->AddComponent<UIHome>();
+    home->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
+
+    Engine::Button* settings =
+        W::IconButton(go, "settings", "Sprites/gear", TOP_LEFT, {110, -110}, 140, W::LILAC);
+    OnClick(settings, home, &UIHome::Settings);
+    home->settingsGO = Go(settings);
+    Engine::Button* rate =
+        W::IconButton(go, "rate", "Sprites/star", TOP_LEFT, {110, -270}, 140, W::SKY);
+    OnClick(rate, home, &UIHome::Rate);
+
+    GameObject* band =
+        Go(W::Panel(go, "levelRibbon", "Sprites/ribbon", TOP, {0, -380}, {640, 190}, W::PINK));
+    home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80, {0, 12});
+    GameObject* hint = Go(W::Rect(go, "hint", BOTTOM, {0, 215}, {480, 100}));
+    W::ShadowLabel(hint, "text", "TAP TO PLAY", {480, 100}, 60)
+        ->GetTransform()
+        ->GetParent()
+        ->GetGameObject()
+        ->AddComponent<ButtonPulse>();
+
+    Engine::Button* shop =
+        W::IconButton(go, "shop", "Sprites/shop", BOTTOM_LEFT, {170, 210}, 180, W::PINK);
+    OnClick(shop, home, &UIHome::Shop);
+    Caption(Go(shop), "SHOP");
+    home->shopButton = shop;
+    home->notification =
+        Go(W::Icon(Go(shop), "badge", "Sprites/badge", TOP_RIGHT, {-14, -14}, {70, 70}));
+    auto* pulse = Go(shop)->AddComponent<ButtonPulse>();
+    pulse->SetEnabled(false);
+    home->shopButtonAnim = pulse;
+
+    Engine::Button* academy =
+        W::IconButton(go, "academy", "Sprites/academy", BOTTOM_RIGHT, {-170, 210}, 180, W::MINT);
+    OnClick(academy, home, &UIHome::Academy);
+    Caption(Go(academy), "ACADEMY");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Result
+
+void BuildResult(Engine::Scene&) {
+    Engine::RectTransform* root = W::Root("Result", ScreenLayers::SCENES);
+    GameObject* go = Go(root);
+    auto* result = go->AddComponent<UIResult>();
+    result->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
+    W::Panel(go, "veil", nullptr, CENTRE, {0, 0}, {0, 0}, VEIL)
+        ->GetComponent<Engine::RectTransform>()
+        ->Stretch();
+    result->fill = W::Panel(go, "fill", nullptr, CENTRE, {0, 0}, {0, 0}, GLOOM);
+    result->fill->GetComponent<Engine::RectTransform>()->Stretch();
+
+    GameObject* card =
+        Go(W::Panel(go, "card", "Sprites/panel", CENTRE, {0, 0}, {CARD_WIDTH, 900}, W::WHITE));
+    GameObject* band =
+        Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
+    result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
+
+    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 60}, {360, 360});
+    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 270}, {600, 200}));
+    const glm::vec3 stars[3] = {{-190, -10, 130}, {0, 20, 160}, {190, -10, 130}};
+    for (const glm::vec3& s : stars) {
+        W::Icon(result->wonDecoration.Get(), "star", "Sprites/star", CENTRE, {s.x, s.y},
+                {s.z, s.z});
+    }
+
+    result->nextButton =
+        W::TextButton(card, "next", "CONTINUE", CENTRE, {0, -290}, {580, 160}, W::MINT);
+    OnClick(result->nextButton.Get(), result, &UIResult::Next);
+    result->restartButton =
+        W::TextButton(card, "restart", "TRY AGAIN", CENTRE, {0, -290}, {580, 160}, W::BUTTER);
+    OnClick(result->restartButton.Get(), result, &UIResult::Next);
+
+    GameObject* loading = Go(W::Rect(card, "loading", CENTRE, {0, -250}, {120, 120}));
+    Spin(W::Icon(loading, "spinner", "Sprites/spinner", CENTRE, {0, 0}, {120, 120}));
+    result->loadingGO = loading;
+    result->nextLevelText =
+        W::Label(card, "nextLevel", "", CENTRE, {0, -360}, {600, 80}, 46, W::COCOA);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coin counter
+
+void BuildGlobalUI(Engine::Scene&) {
+    Engine::RectTransform* root = W::Root("GlobalUI", ScreenLayers::OVERLAY);
+    GameObject* go = Go(root);
+    auto* overlay = go->AddComponent<UIGlobal>();
+
+    Engine::RectTransform* strip = W::Rect(go, "coins", TOP, {0, 0}, {1080, 150});
+    strip->pivot = TOP;
+    overlay->coinTransform = strip;
+    GameObject* pill = Go(
+        W::Panel(Go(strip), "pill", "Sprites/pill", TOP_RIGHT, {-200, -80}, {300, 96}, W::WHITE));
+    Engine::Image* coin = W::Icon(pill, "coin", "Sprites/coin", LEFT, {4, 2}, {120, 120});
+    overlay->coinAnimTarget = coin->GetComponent<Engine::RectTransform>();
+    overlay->coinTextShadow = W::Label(pill, "amountShadow", "0", CENTRE, {34, -4}, {200, 80}, 58,
+                                       Color(0.36f, 0.23f, 0.16f, 0.18f));
+    overlay->coinText = W::Label(pill, "amount", "0", CENTRE, {34, 0}, {200, 80}, 58, W::COCOA);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+
+/// One settings row: a coloured round badge, a name and an on/off switch that taps through.
+CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, float y,
+                        const Color& color, Engine::Button** tap) {
+    GameObject* badge = Go(W::Panel(card, "badge", nullptr, CENTRE, {-290, y}, {120, 120}, color));
+    W::SetSprite(badge->GetComponent<Engine::Image>(), "Sprites/round");
+    badge->GetComponent<Engine::Image>()->type = Engine::ImageType::Simple;
+    badge->GetComponent<Engine::Image>()->raycastTarget = false;
+    W::Icon(badge, "icon", icon, CENTRE, {0, 4}, {70, 70});
+    Engine::Text* label = W::Label(card, "name", name, CENTRE, {-30, y}, {320, 90}, 52, W::COCOA);
+    label->alignment = Engine::TextAnchor::MiddleLeft;
+
+    Engine::Image* hit =
+        W::Panel(card, "switch", nullptr, CENTRE, {250, y}, {200, 120}, Color(1, 1, 1, 0));
+    *tap = Go(hit)->AddComponent<Engine::Button>();
+    auto* toggle = Go(hit)->AddComponent<CustomToggle>();
+    toggle->on = Go(W::Icon(Go(hit), "on", "Sprites/switch_on", CENTRE, {0, 0}, {176, 96}));
+    toggle->off = Go(W::Icon(Go(hit), "off", "Sprites/switch_off", CENTRE, {0, 0}, {176, 96}));
+    return toggle;
+}
+
+void BuildSettings(Engine::Scene&) {
+    GameObject* go = Go(W::Root("Settings", ScreenLayers::POPUPS));
+    auto* settings = go->AddComponent<UISettings>();
+    GameObject* card = DialogCard(settings, 800, "SETTINGS", W::PINK);
+    Engine::Button* close = nullptr;
+    CloseButton(card, &close);
+    OnClick(close, settings, &UISettings::Close);
+
+    Engine::Button* tap = nullptr;
+    settings->sfxToggle = SwitchRow(card, "SOUND", "Sprites/sound_on", 160, W::SKY, &tap);
+    OnClick(tap, settings, &UISettings::ToggleSfx);
+    settings->vibrateToggle =
+        SwitchRow(card, "VIBRATION", "Sprites/vibration_on", 0, W::LILAC, &tap);
+    OnClick(tap, settings, &UISettings::ToogleVibration);
+
+    settings->socialButton =
+        W::TextButton(card, "social", "FOLLOW US", CENTRE, {0, -190}, {600, 150}, W::SKY);
+    GameObject* social = Go(settings->socialButton.Get());
+    social->GetTransform()
+        ->Find("label")
+        ->GetGameObject()
+        ->GetComponent<Engine::RectTransform>()
+        ->anchoredPosition.x = 40;
+    W::Icon(social, "heart", "Sprites/social", LEFT, {80, 6}, {76, 76});
+    OnClick(settings->socialButton.Get(), settings, &UISettings::OpenSocialPage);
+}
+
+void BuildRate(Engine::Scene&) {
+    GameObject* go = Go(W::Root("Rate", ScreenLayers::POPUPS));
+    auto* rate = go->AddComponent<UIRate>();
+    GameObject* card = DialogCard(rate, 900, "RATE US", W::BUTTER);
+    Engine::Button* close = nullptr;
+    CloseButton(card, &close);
+    OnClick(close, rate, &UIRate::Close);
+
+    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 190}, {240, 240});
+    Engine::Text* ask =
+        W::Label(card, "ask", "Do you like our cakes?", CENTRE, {0, 20}, {740, 90}, 50, W::COCOA);
+    GameObject* stars = Go(W::Rect(card, "stars", CENTRE, {0, -110}, {720, 140}));
+    for (int i = 0; i < 5; ++i) {
+        Engine::Image* star = W::Icon(stars, "star", "Sprites/star", CENTRE,
+                                      {static_cast<float>(i - 2) * 140, 0}, {130, 130});
+        star->raycastTarget = true;
+        auto* button = Go(star)->AddComponent<Engine::Button>();
+        button->targetGraphic = star;
+        Engine::Ref<UIRate> ref(rate);
+        button->onClick.AddListener([ref, i] {
+            if (ref) {
+                ref->Rate(i + 1);
+            }
+        });
+    }
+    Engine::Button* later =
+        W::TextButton(card, "later", "LATER", CENTRE, {0, -290}, {360, 120}, LATER_GREY);
+    OnClick(later, rate, &UIRate::Close);
+    rate->buttons = {stars, Go(ask), Go(later)};
+
+    Engine::Button* thanks =
+        W::TextButton(card, "thanks", "THANK YOU!", CENTRE, {0, -130}, {600, 160}, W::MINT);
+    OnClick(thanks, rate, &UIRate::Close);
+    rate->thankButton = Go(thanks);
+    Go(thanks)->SetActive(false);
+}
+
+void BuildExit(Engine::Scene&) {
+    GameObject* go = Go(W::Root("Exit", ScreenLayers::POPUPS));
+    auto* exit = go->AddComponent<UIExit>();
+    GameObject* card = DialogCard(exit, 760, "LEAVING?", W::SKY);
+
+    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 150}, {240, 240});
+    Engine::Text* ask = W::Label(card, "ask", "Your cakes will miss you!\nQuit the game?", CENTRE,
+                                 {0, -40}, {740, 150}, 48, W::COCOA);
+    ask->wrap = true;
+    Engine::Button* stay =
+        W::TextButton(card, "stay", "STAY", CENTRE, {-190, -230}, {340, 150}, W::MINT);
+    OnClick(stay, exit, &UIExit::Back);
+    Engine::Button* quit =
+        W::TextButton(card, "quit", "QUIT", CENTRE, {190, -230}, {340, 150}, W::PINK);
+    OnClick(quit, exit, &UIExit::Exit);
+}
+
+}  // namespace
+
+void RegisterScreenBuilders(bool keepExisting) {
+    const std::pair<SceneID, Engine::SceneBuilder> screens[] = {
+        {SceneID::Home, BuildHome},         {SceneID::Result, BuildResult},
+        {SceneID::GlobalUI, BuildGlobalUI}, {SceneID::Settings, BuildSettings},
+        {SceneID::Rate, BuildRate},         {SceneID::Exit, BuildExit},
+    };
+    for (const auto& [id, build] : screens) {
+        const char* name = SceneNames::GetSceneName(id);
+        if (!keepExisting || !Engine::SceneRuntime::HasSceneResource(name)) {
+            Engine::SceneRuntime::RegisterSceneBuilder(name, build);
+        }
+    }
+}
+
+}  // namespace Orvo

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Orvo {
+
+/// Sort orders of the screens' root canvases, back to front: the scenes, the overlay that
+/// stays over them, the popup shield, the popups, the loading overlay, the splash image.
+struct ScreenLayers {
+    static constexpr int SCENES = 0;
+    static constexpr int OVERLAY = 5;
+    static constexpr int POPUP_SHIELD = 10;
+    static constexpr int POPUPS = 20;
+    static constexpr int LOADING = 30;
+    static constexpr int SPLASH = 40;
+};
+
+}  // namespace Orvo

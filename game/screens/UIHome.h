@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/screens/SceneBase.h"
+
+namespace Orvo {
+
+/// The home screen over the gameplay scene: the level number, the shop, academy, settings
+/// and rating buttons; a tap anywhere else starts the level.
+class UIHome : public Scene {
+public:
+    static constexpr float FADE_IN_TIME = 0.5f;
+    static constexpr float FADE_OUT_TIME = 0.3f;
+
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::Text> levelText;
+    Engine::Ref<Engine::GameObject> settingsGO;
+    Engine::Ref<Engine::Button> shopButton;
+    Engine::Ref<Engine::GameObject> notification;
+    /// The shop button's attention animation; enabled while the shop has something to buy.
+    Engine::Ref<Engine::Component> shopButtonAnim;
+    bool active = true;
+
+    void VisitFields(Engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void Update() override;
+
+    void Rate();
+    void Shop();
+    void Academy();
+    void Settings();
+
+    void OnBackButtonPressed() override;
+    void AnimateIn() override;
+    void AnimateOut() override;
+
+private:
+    void OfferRating();
+    void ShowShopButton();
+    Engine::Tween Fade(float alpha, float duration);
+};
+
+}  // namespace Orvo

@@ -1,0 +1,130 @@
+#include "game/screens/UIResult.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/data/Profile.h"
+#include "game/screens/AdsLink.h"
+#include "game/screens/GameplayLink.h"
+#include "game/screens/SceneManager.h"
+#include "game/screens/ScreenTexts.h"
+
+namespace Orvo {
+namespace {
+
+void SetShown(Engine::Component* c, bool shown) {
+    if (c) {
+        c->GetGameObject()->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void UIResult::VisitFields(Engine::FieldVisitor& v) {
+    Scene::VisitFields(v);
+    v.Field("nextLevelText", nextLevelText);
+    v.Field("resultText", resultText);
+    v.Field("loadingGO", loadingGO);
+    v.Field("nextButton", nextButton);
+    v.Field("restartButton", restartButton);
+    v.Field("canvasGroup", canvasGroup);
+    v.Field("fill", fill);
+    v.Field("wonDecoration", wonDecoration);
+}
+
+void UIResult::Init(const std::any& data) {
+    finished = false;
+    const bool* outcome = std::any_cast<bool>(&data);
+    won = outcome && *outcome;
+    if (loadingGO) {
+        loadingGO->SetActive(false);
+    }
+    SetShown(nextLevelText.Get(), false);
+    SetShown(resultText.Get(), true);
+    if (Engine::Text* text = resultText.Get()) {
+        text->SetText(won ? ScreenTexts::Localized("level_complete", "LEVEL COMPLETE!")
+                          : std::string("OOPS!"));
+    }
+    if (Engine::Text* text = nextLevelText.Get()) {
+        text->SetText(won ? "NEXT LEVEL" : "REPLAY");
+    }
+    SetShown(nextButton.Get(), won);
+    SetShown(restartButton.Get(), !won);
+    SetShown(fill.Get(), !won);
+    if (wonDecoration) {
+        wonDecoration->SetActive(won);
+    }
+}
+
+Engine::Tween UIResult::Fade(float alpha) {
+    Engine::Ref<Engine::CanvasGroup> group = canvasGroup;
+    return Engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
+                              [group](float a) {
+                                  if (group) {
+                                      group->alpha = a;
+                                  }
+                              },
+                              alpha, FADE_TIME)
+        .SetTarget(this);
+}
+
+void UIResult::AnimateIn() {
+    if (canvasGroup) {
+        canvasGroup->alpha = 0;
+    }
+    Engine::Ref<UIResult> self(this);
+    Fade(1.0f).OnComplete([self] {
+        if (self) {
+            SceneManager::Instance()->OnSceneAnimatedIn(self.Get());
+        }
+    });
+}
+
+void UIResult::AnimateOut() {
+    Engine::Ref<UIResult> self(this);
+    Fade(0.0f).OnComplete([self] {
+        if (self) {
+            SceneManager::Instance()->OnSceneAnimatedOut(self.Get());
+        }
+    });
+}
+
+void UIResult::Next() {
+    if (finished) {
+        return;
+    }
+    finished = true;
+    SetShown(resultText.Get(), false);
+    SceneManager* manager = SceneManager::Instance();
+    const bool wonShown = nextButton && nextButton->GetGameObject()->activeSelf();
+    if (wonShown && GameplayLink::Get().PutCakeInBox()) {
+        manager->CloseScene(SceneID::Result);
+        return;
+    }
+    if (Profile::Instance()->KeyAmount() >= CHEST_ROOM_KEYS) {
+        manager->CloseScene(SceneID::Result);
+        manager->CloseScene(SceneID::Gameplay);
+        manager->OpenScene(SceneID::ChestRoom, {}, SceneOpenType::Additive);
+        return;
+    }
+    LoadNextLevel();
+}
+
+void UIResult::LoadNextLevel() {
+    SetShown(nextButton.Get(), false);
+    SetShown(restartButton.Get(), false);
+    if (loadingGO) {
+        loadingGO->SetActive(true);
+    }
+    SetShown(nextLevelText.Get(), true);
+    SceneManager::Instance()->ShowPopupShield();
+    AdsLink::Get().ShowInterstitial([] {
+        SceneManager* manager = SceneManager::Instance();
+        manager->HidePopupShield();
+        manager->ShowLoading(false, 0, [] {
+            SceneManager* m = SceneManager::Instance();
+            m->CloseScene(SceneID::Result);
+            m->ReloadScene(SceneID::Gameplay);
+        });
+    });
+}
+
+}  // namespace Orvo

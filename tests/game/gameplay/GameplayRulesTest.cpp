@@ -1,0 +1,187 @@
+// The rules of the gameplay that hold outside a whole level: the state machine, the level
+// list, the key rule, the box-progress dots, the surface radius, the obstacle flash and the
+// moving props.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/CakeSurface.h"
+#include "game/gameplay/GameStateManager.h"
+#include "game/gameplay/Obstacle.h"
+#include "game/gameplay/PatrolBehavior.h"
+#include "game/gameplay/RotateX.h"
+#include "game/gameplay/TikTokBehavior.h"
+#include "tests/game/gameplay/GameplayFixture.h"
+
+namespace GameplayTests {
+namespace {
+
+class CountingState : public Orvo::GameState {
+public:
+    void Enter() override { ++enters; }
+    void Exit() override { ++exits; }
+    void Execute() override { ++executes; }
+    int enters = 0;
+    int exits = 0;
+    int executes = 0;
+};
+
+TEST(GameStateManagerTest, ChangesExitTheOldStateEnterTheNewOneAndIgnoreTheCurrentOne) {
+    Orvo::GameStateManager manager;
+    CountingState a;
+    CountingState b;
+    manager.Update();  // no state yet: nothing to run
+    manager.ChangeState(&a);
+    manager.ChangeState(&a);
+    manager.Update();
+    manager.ChangeState(&b);
+    EXPECT_EQ(manager.CurrentState(), &b);
+    EXPECT_EQ(a.enters, 1);
+    EXPECT_EQ(a.executes, 1);
+    EXPECT_EQ(a.exits, 1);
+    EXPECT_EQ(b.enters, 1);
+    EXPECT_EQ(b.exits, 0);
+}
+
+TEST(KeyRuleTest, KeysBelongToLevelsFourSixNineAndThenThreeOfEverySix) {
+    const std::vector<int> with = {4, 6, 9, 11, 12, 15, 17, 18, 21, 23, 24};
+    const std::vector<int> without = {1, 2, 3, 5, 7, 8, 10, 13, 14, 16, 19, 20, 22};
+    for (int level : with) {
+        EXPECT_TRUE(Orvo::CakeSurface::LevelHasKey(level)) << level;
+    }
+    for (int level : without) {
+        EXPECT_FALSE(Orvo::CakeSurface::LevelHasKey(level)) << level;
+    }
+}
+
+class RulesWithRunTest : public GameplayTest {};
+
+TEST_F(RulesWithRunTest, LevelListIsTheLevelColumnAndWrapsAround) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("L" + std::to_string(i));
+    }
+    WriteLevel("L0", TwoFaceLevel());
+    WriteLevelList(names);
+    StartRun(1);
+    EXPECT_EQ(Orvo::AssetManager::LevelList(), names);
+    EXPECT_EQ(Orvo::AssetManager::LevelName(40), "L39");
+    EXPECT_EQ(Orvo::AssetManager::LevelName(41), "L0");
+    EXPECT_EQ(Orvo::AssetManager::LevelName(1), "L0");
+}
+
+TEST_F(RulesWithRunTest, ListWithoutALevelColumnIsEmptyWithOneErrorLine) {
+    std::ofstream(assets / "Broken.csv") << "Name,Note\nL01,x\n";
+    WriteLevel("L0", TwoFaceLevel());
+    WriteLevelList({"L0"});
+    StartRun(1);
+    Engine::LogCapture log;
+    EXPECT_TRUE(Orvo::AssetManager::LoadCsv("Broken").empty());
+    EXPECT_EQ(log.Count("ASSETS: Broken: no \"Level\" column"), 1);
+}
+
+TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
+    struct Case {
+        int level;
+        int done;
+    };
+    for (const Case c : {Case{1, 0}, Case{6, 5}, Case{7, 0}, Case{9, 2}}) {
+        SCOPED_TRACE(c.level);
+        WriteLevel("L0", TwoFaceLevel());
+        WriteLevelList({"L0"});
+        StartRun(c.level);
+        Engine::Transform* dots = Game()->boxProgressDots.Get();
+        for (int i = 0; i < Orvo::Gameplay::BOX_DOTS; ++i) {
+            Engine::Transform* dot = dots->GetChild(i);
+            EXPECT_EQ(dot->GetChild(0)->GetGameObject()->activeSelf(), i >= c.done) << i;
+            EXPECT_EQ(dot->GetChild(1)->GetGameObject()->activeSelf(), i < c.done) << i;
+            EXPECT_EQ(dot->GetChild(2)->GetGameObject()->activeSelf(), i == c.done) << i;
+        }
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+    }
+}
+
+TEST_F(RulesWithRunTest, RoundSurfacesBendAroundTheirDepthAndFlatOnesDoNot) {
+    WriteLevel("L0", TwoFaceLevel());
+    WriteLevelList({"L0"});
+    StartRun(1);
+    for (const auto type : {Orvo::CakeSurface::Type::Flat, Orvo::CakeSurface::Type::Round}) {
+        Engine::GameObject* object = runtime->Scenes().CreateObject("Face");
+        object->GetTransform()->localPosition = {0.3f, 0.2f, -1.5f};
+        auto* surface = object->AddComponent<Orvo::CakeSurface>();
+        surface->type = type;
+        surface->Init(false, false);
+        EXPECT_EQ(surface->Radius(), type == Orvo::CakeSurface::Type::Round ? 1.5f : 0.0f);
+        EXPECT_TRUE(surface->Finished());  // no paths: nothing to decorate
+    }
+}
+
+TEST_F(RulesWithRunTest, ObstacleFlashAlwaysReturnsToItsOwnColour) {
+    WriteLevel("L0", TwoFaceLevel());
+    WriteLevelList({"L0"});
+    StartRun(1);
+    Engine::GameObject* object = runtime->Scenes().CreateObject("Obstacle");
+    object->SetActive(false);
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    const Engine::Color blue{0.2f, 0.4f, 0.9f, 1};
+    renderer->SetMaterial(std::make_shared<Engine::Material>(nullptr));
+    renderer->GetMaterial()->SetColor(blue);
+    const auto shared = renderer->GetMaterial();
+    auto* obstacle = object->AddComponent<Orvo::Obstacle>();
+    obstacle->meshRenderer = renderer;
+    object->SetActive(true);
+    EXPECT_NE(renderer->GetMaterial(), shared);  // the flash never tints other obstacles
+
+    obstacle->Hit();
+    Step(12);  // on its way to red
+    obstacle->Hit();
+    Step(6);
+    const Engine::Color mid = renderer->GetMaterial()->GetColor();
+    EXPECT_GT(mid.r, blue.r);
+    Step(40);
+    const Engine::Color back = renderer->GetMaterial()->GetColor();
+    EXPECT_NEAR(back.r, blue.r, 1e-6f);
+    EXPECT_NEAR(back.g, blue.g, 1e-6f);
+    EXPECT_NEAR(back.b, blue.b, 1e-6f);
+}
+
+TEST_F(RulesWithRunTest, MovingPropsTurnAndPatrolAsConfigured) {
+    WriteLevel("L0", TwoFaceLevel());
+    WriteLevelList({"L0"});
+    StartRun(1);
+    Engine::GameObject* clock = runtime->Scenes().CreateObject("Clock");
+    clock->SetActive(false);
+    auto* tiktok = clock->AddComponent<Orvo::TikTokBehavior>();
+    tiktok->segmentCount = 3;
+    Engine::GameObject* wheel = runtime->Scenes().CreateObject("Wheel");
+    auto* spinner = wheel->AddComponent<Orvo::RotateX>();
+    spinner->speed = 100;
+    Engine::GameObject* guard = runtime->Scenes().CreateObject("Guard");
+    guard->GetTransform()->localPosition = {0, 0, -0.2f};
+    guard->SetActive(false);
+    guard->AddComponent<Orvo::PatrolBehavior>()->Destination = {1, 0, 5};
+    clock->SetActive(true);
+    guard->SetActive(true);
+
+    Step(30);
+    EXPECT_NEAR(spinner->Angle(), 50, 0.5f);
+    // Delay 0.5 s, then a 0.3 s step: after 0.8 s the first third of a turn is done.
+    Step(19);
+    EXPECT_NEAR(clock->GetTransform()->GetLocalEulerAngles().z, 120, 0.5f);
+    // The patrol keeps its own depth; after its 2 s it stands at the far end.
+    Step(71);
+    EXPECT_LT(glm::distance(guard->GetTransform()->localPosition, glm::vec3(1, 0, -0.2f)), 1e-3f);
+    Step(300);
+    EXPECT_GE(spinner->Angle(), 0);
+    EXPECT_LE(spinner->Angle(), 360);
+}
+
+}  // namespace
+}  // namespace GameplayTests

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "game/data/Config.h"
+#include "game/data/Profile.h"
+#include "game/data/Statistics.h"
+#include "game/screens/ButtonPulse.h"
+#include "game/screens/UIHome.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace ScreenTests {
+namespace {
+
+using Orvo::SceneID;
+
+class HomeScreenTest : public ScreenFixture {
+protected:
+    Orvo::UIHome* OpenHome() {
+        manager->OpenScene(SceneID::Home);
+        StepSeconds(0.7f);
+        return Screen<Orvo::UIHome>(SceneID::Home);
+    }
+};
+
+TEST_F(HomeScreenTest, ATapAwayFromTheButtonsStartsTheLevelOnce) {
+    Orvo::Profile::Instance()->SetLevel(7);
+    Orvo::UIHome* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->levelText->GetText(), "LEVEL 7");
+    EXPECT_TRUE(home->settingsGO->activeSelf());
+    EXPECT_TRUE(manager->IsIdle());
+
+    TapAt({540, 1000});
+    EXPECT_EQ(gameplay->plays, 1);
+    EXPECT_FALSE(home->active);
+    EXPECT_FALSE(home->settingsGO->activeSelf());
+    EXPECT_FALSE(Orvo::UIGlobal::showCoinInfo);
+    TapAt({540, 1000});  // the screen is fading out: no second start
+    StepSeconds(0.5f);
+    EXPECT_EQ(gameplay->plays, 1);
+    EXPECT_FALSE(IsOpen(SceneID::Home));
+    EXPECT_FALSE(home->shopButton->interactable);  // made so by the out-animation
+}
+
+TEST_F(HomeScreenTest, ButtonsOpenTheirScreensWithoutStartingTheLevel) {
+    shop->canUnlock = true;
+    Orvo::UIHome* home = OpenHome();
+    Tap(home->settingsGO.Get());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen(SceneID::Settings));
+    EXPECT_EQ(gameplay->plays, 0);
+    manager->ClosePopup();
+    StepSeconds(0.5f);
+
+    Tap(home->shopButton->GetGameObject());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen(SceneID::Home));
+    EXPECT_EQ(gameplay->boxHides, 1);
+    EXPECT_EQ(gameplay->plays, 0);
+}
+
+TEST_F(HomeScreenTest, TheBackKeyAsksToQuit) {
+    OpenHome();
+    PressBack();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen(SceneID::Exit));
+    EXPECT_TRUE(IsOpen(SceneID::Home));
+}
+
+TEST_F(HomeScreenTest, TheRatingPromptOpensOnceAtTheConfiguredLevel) {
+    const struct {
+        int level;
+        bool shownBefore;
+        bool opens;
+    } cases[] = {{3, false, true}, {4, false, false}, {3, true, false}};
+    for (const auto& c : cases) {
+        Orvo::Config::Instance()->SetGamesForRating(3);
+        Orvo::Profile::Instance()->SetLevel(c.level);
+        Orvo::Statistics::Instance()->SetRatingRequestShown(c.shownBefore);
+        const size_t before = CountEvents("rate_show_dialog");
+        OpenHome();
+        StepSeconds(0.5f);
+        EXPECT_EQ(IsOpen(SceneID::Rate), c.opens) << "level " << c.level;
+        EXPECT_EQ(CountEvents("rate_show_dialog") - before, c.opens ? 1u : 0u);
+        EXPECT_EQ(Orvo::Statistics::Instance()->RatingRequestShown(), c.opens || c.shownBefore);
+        manager->ClosePopups();
+        manager->CloseScene(SceneID::Home);
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(HomeScreenTest, TheShopButtonShowsWhenThereIsSomethingToBuyOrToChange) {
+    const struct {
+        bool canUnlock, allUnlocked;
+        int skins;
+        bool visible, badge;
+    } cases[] = {
+        {false, false, 1, false, false},
+        {true, false, 1, true, true},
+        {true, true, 1, true, false},
+        {false, false, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        shop->canUnlock = c.canUnlock;
+        shop->allUnlocked = c.allUnlocked;
+        Orvo::Profile* profile = Orvo::Profile::Instance();
+        while (profile->CharacterSkinAmount() < c.skins) {
+            profile->AddCharacterSkin("Skin" + std::to_string(profile->CharacterSkinAmount()));
+        }
+        Orvo::UIHome* home = OpenHome();
+        EXPECT_EQ(home->shopButton->GetGameObject()->activeSelf(), c.visible) << c.skins;
+        EXPECT_EQ(home->notification->activeSelf(), c.badge);
+        EXPECT_EQ(home->shopButtonAnim->IsEnabled(), c.badge);
+        manager->CloseScene(SceneID::Home);
+        StepSeconds(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace ScreenTests

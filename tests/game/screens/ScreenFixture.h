@@ -1,0 +1,230 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <glm/vec2.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RegisterUITypes.h"
+#include "engine/ui/UISystem.h"
+#include "game/GameTypes.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/SingletonRegistry.h"
+#include "game/screens/AdsLink.h"
+#include "game/screens/GameplayLink.h"
+#include "game/screens/SceneManager.h"
+#include "game/screens/ScreenBuilders.h"
+#include "game/screens/ShopLink.h"
+#include "game/screens/UIGlobal.h"
+#include "game/services/Analytics.h"
+#include "tests/support/TempFolder.h"
+
+namespace ScreenTests {
+
+/// A device that records what the screens asked of it.
+class RecordingDevice : public Engine::Device {
+public:
+    std::vector<std::pair<int, int>> vibrations;
+    std::vector<std::string> opened;
+    int quits = 0;
+
+    void Vibrate(int milliseconds, int amplitude) override {
+        vibrations.emplace_back(milliseconds, amplitude);
+    }
+    void VibrateDefault() override {}
+    void ShowToast(std::string_view) override {}
+    bool OpenURL(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    void Quit() override { ++quits; }
+    std::string GetLanguage() override { return "English"; }
+    std::string GetDeviceId() override { return "device-7"; }
+    bool IsAppInstalled(std::string_view) override { return false; }
+};
+
+/// A gameplay side that counts what the screens asked of it.
+class CountingGameplay : public Orvo::GameplayLink {
+public:
+    int plays = 0, boxHides = 0, boxAsks = 0;
+    bool boxDue = false;
+    std::vector<std::string> levels;
+
+    void Play() override { ++plays; }
+    void HideBoxProgress() override { ++boxHides; }
+    bool PutCakeInBox() override {
+        ++boxAsks;
+        return boxDue;
+    }
+    std::vector<std::string> LevelList() override { return levels; }
+};
+
+/// Ads whose interstitial finishes only when the test says so.
+class HeldAds : public Orvo::AdsLink {
+public:
+    int interstitials = 0;
+    std::function<void()> pending;
+    std::vector<std::string> rewardedPlaces;
+    Orvo::RewardedVideoState outcome = Orvo::RewardedVideoState::Closed;
+
+    void ShowInterstitial(std::function<void()> onFinished) override {
+        ++interstitials;
+        pending = std::move(onFinished);
+    }
+    void ShowRewardedVideo(std::string_view place,
+                           std::function<void(Orvo::RewardedVideoState)> callback) override {
+        rewardedPlaces.emplace_back(place);
+        callback(outcome);
+    }
+    void Finish() {
+        auto done = std::move(pending);
+        pending = nullptr;
+        done();
+    }
+};
+
+/// A shop with a fixed answer.
+class FixedShop : public Orvo::ShopLink {
+public:
+    bool canUnlock = false, allUnlocked = false;
+    bool CanUnlock() override { return canUnlock; }
+    bool AllUnlocked() override { return allUnlocked; }
+};
+
+/// The real scene manager, the shipped screens and the interface over a private data folder,
+/// stepped at 1/60 s on a 1080 x 1920 screen. Outside services are recording fakes.
+class ScreenFixture : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 1080;
+    static constexpr int HEIGHT = 1920;
+
+    ScreenFixture() {
+        Engine::RegisterUITypes();
+        Engine::RegisterRenderTypes();
+        Orvo::RegisterGameTypes();
+        Orvo::RegisterScreenBuilders();
+        Engine::Time::Reset();
+        Engine::Input::Reset();
+        Engine::MainThreadQueue::Main().Clear();
+        Engine::DataFolder::Initialize(folder.Path().string());
+        settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::GameManager::ResetForTests();
+        Orvo::UIGlobal::ResetForTests();
+        auto recording = std::make_unique<RecordingDevice>();
+        device = recording.get();
+        Engine::Device::Set(std::move(recording));
+        auto g = std::make_unique<CountingGameplay>();
+        gameplay = g.get();
+        Orvo::GameplayLink::Set(std::move(g));
+        auto a = std::make_unique<HeldAds>();
+        ads = a.get();
+        Orvo::AdsLink::Set(std::move(a));
+        auto s = std::make_unique<FixedShop>();
+        shop = s.get();
+        Orvo::ShopLink::Set(std::move(s));
+
+        scene = runtime.CreateScene("Test");
+        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
+        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
+        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
+        ui.SetScreenSize(WIDTH, HEIGHT);
+        manager = Orvo::SceneManager::Instance();
+    }
+
+    ~ScreenFixture() override {
+        Engine::Input::Reset();
+        Engine::Input::SetPointerOverUIQuery({});
+        Orvo::GameplayLink::Set(nullptr);
+        Orvo::AdsLink::Set(nullptr);
+        Orvo::ShopLink::Set(nullptr);
+        Orvo::UIGlobal::ResetForTests();
+        Engine::Device::Set(nullptr);
+    }
+
+    /// Runs `frames` frames of 1/60 s.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Engine::Input::BeginFrame();
+            Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
+            Engine::MainThreadQueue::Main().Drain();
+            runtime.Tick();
+        }
+    }
+    /// Runs frames for about `seconds`.
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// A finger down and up again one frame later at a screen point.
+    void TapAt(glm::vec2 point) {
+        Engine::Input::PressFinger(0, point);
+        Step();
+        Engine::Input::ReleaseFinger(0);
+        Step();
+    }
+    /// A tap in the middle of an interface object.
+    void Tap(Engine::GameObject* object) {
+        auto* rect = object->GetComponent<Engine::RectTransform>();
+        glm::vec2 corners[4];
+        rect->GetScreenCorners(corners);
+        TapAt((corners[0] + corners[2]) * 0.5f);
+    }
+    /// The back key, pressed and released.
+    void PressBack() {
+        Engine::Input::PressKey(Engine::Key::Back);
+        Step();
+        Engine::Input::ReleaseKey(Engine::Key::Back);
+        Step();
+    }
+
+    /// The controller registered for a screen, as its type.
+    template <class T>
+    T* Screen(Orvo::SceneID id) const {
+        return dynamic_cast<T*>(manager->GetLoadedScene(id));
+    }
+    /// Whether a screen is open (registered and active).
+    bool IsOpen(Orvo::SceneID id) const {
+        Orvo::SceneBase* s = manager->GetLoadedScene(id);
+        return s && s->GetGameObject()->activeInHierarchy();
+    }
+    /// The names of the analytics events logged so far (queued: no analytics service runs).
+    std::vector<std::string> Events() const {
+        std::vector<std::string> names;
+        for (const auto& e : Orvo::Analytics::Instance()->QueuedAnalyticsEvents()) {
+            names.push_back(e.name);
+        }
+        return names;
+    }
+    size_t CountEvents(const std::string& name) const {
+        const auto names = Events();
+        return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+    }
+
+    TestSupport::TempFolder folder;
+    std::unique_ptr<Engine::SettingsStore> settings;
+    RecordingDevice* device = nullptr;
+    CountingGameplay* gameplay = nullptr;
+    HeldAds* ads = nullptr;
+    FixedShop* shop = nullptr;
+    Engine::RoutineScheduler routines;
+    Engine::TweenManager tweens;
+    Engine::SceneRuntime runtime;
+    Engine::UISystem ui{runtime};
+    Engine::Scene* scene = nullptr;
+    Orvo::SceneManager* manager = nullptr;
+};
+
+}  // namespace ScreenTests
