@@ -40,6 +40,7 @@
 #include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
 #include "game/screens/GameplayScene.h"
@@ -114,6 +115,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
     RegisterBagTypes();
+    RegisterRewardTypes();
     ComponentRegistry::Register<AssetManager>("AssetManager");
     ComponentRegistry::Register<Gameplay>("Gameplay");
     ComponentRegistry::Register<Level>("Level");

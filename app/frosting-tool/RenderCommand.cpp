@@ -39,6 +39,8 @@ struct RenderRequest {
     std::string out;
     std::string moment = "finished";
     std::string size = "720x1280";
+    /// Assets folder to play from; empty: the shipped one.
+    std::string assets;
     /// How far along the path being decorated a moment in progress is taken.
     float progress = 0.7f;
 };
@@ -65,6 +67,7 @@ int Render(const RenderRequest& request) {
     const fs::path data = fs::temp_directory_path() / fmt::format("frosting-render-{}", getpid());
     Engine::RuntimeOptions options;
     options.dataDir = data.string();
+    options.assetsDir = request.assets;
     Engine::RegisterEngineTypes();
     Orvo::RegisterGameTypes();
     Orvo::GameplaySceneBuilder::Register();
@@ -135,6 +138,7 @@ void AddRenderCommand(CLI::App& app, int& exitCode) {
     command->add_option("--moment", request->moment, "flat, round or finished")
         ->check(CLI::IsMember({"flat", "round", "finished"}));
     command->add_option("--size", request->size, "Picture size WxH");
+    command->add_option("--assets", request->assets, "Assets folder to play from");
     command->callback([request, &exitCode] { exitCode = Render(*request); });
 }
 

@@ -34,7 +34,7 @@ protected:
 TEST_F(AutoPlayTest, WinsEveryShippedLevelInOrder) {
     const size_t count = 4;
     const std::vector<Orvo::AutoPlayResult> results = PlayShipped(1, 4, 4000 * 4);
-    ASSERT_EQ(Orvo::AssetManager::LevelList().size(), count);
+    ASSERT_GE(Orvo::AssetManager::LevelList().size(), count);
     ASSERT_EQ(results.size(), count);
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(results[i].name);

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Rasterises the skin, box and reward sprites: skin_X.svg -> assets/Sprites/Skins/X.png,
+# box_X.svg -> assets/Sprites/Boxes/X.png, reward_X.svg -> assets/Sprites/Rewards/X.png.
+# Usage: authoring/sprites/content/build.sh   (needs rsvg-convert)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out="$here/../../../assets/Sprites"
+for kind in skin:Skins box:Boxes reward:Rewards; do
+    prefix=${kind%%:*}
+    folder=${kind#*:}
+    mkdir -p "$out/$folder"
+    for svg in "$here/${prefix}_"*.svg; do
+        name=$(basename "$svg" .svg)
+        rsvg-convert -w 256 -h 256 -o "$out/$folder/${name#${prefix}_}.png" "$svg"
+    done
+done

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Orvo {
+
+/// Registers the component types of the rewards subsystem (cake boxes, the skin catalogue).
+void RegisterRewardTypes();
+
+}  // namespace Orvo

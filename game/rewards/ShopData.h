@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/rewards/CharacterSkin.h"
+
+namespace Orvo {
+
+/// The skin catalogue, in shop order: tile i shows skin i; skin 4 is the box decoration brush,
+/// skin 5 the first box-set gift. Shipped as the resource "ShopData".
+class ShopData final : public Engine::Component {
+public:
+    static constexpr const char* RESOURCE = "ShopData";
+
+    std::vector<CharacterSkin> characterSkins;
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        v.Field("characterSkins", characterSkins);
+    }
+};
+
+}  // namespace Orvo
