@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renders every level of "LevelList" and "NewLevelList" as its finished preview with
 `frosting-tool render` and lays the pictures out in one contact sheet (default docs/levels.png),
-each tile marked with its place in its list.
+each tile marked with the level's name, in list order.
 
     authoring/previews/contact_sheet.py [--out docs/levels.png] [--tool build/dev/frosting-tool]
                                         [--columns 10] [--jobs 6] [--levels C01 C02 …]"""
@@ -16,7 +16,9 @@ import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-TILE_W, TILE_H = 180, 320  # rendered at twice this and halved
+RENDER_W, RENDER_H = 360, 640  # a phone screen
+TILE_W, TILE_H = 180, 200      # its upper part, where the cake stands, at half size
+CROP = 0.625
 GAP = 6
 BACKGROUND = (250, 244, 240)
 
@@ -24,7 +26,7 @@ BACKGROUND = (250, 244, 240)
 GLYPHS = {
     "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
     "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001001001001",
-    "8": "111101111101111", "9": "111101111001111", "C": "111100100100111", "N": "101111111111101",
+    "8": "111101111101111", "9": "111101111001111", "C": "111100100100111", "N": "101111111101101",
     "L": "100100100100111", " ": "000000000000000",
 }
 
@@ -102,7 +104,7 @@ def new_design_assets(folder):
 
 def render(tool, level, folder, new_design):
     out = Path(folder) / f"{level}.png"
-    command = [tool, "render", level, str(out), "--size", f"{TILE_W * 2}x{TILE_H * 2}"]
+    command = [tool, "render", level, str(out), "--size", f"{RENDER_W}x{RENDER_H}"]
     if new_design:
         command += ["--assets", str(Path(folder) / "new-design")]
     run = subprocess.run(command, capture_output=True, text=True)
@@ -147,7 +149,7 @@ def main():
             x0 = GAP + (index % columns) * (TILE_W + GAP)
             y0 = GAP + (index // columns) * (TILE_H + GAP)
             for y in range(TILE_H):
-                line = src[min(h - 1, y * h // TILE_H)]
+                line = src[min(h - 1, int(y * h * CROP) // TILE_H)]
                 row = sheet[y0 + y]
                 for x in range(TILE_W):
                     s = min(w - 1, x * w // TILE_W) * ch

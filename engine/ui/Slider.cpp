@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 namespace Engine {
 
 void Slider::VisitFields(FieldVisitor& v) {
