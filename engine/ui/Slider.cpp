@@ -1,7 +1,5 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
-
 #include <algorithm>
 #include <cmath>
 
