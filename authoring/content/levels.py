@@ -156,36 +156,36 @@ class LevelCompiler:
     # --- decorators --------------------------------------------------------------------------
 
     def decorator(self, brush_id, path):
-        spec = self.src["brushes"].get(brush_id)
-        if spec is None:
+        source = self.src["brushes"].get(brush_id)
+        if source is None:
             raise BadSource(f"no brush {brush_id!r}")
-        kind = spec.get("type", "Brush")
+        kind = source.get("type", "Brush")
         if kind in ("Brush", "TwistBrush"):
-            tip = spec.get("tip", "round")
+            tip = source.get("tip", "round")
             self.tips.add(tip)
             c = {"type": kind, "tip": {"ref": "Tools/Tip_" + tip},
-                 "size": constant_curve(spec.get("size", 0.15)), "color": colour(spec["color"])}
+                 "size": constant_curve(source.get("size", 0.15)), "color": colour(source["color"])}
             if kind == "TwistBrush":
-                c["twist"] = spec.get("twist", 2)
+                c["twist"] = source.get("twist", 2)
             return {"name": "Brush_" + brush_id, "components": [c]}
         if kind == "Sprinkles":
-            return self.sprinkles(brush_id, spec, path)
+            return self.sprinkles(brush_id, source, path)
         raise BadSource(f"brush {brush_id}: unknown type {kind}")
 
-    def sprinkles(self, brush_id, spec, path):
+    def sprinkles(self, brush_id, source, path):
         """A sprinkles decorator from the shipped template, with this level's colours."""
-        template_name = spec.get("kind", "Rods")
+        template_name = source.get("kind", "Rods")
         if template_name not in SPRINKLES:
             raise BadSource(f"brush {brush_id}: unknown sprinkles {template_name!r}")
         template = json.loads((ASSETS / "Sprinkles" / f"{template_name}.json").read_text())
         decorator = copy.deepcopy(template["components"][0])
         for ref in decorator["objects"]:
             ref["ref"] = f"{path}/{ref['ref']}"
-        if "colors" in spec:
-            decorator["color"] = gradient(spec["colors"])
+        if "colors" in source:
+            decorator["color"] = gradient(source["colors"])
         for key in ("spacing", "radius", "count"):
-            if key in spec:
-                decorator[key] = spec[key]
+            if key in source:
+                decorator[key] = source[key]
         return {"name": "Brush_" + brush_id, "components": [decorator],
                 "children": copy.deepcopy(template["children"])}
 

@@ -1,8 +1,8 @@
 """Render materials of the obstacles and table covers ("Materials/…", *.material.json)."""
 
 
-def _lit(color, gloss, spec=0.4, texture=None, rim=0.12):
-    props = {"_Color": color + [1], "_SpecColor": [spec, spec, spec, 1], "_Glossiness": gloss,
+def _lit(color, gloss, specular=0.4, texture=None, rim=0.12):
+    props = {"_Color": color + [1], "_SpecColor": [specular, specular, specular, 1], "_Glossiness": gloss,
              "_RimColor": [rim, rim, rim, 1]}
     if texture:
         props["_MainTex"] = {"texture": texture}

@@ -75,15 +75,15 @@ def visual(kind, colour):
 FLAVOURS = {"candle": ["Pink", "Blue", "Yellow"], "macaron": ["Pink", "Mint", "Lemon", "Lilac"]}
 
 
-def obstacle(spec, index, base, top, radius):
+def obstacle(source, index, base, top, radius):
     """The object of obstacle `index` of a face at path `base` (top: a top face; radius: the
     face's cylinder radius, 0 for flat)."""
-    kind = spec.get("kind", "cherry")
+    kind = source.get("kind", "cherry")
     flavours = FLAVOURS.get(kind, [""])
-    colour = spec.get("flavour", flavours[index % len(flavours)])
+    colour = source.get("flavour", flavours[index % len(flavours)])
     name = f"Obstacle{index + 1}"
-    at = spec["at"]
-    arm = float(spec.get("arm", 0))
+    at = source["at"]
+    arm = float(source.get("arm", 0))
     moving_pivot = arm > 0
     place = lambda x, y: bend(x, y, DEPTH, radius)
 
@@ -98,17 +98,17 @@ def obstacle(spec, index, base, top, radius):
                   {"type": "Obstacle", "collider": {"ref": path},
                    "meshRenderer": {"ref": f"{path}/Visual/{first}"}}]
     motion = []
-    if "patrol" in spec:
-        motion.append({"type": "PatrolBehavior", "Destination": r(place(*spec["patrol"])),
-                       "duration": spec.get("duration", 2)})
-    if "rotate" in spec:
-        motion.append({"type": "RotateBehavior", "duration": spec.get("duration", 2),
-                       "from": spec["rotate"][0], "to": spec["rotate"][1]})
-    if "tiktok" in spec:
-        motion.append({"type": "TikTokBehavior", "segmentCount": spec["tiktok"],
-                       "duration": spec.get("duration", 0.3), "delay": spec.get("delay", 0.5)})
-    if "spin" in spec:
-        motion.append({"type": "Rotate", "speed": [0, 0, spec["spin"]]})
+    if "patrol" in source:
+        motion.append({"type": "PatrolBehavior", "Destination": r(place(*source["patrol"])),
+                       "duration": source.get("duration", 2)})
+    if "rotate" in source:
+        motion.append({"type": "RotateBehavior", "duration": source.get("duration", 2),
+                       "from": source["rotate"][0], "to": source["rotate"][1]})
+    if "tiktok" in source:
+        motion.append({"type": "TikTokBehavior", "segmentCount": source["tiktok"],
+                       "duration": source.get("duration", 0.3), "delay": source.get("delay", 0.5)})
+    if "spin" in source:
+        motion.append({"type": "Rotate", "speed": [0, 0, source["spin"]]})
     if not moving_pivot:
         return {"name": name, "position": r(place(*at)), "components": components + motion,
                 "children": [holder]}

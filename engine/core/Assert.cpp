@@ -23,6 +23,8 @@ void AssertionFailed(std::string_view what) {
     std::abort();
 }
 
-void SetAssertionHandler(std::function<void(std::string_view)> handler) { Handler() = std::move(handler); }
+void SetAssertionHandler(std::function<void(std::string_view)> handler) {
+    Handler() = std::move(handler);
+}
 
 }  // namespace Engine

@@ -237,8 +237,8 @@ TEST_F(BrushTubeTest, TheEndCapReachesHalfAWidthBeyondTheEnd) {
 
 TEST_F(BrushTubeTest, TwistTurnsTheTipByTheDistanceAndNotAtZero) {
     const std::vector<glm::vec2> line{{0, 0}, {0.5f, 0}, {1, 0}};
-    BrushScene plain =
-        BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(line, {TestSupport::RoundTipSegment(24)});
+    BrushScene plain = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
+        line, {TestSupport::RoundTipSegment(24)});
     BrushScene twisted = BrushScene::Make<Orvo::TwistBrush, Orvo::BrushMaterial>(
         line, {TestSupport::RoundTipSegment(24)});
     const auto a = plain.brush->RebuildMesh(1, 0);
