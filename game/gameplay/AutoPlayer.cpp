@@ -147,6 +147,13 @@ void AutoPlayer::Steer() {
     const Level* level = Gameplay::Instance()->GetLevel();
     const CakeSurface* surface = level ? level->CurrentSurface() : nullptr;
     const Path* path = surface ? surface->CurrentPath() : nullptr;
+    // A finger that came down while an overlay still covered the screen never touched the
+    // cake: lift it so that the next frame's press counts, as a player would tap again.
+    if (fingerDown && Path::Ready && !Path::Touched &&
+        Engine::Time::frameCount() - fingerDownAt > RETAP_FRAMES) {
+        SetFinger(false);
+        return;
+    }
     SetFinger(path && ShouldHold(*path));
 }
 
@@ -155,6 +162,7 @@ void AutoPlayer::SetFinger(bool down) {
         return;
     }
     fingerDown = down;
+    fingerDownAt = Engine::Time::frameCount();
     if (down) {
         Engine::Input::PressFinger(BOT_FINGER, FINGER_POINT);
     } else {

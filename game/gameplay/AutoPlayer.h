@@ -29,6 +29,9 @@ struct AutoPlayResult {
 /// by playing the next HORIZON seconds forward: the bag at the drawing speed, each obstacle
 /// at the speed it was seen moving. After each level it reports the result and reloads the
 /// gameplay scene, until `levels` levels are done. Lives in the persistent scene.
+/// Frames a held finger may go unnoticed by the path before the bot taps again.
+constexpr int64_t RETAP_FRAMES = 30;
+
 class AutoPlayer final : public Engine::Component {
 public:
     /// Seconds ahead the bot looks when it judges whether to move on.
@@ -78,6 +81,7 @@ private:
     int finishedLevels = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
+    int64_t fingerDownAt = 0;
     bool reported = false;
     float resultShownAt = 0;
     Engine::Ref<Gameplay> replaced;
