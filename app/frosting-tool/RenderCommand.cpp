@@ -91,7 +91,8 @@ int Render(const RenderRequest& request) {
         Engine::GameObject* botObject = runtime.Scenes().CreateObject("AutoPlayer");
         auto* bot = botObject->AddComponent<Orvo::AutoPlayer>();
         bot->levels = 1;
-        bot->onLevel = [](const Orvo::AutoPlayResult&) {};
+        bool lost = false;
+        bot->onLevel = [&lost](const Orvo::AutoPlayResult& r) { lost = !r.won; };
 
         float wonAt = -1;
         std::function<bool()> reached;
@@ -114,7 +115,10 @@ int Render(const RenderRequest& request) {
             runtime.Frame(Engine::Time::HEADLESS_FRAME);
             display->Render(runtime.Scenes(), nullptr);
         }
-        if (reached() && display->SaveScreenshot(request.out)) {
+        if (lost) {
+            // A lost level shows the fallen bag, not the finished cake.
+            fmt::print(stderr, "render: {}: the bot lost the level\n", request.level);
+        } else if (reached() && display->SaveScreenshot(request.out)) {
             fmt::print("render: {} {} -> {}\n", request.level, request.moment, request.out);
             status = 0;
         } else {
