@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/sdl/SdlInput.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/EngineTypes.h"
@@ -67,13 +68,14 @@ std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, gl
 }
 
 // Pump events → one game frame → interface → render → present, until the window closes, the
-// game quits, the bot has played its levels or the frame budget is spent.
+// game quits, a signal asks to stop, the bot has played its levels or the frame budget is spent.
 void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd) {
     Engine::UIDrawList ui;
     Orvo::AutoPlayer* bot = nullptr;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; cmd.frames < 0 || frame < cmd.frames; ++frame) {
-        if (!display.PumpEvents() || runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
+        if (!display.PumpEvents() || Engine::QuitSignal::Requested() ||
+            runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
             break;
         }
         const auto now = std::chrono::steady_clock::now();
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     app.add_option("--set", cmd.runtime.settings, "Override a setting: KEY=VALUE (repeatable)");
     CLI11_PARSE(app, argc, argv);
 
+    Engine::QuitSignal::Install();
     Engine::RegisterEngineTypes();
     Orvo::RegisterGameTypes();
     Engine::Random::InitState(cmd.runtime.seed);

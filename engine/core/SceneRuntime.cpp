@@ -435,6 +435,12 @@ void SceneRuntime::RegisterSceneBuilder(std::string name, SceneBuilder builder) 
     SceneBuilders()[std::move(name)] = std::move(builder);
 }
 
+void SceneRuntime::UnregisterSceneBuilder(std::string_view name) {
+    if (auto it = SceneBuilders().find(name); it != SceneBuilders().end()) {
+        SceneBuilders().erase(it);
+    }
+}
+
 bool SceneRuntime::HasSceneResource(std::string_view name) {
     return SceneBuilders().count(name) > 0 || Resources::Exists(ScenePrefabPath(name), ".json");
 }

@@ -81,7 +81,11 @@ public:
     std::shared_ptr<SceneOperation> LoadSceneAsync(std::string name, LoadSceneMode mode);
     /// Unloads a scene and destroys its objects at the end of the frame.
     std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
+    /// Builds the scene resource `name` in code (replaces an earlier builder of that name).
     static void RegisterSceneBuilder(std::string name, SceneBuilder builder);
+    /// Forgets the builder of `name`; a prefab of that name still loads.
+    static void UnregisterSceneBuilder(std::string_view name);
+    /// A builder or a prefab exists for `name`.
     static bool HasSceneResource(std::string_view name);
 
     /// Every active and enabled component of type T in the loaded scenes, in scene order.

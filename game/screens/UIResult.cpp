@@ -1,5 +1,7 @@
 #include "game/screens/UIResult.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
 #include "game/screens/AdsLink.h"
@@ -99,13 +101,23 @@ void UIResult::Next() {
         manager->CloseScene(SceneID::Result);
         return;
     }
-    if (Profile::Instance()->KeyAmount() >= CHEST_ROOM_KEYS) {
+    if (Profile::Instance()->KeyAmount() >= CHEST_ROOM_KEYS && HasChestRoom()) {
         manager->CloseScene(SceneID::Result);
         manager->CloseScene(SceneID::Gameplay);
         manager->OpenScene(SceneID::ChestRoom, {}, SceneOpenType::Additive);
         return;
     }
     LoadNextLevel();
+}
+
+bool UIResult::HasChestRoom() {
+    if (Engine::SceneRuntime::HasSceneResource(SceneNames::GetSceneName(SceneID::ChestRoom))) {
+        return true;
+    }
+    // Closing the level for a room that cannot open would leave the player on a blank screen.
+    Engine::Log::Warning(
+        "SCREENS: no chest room in this build; the keys wait, the next level loads");
+    return false;
 }
 
 void UIResult::LoadNextLevel() {

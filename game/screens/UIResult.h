@@ -41,6 +41,7 @@ public:
     void Next();
 
 private:
+    static bool HasChestRoom();
     void LoadNextLevel();
     Engine::Tween Fade(float alpha);
 };

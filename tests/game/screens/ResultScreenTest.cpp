@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/data/Profile.h"
 #include "game/screens/LoadingShield.h"
 #include "game/screens/UIResult.h"
@@ -84,6 +85,18 @@ TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
         StepSeconds(0.2f);
         gameplay->boxAsks = 0;
     }
+}
+
+TEST_F(ResultScreenTest, WithoutAChestRoomTheKeysWaitAndTheNextLevelLoads) {
+    Engine::SceneRuntime::UnregisterSceneBuilder("ChestRoom");
+    Orvo::Profile::Instance()->SetKeyAmount(3);
+    Engine::LogCapture log;
+    Orvo::UIResult* result = OpenResult(true);
+    result->Next();
+    EXPECT_TRUE(IsOpen(SceneID::Gameplay));
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_TRUE(log.Contains("no chest room in this build"));
+    EXPECT_EQ(Orvo::Profile::Instance()->KeyAmount(), 3);
 }
 
 TEST_F(ResultScreenTest, OtherwiseTheNextLevelLoadsBehindACoverAndASecondTapDoesNothing) {
