@@ -52,44 +52,17 @@ public:
     }
 
     bool TextList(const char* key, std::vector<std::string>& out) {
-        const Json* v = Find(key);
-        if (!v) {
-            return true;
-        }
-        out.clear();
-        if (v->is_null()) {
-            return true;
-        }
-        if (!v->is_array()) {
-            return Fail(key, "a list of strings");
-        }
-        for (const Json& item : *v) {
+        return List(key, "a list of strings", out, [](const Json& item, std::string& text) {
             if (!item.is_string()) {
-                return Fail(key, "a list of strings");
+                return false;
             }
-            out.push_back(item.get<std::string>());
-        }
-        return true;
+            text = item.get<std::string>();
+            return true;
+        });
     }
 
     bool Boxes(const char* key, std::vector<BoxItem>& out) {
-        const Json* v = Find(key);
-        if (!v) {
-            return true;
-        }
-        out.clear();
-        if (v->is_null()) {
-            return true;
-        }
-        if (!v->is_array()) {
-            return Fail(key, "a list of boxes");
-        }
-        for (const Json& item : *v) {
-            if (!ReadBox(item, out.emplace_back())) {
-                return Fail(key, "a list of boxes");
-            }
-        }
-        return true;
+        return List(key, "a list of boxes", out, ReadBox);
     }
 
     LocalTime Time(const char* key) const {
@@ -105,6 +78,29 @@ public:
     const std::string& Error() const { return error; }
 
 private:
+    // A missing member keeps `out`; null empties it; anything but an array of readable items
+    // fails.
+    template <typename T, typename ReadItem>
+    bool List(const char* key, const char* expected, std::vector<T>& out, ReadItem readItem) {
+        const Json* v = Find(key);
+        if (!v) {
+            return true;
+        }
+        out.clear();
+        if (v->is_null()) {
+            return true;
+        }
+        if (!v->is_array()) {
+            return Fail(key, expected);
+        }
+        for (const Json& item : *v) {
+            if (!readItem(item, out.emplace_back())) {
+                return Fail(key, expected);
+            }
+        }
+        return true;
+    }
+
     const Json* Find(const char* key) const {
         auto it = object.find(key);
         return it == object.end() ? nullptr : &*it;
