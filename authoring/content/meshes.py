@@ -91,6 +91,9 @@ def lathe(profile, shape="round", segments=64, cap=True, color=None):
     return m
 
 
+TOP_V = 1 - 0.5 / 64  # the procedural cake textures are 64 texels high
+
+
 def cake_tier(radius, height, base, shape, bevel=0.09):
     """One tier: straight sides from `base` up, a soft rounded top edge, a flat top; texture v
     runs 0 to 1 up the side."""
@@ -100,7 +103,9 @@ def cake_tier(radius, height, base, shape, bevel=0.09):
         a = math.pi / 2 * i / 4
         rad = radius - b + b * math.cos(a)
         y = base + height - b + b * math.sin(a)
-        profile.append((rad, y, math.cos(a), math.sin(a), (y - base) / height))
+        # The top stays half a texel below v = 1, where a repeating topping texture wraps
+        # round to its uncovered bottom row and would show the sponge through the top.
+        profile.append((rad, y, math.cos(a), math.sin(a), min((y - base) / height, TOP_V)))
     return lathe(profile, shape, 72 if shape == "round" else 96)
 
 
