@@ -39,6 +39,9 @@ constexpr float IDLE_RANDOMNESS = 90.0f;
 constexpr float FINISH_DURATION = 0.5f;
 constexpr glm::vec3 FINISH_POSITION{0, 8, 0};
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
+// On a side face the camera looks along the surface normal, and a bag standing on the normal
+// shows only its round back; leaning it up the face shows its cone and nozzle.
+constexpr float ROUND_FACE_LEAN = 40.0f;
 
 Engine::Color Tint(const Engine::Color& c, float scale) {
     return {c.r * scale, c.g * scale, c.b * scale, TINT_ALPHA};
@@ -189,7 +192,7 @@ PastryBag::Placement PastryBag::Place(glm::vec2 position, float radius) {
     if (radius > 0) {
         const float phi = position.x / radius * 0.5f;
         return {{position.x * std::cos(phi), position.y, position.x * std::sin(phi)},
-                Engine::EulerToQuat({0, phi * DEGREES_PER_RADIAN, 0})};
+                Engine::EulerToQuat({ROUND_FACE_LEAN, phi * DEGREES_PER_RADIAN, 0})};
     }
     return {{position.x, position.y, 0}, glm::quat(1, 0, 0, 0)};
 }
