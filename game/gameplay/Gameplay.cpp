@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,7 @@
 #include "game/gameplay/Path.h"
 #include "game/gameplay/ScreensBridge.h"
 #include "game/presentation/SoundManager.h"
+#include "game/rewards/ShopData.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/PastryBag.h"
@@ -99,14 +102,12 @@ void Gameplay::PlaySound(const std::string& key) {
 void Gameplay::Init() {
     ScreensBridge::Get().HideLoading();
     Profile* profile = Profile::Instance();
-    const std::string skin =
-        profile->CharacterSkinName().empty() ? "Default" : profile->CharacterSkinName();
+    const CharacterSkin* skin = WornSkin(profile->CharacterSkinName());
     if (Orvo::PastryBag* bag = GetPastryBag()) {
-        bag->Init(skin);
+        bag->Init(skin && !skin->name.empty() ? skin->name : "Default");
     }
-    // The skin catalogue's own brush materials come with the shop; until then every skin
-    // pipes with the shared default.
-    Brush::SetMaterial(AssetManager::Instance()->GetBrushMaterial());
+    BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
+    Brush::SetMaterial(material ? material : AssetManager::Instance()->GetBrushMaterial());
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -130,6 +131,16 @@ void Gameplay::Init() {
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
         upgrade->SetActive(false);
     }
+}
+
+const CharacterSkin* Gameplay::WornSkin(const std::string& id) {
+    shopData = Engine::Resources::LoadPrefab(ShopData::RESOURCE);
+    const ShopData* catalogue = shopData ? shopData->Root()->GetComponent<ShopData>() : nullptr;
+    if (shopData && !catalogue) {
+        Engine::Log::Error("GAMEPLAY: {} holds no ShopData; the bag wears \"Default\"",
+                           ShopData::RESOURCE);
+    }
+    return catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
 }
 
 void Gameplay::DrawBoxProgressDots(int count) {

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,12 +20,14 @@ class Camera;
 class GameObject;
 class Light;
 class MeshRenderer;
+class Prefab;
 class Transform;
 }  // namespace Engine
 
 namespace Orvo {
 
 class CameraController;
+struct CharacterSkin;
 class KeyGroup;
 class Level;
 class LevelLabel;
@@ -123,6 +126,8 @@ private:
     static inline Engine::Ref<Gameplay> instance;
 
     void SetKeyGroupShown(bool shown);
+    /// The catalogue's skin for the profile's id (its lookup); null without a catalogue.
+    const CharacterSkin* WornSkin(const std::string& id);
     void FadeBoxProgress(float alpha, float duration);
 
     Engine::Ref<Orvo::Level> level;
@@ -130,6 +135,8 @@ private:
     GameStateManager stateManager;
     int failCount = 0;
     float boxProgressAlpha = 0;
+    /// The skin catalogue, held while the brushes pipe with one of its brush materials.
+    std::shared_ptr<Engine::Prefab> shopData;
 };
 
 }  // namespace Orvo

@@ -3,32 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/Layers.h"
+#include "game/tools/RendererTint.h"
 
 namespace Orvo {
-
-namespace {
-
-/// A colour tween of the renderer's first material, tied to the renderer.
-Engine::Tween TweenColor(Engine::MeshRenderer* renderer, const Engine::Color& end, float duration) {
-    Engine::Ref<Engine::MeshRenderer> ref(renderer);
-    return Engine::Tweens::To(
-               [ref] {
-                   return ref && ref->GetMaterial() ? ref->GetMaterial()->GetColor()
-                                                    : Engine::Color();
-               },
-               [ref](Engine::Color c) {
-                   if (ref && ref->GetMaterial()) {
-                       ref->GetMaterial()->SetColor(c);
-                   }
-               },
-               end, duration)
-        .SetTarget(renderer);
-}
-
-}  // namespace
 
 void Obstacle::VisitFields(Engine::FieldVisitor& v) {
     v.Field("collider", collider);
@@ -36,10 +15,9 @@ void Obstacle::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void Obstacle::Awake() {
-    if (Engine::MeshRenderer* renderer = meshRenderer.Get(); renderer && renderer->GetMaterial()) {
-        // The flash changes the colour, so each obstacle owns its material.
-        renderer->SetMaterial(std::make_shared<Engine::Material>(*renderer->GetMaterial()));
-        color = renderer->GetMaterial()->GetColor();
+    // The flash changes the colour, so each obstacle owns its material.
+    if (const Engine::Material* own = RendererTint::OwnMaterial(meshRenderer.Get())) {
+        color = own->GetColor();
     }
 }
 
@@ -62,9 +40,9 @@ void Obstacle::Hit() {
     Engine::TweenManager::Current().Kill(renderer);
     const Engine::Color back = color;
     Engine::Ref<Engine::MeshRenderer> ref(renderer);
-    tweener = TweenColor(renderer, HIT_COLOR, 0.15f).OnComplete([ref, back] {
+    tweener = RendererTint::ColorTween(renderer, HIT_COLOR, 0.15f).OnComplete([ref, back] {
         if (ref) {
-            TweenColor(ref.Get(), back, 0.3f);
+            RendererTint::ColorTween(ref.Get(), back, 0.3f);
         }
     });
 }

@@ -15,13 +15,7 @@ void PatrolBehavior::VisitFields(Engine::FieldVisitor& v) {
 void PatrolBehavior::Awake() {
     Engine::Transform* t = GetTransform();
     Destination.z = t->localPosition.z;
-    tween = Engine::TransformTweens::LocalMove(t, Destination, duration)
-                .SetEase(ease)
-                .SetLoops(-1, loopType);
-}
-
-void PatrolBehavior::OnDestroy() {
-    tween.Kill();
+    Loop(Engine::TransformTweens::LocalMove(t, Destination, duration));
 }
 
 }  // namespace Orvo

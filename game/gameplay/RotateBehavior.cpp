@@ -17,14 +17,8 @@ void RotateBehavior::Awake() {
     Engine::Transform* t = GetTransform();
     const glm::vec3 e = t->GetLocalEulerAngles();
     t->SetLocalEulerAngles({e.x, e.y, from});
-    tween = Engine::TransformTweens::LocalRotate(t, {e.x, e.y, to}, duration,
-                                                 Engine::RotateMode::FastBeyond360)
-                .SetEase(ease)
-                .SetLoops(-1, loopType);
-}
-
-void RotateBehavior::OnDestroy() {
-    tween.Kill();
+    Loop(Engine::TransformTweens::LocalRotate(t, {e.x, e.y, to}, duration,
+                                              Engine::RotateMode::FastBeyond360));
 }
 
 }  // namespace Orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,16 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override {
         v.Field("characterSkins", characterSkins);
+    }
+
+    /// The shop's lookup: the skin with this id, else the first skin; null for an empty list.
+    const CharacterSkin* GetCharacterSkin(std::string_view id) const {
+        for (const CharacterSkin& skin : characterSkins) {
+            if (skin.id == id) {
+                return &skin;
+            }
+        }
+        return characterSkins.empty() ? nullptr : &characterSkins.front();
     }
 };
 

@@ -21,7 +21,14 @@ constexpr float PI = std::numbers::pi_v<float>;
 // Turns sharper than 45° get a fan of rings about the corner.
 constexpr float CORNER_COSINE = 0.70710677f;
 
-// v / |v|, and the zero vector for a zero vector (a full reversal's middle fan ring).
+// Rings of the fan of a full reversal.
+constexpr int FULL_FAN = 9;
+// How far above -1 the dot of a reversal's rounded directions may land.
+constexpr float REVERSAL_SLACK = 1e-6f;
+// Below this length a blend of two directions has lost its own direction.
+constexpr float DEGENERATE_BLEND = 1e-6f;
+
+// v / |v|, and the zero vector for a zero vector.
 glm::vec2 Normalized(glm::vec2 v) {
     const float m = glm::length(v);
     return m > 0 ? v / m : glm::vec2(0.0f);
@@ -33,7 +40,21 @@ int CornerRings(glm::vec2 from, glm::vec2 to) {
     if (!(dot < CORNER_COSINE)) {
         return 0;
     }
-    return static_cast<int>(std::acos(dot) / PI * 9);
+    // The rounded unit vectors of an exact reversal give a dot a little either side of -1:
+    // outside acos's domain, or just inside it and one ring short. Both are the full fan.
+    if (dot <= -1 + REVERSAL_SLACK) {
+        return FULL_FAN;
+    }
+    return static_cast<int>(std::acos(dot) / PI * FULL_FAN);
+}
+
+// The direction of fan ring `t` (0…1) from `from` to `to`. Half way round a reversal the
+// blend vanishes; the ring then faces across the path (to the left of `from`), as it does in
+// the limit of a turn just short of 180°, instead of folding onto the centre line.
+glm::vec2 FanDirection(glm::vec2 from, glm::vec2 to, float t) {
+    const glm::vec2 blend = from + (to - from) * t;
+    const float m = glm::length(blend);
+    return m > DEGENERATE_BLEND ? blend / m : glm::vec2(-from.y, from.x);
 }
 
 // The fan at `corner`: rings from the old direction to the new one.
@@ -42,7 +63,7 @@ void Corner(AppendRing&& append, glm::vec2 corner, glm::vec2 from, glm::vec2 to,
             float length, int rings) {
     for (int k = 0; k < rings; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(rings - 1);
-        append(width, corner, Normalized(from + (to - from) * t), length);
+        append(width, corner, FanDirection(from, to, t), length);
     }
 }
 

@@ -16,7 +16,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/Path.h"
+#include "game/tools/IdleShake.h"
 #include "game/tools/PastrySkin.h"
+#include "game/tools/RendererTint.h"
 
 namespace Orvo {
 namespace {
@@ -31,43 +33,22 @@ constexpr float ARRIVAL_DURATION = 0.5f;
 constexpr float SPIN_DURATION = 0.5f;
 constexpr float PRESS_DURATION = 0.05f;
 constexpr float LIFT_DURATION = 0.1f;
-constexpr float IDLE_DURATION = 100.0f;
-constexpr float IDLE_MOVE = 0.1f;
-constexpr float IDLE_TURN = 2.0f;
-constexpr float IDLE_VIBRATO = 1.0f;
-constexpr float IDLE_RANDOMNESS = 90.0f;
 constexpr float FINISH_DURATION = 0.5f;
 constexpr glm::vec3 FINISH_POSITION{0, 8, 0};
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
+// On a side face the camera looks along the surface normal, and a bag standing on the normal
+// shows only its round back; leaning it up the face shows its cone and nozzle.
+constexpr float ROUND_FACE_LEAN = 40.0f;
 
 Engine::Color Tint(const Engine::Color& c, float scale) {
     return {c.r * scale, c.g * scale, c.b * scale, TINT_ALPHA};
-}
-
-// A tween of a renderer's main material colour, tied to the renderer's object.
-Engine::Tween ColorTween(Engine::MeshRenderer* renderer, const Engine::Color& end, float duration) {
-    Engine::Ref<Engine::MeshRenderer> ref(renderer);
-    return Engine::Tweens::To(
-               [ref] {
-                   return ref && ref->GetMaterial() ? ref->GetMaterial()->GetColor()
-                                                    : Engine::Color();
-               },
-               [ref](Engine::Color c) {
-                   if (ref && ref->GetMaterial()) {
-                       ref->GetMaterial()->SetColor(c);
-                   }
-               },
-               end, duration)
-        .SetTarget(renderer->GetGameObject());
 }
 
 // Gives every renderer of the skin a material of its own, so tinting one bag leaves the
 // skin asset and every other bag alone.
 void OwnMaterials(PastrySkin& skin) {
     for (const auto& ref : skin.Renderers()) {
-        if (Engine::MeshRenderer* r = ref.Get(); r && r->GetMaterial()) {
-            r->SetMaterial(std::make_shared<Engine::Material>(*r->GetMaterial()));
-        }
+        RendererTint::OwnMaterial(ref.Get());
     }
 }
 
@@ -120,9 +101,7 @@ void PastryBag::Init(const std::string& skinName) {
     if (Engine::ParticleSystem* stream = fx.Get(); stream && stream->material) {
         stream->material = std::make_shared<Engine::Material>(*stream->material);
     }
-    if (Engine::MeshRenderer* r = TipRenderer(); r && r->GetMaterial()) {
-        r->SetMaterial(std::make_shared<Engine::Material>(*r->GetMaterial()));
-    }
+    RendererTint::OwnMaterial(TipRenderer());
     Release(false);
 }
 
@@ -148,7 +127,7 @@ void PastryBag::Begin(Engine::Transform* parent, glm::vec2 position, const Engin
     if (PastrySkin* s = skin.Get()) {
         for (const auto& r : s->Renderers()) {
             if (r) {
-                ColorTween(r.Get(), Tint(color, TINT), TINT_DURATION);
+                RendererTint::ColorTween(r.Get(), Tint(color, TINT), TINT_DURATION);
             }
         }
     }
@@ -189,7 +168,7 @@ PastryBag::Placement PastryBag::Place(glm::vec2 position, float radius) {
     if (radius > 0) {
         const float phi = position.x / radius * 0.5f;
         return {{position.x * std::cos(phi), position.y, position.x * std::sin(phi)},
-                Engine::EulerToQuat({0, phi * DEGREES_PER_RADIAN, 0})};
+                Engine::EulerToQuat({ROUND_FACE_LEAN, phi * DEGREES_PER_RADIAN, 0})};
     }
     return {{position.x, position.y, 0}, glm::quat(1, 0, 0, 0)};
 }
@@ -237,7 +216,7 @@ void PastryBag::Release(bool effect) {
     Engine::Sequence flash = Engine::Tweens::NewSequence();
     for (const auto& r : s->Renderers()) {
         if (r) {
-            flash.Join(ColorTween(r.Get(), Tint(color, FLASH), FLASH_DURATION));
+            flash.Join(RendererTint::ColorTween(r.Get(), Tint(color, FLASH), FLASH_DURATION));
         }
     }
     Engine::Ref<PastrySkin> flashed(s);
@@ -248,7 +227,7 @@ void PastryBag::Release(bool effect) {
         }
         for (const auto& r : flashed->Renderers()) {
             if (r) {
-                ColorTween(r.Get(), back, FLASH_BACK_DURATION);
+                RendererTint::ColorTween(r.Get(), back, FLASH_BACK_DURATION);
             }
         }
     });
@@ -314,12 +293,7 @@ void PastryBag::StartIdle() {
     if (!bag) {
         return;
     }
-    anim = Engine::Tweens::NewSequence();
-    anim.Append(Engine::TransformTweens::ShakePosition(bag, IDLE_DURATION, IDLE_MOVE, IDLE_VIBRATO,
-                                                       IDLE_RANDOMNESS, false, false))
-        .Join(Engine::TransformTweens::ShakeRotation(bag, IDLE_DURATION, IDLE_TURN, IDLE_VIBRATO,
-                                                     IDLE_RANDOMNESS, false))
-        .SetLoops(-1);
+    anim = IdleShake::Start(bag);
 }
 
 Engine::MeshRenderer* PastryBag::TipRenderer() const {

@@ -22,18 +22,15 @@
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/Path.h"
+#include "game/tools/IdleShake.h"
 #include "game/tools/PastryBag.h"
+#include "game/tools/RendererTint.h"
 
 namespace Orvo {
 namespace {
 
 constexpr float DEFAULT_SPACING = 0.4f;
 constexpr float HAND_DURATION = 0.5f;
-constexpr float IDLE_DURATION = 100.0f;
-constexpr float IDLE_MOVE = 0.1f;
-constexpr float IDLE_TURN = 2.0f;
-constexpr float IDLE_VIBRATO = 1.0f;
-constexpr float IDLE_RANDOMNESS = 90.0f;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
 // A uniformly random point of the unit disc.
@@ -295,11 +292,9 @@ Engine::Transform* Sprinkles::NewSprinkle(Engine::GameObject* parent) const {
                      Utils::RandomCurveValue(objectSizeZ)};
     t->SetLocalEulerAngles({Utils::RandomCurveValue(rotationX), Utils::RandomCurveValue(rotationY),
                             Utils::RandomCurveValue(rotationZ)});
-    if (auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
-        renderer && renderer->GetMaterial()) {
-        auto own = std::make_shared<Engine::Material>(*renderer->GetMaterial());
+    if (Engine::Material* own =
+            RendererTint::OwnMaterial(copy->GetComponent<Engine::MeshRenderer>())) {
         own->SetColor(color.Evaluate(Engine::Random::value()));
-        renderer->SetMaterial(std::move(own));
     }
     return t;
 }
@@ -311,13 +306,7 @@ void Sprinkles::StartIdle() {
         return;
     }
     Engine::Transform* t = idleObject->GetTransform();
-    idleAnim = Engine::Tweens::NewSequence();
-    idleAnim
-        .Append(Engine::TransformTweens::ShakePosition(t, IDLE_DURATION, IDLE_MOVE, IDLE_VIBRATO,
-                                                       IDLE_RANDOMNESS, false, false))
-        .Join(Engine::TransformTweens::ShakeRotation(t, IDLE_DURATION, IDLE_TURN, IDLE_VIBRATO,
-                                                     IDLE_RANDOMNESS, false))
-        .SetLoops(-1);
+    idleAnim = IdleShake::Start(t);
 }
 
 void Sprinkles::UpdateHand() {

@@ -63,7 +63,7 @@ protected:
         namespace fs = std::filesystem;
         const fs::path shipped = fs::path(FROSTING_SOURCE_DIR) / "assets";
         for (const char* entry : {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles",
-                                  "PastryBag.json", "Key.json"}) {
+                                  "PastryBag.json", "Key.json", "ShopData.json"}) {
             fs::create_symlink(shipped / entry, assets / entry);
         }
         fs::create_directories(assets / "Levels");

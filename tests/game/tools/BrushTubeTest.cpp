@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -209,15 +212,56 @@ TEST_F(BrushTubeTest, RingCountsOfTheBlobTheBodyAndTheCornerFans) {
     }
 }
 
-TEST_F(BrushTubeTest, TheReversalsMiddleRingCollapsesOntoTheCentreLine) {
+// There and back along the same line, twice, at angles whose rounded directions can give a
+// dot product just outside [-1, 1].
+TEST_F(BrushTubeTest, ExactReversalsStayFiniteAndTheUpdateMatchesTheReference) {
+    const float degree = std::numbers::pi_v<float> / 180;
+    for (int angle = 0; angle < 360; angle += 7) {
+        const glm::vec2 start(0.3f, -0.2f);
+        const glm::vec2 far =
+            start + 0.7f * glm::vec2(std::cos(static_cast<float>(angle) * degree),
+                                     std::sin(static_cast<float>(angle) * degree));
+        for (float radius : {0.0f, 2.0f}) {
+            const std::string at =
+                std::to_string(angle) + " degrees, radius " + std::to_string(radius);
+            BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
+                {start, far, start, far}, StarTip());
+            Engine::Mesh shipped;
+            for (float d : {0.0f, 0.35f, 0.7f, 1.05f, 1.4f, 1.75f, 2.1f, 3.0f, 0.5f}) {
+                s.brush->UpdateMesh(shipped, d, radius);
+                const auto reference = s.brush->RebuildMesh(d, radius);
+                ExpectSameList(shipped.vertices, reference->vertices, at + " vertices");
+                ExpectSameList(shipped.normals, reference->normals, at + " normals");
+                ExpectSameList(shipped.indices, reference->indices, at + " indices");
+                for (size_t i = 0; i < reference->vertices.size(); ++i) {
+                    ASSERT_TRUE(
+                        std::isfinite(glm::dot(reference->vertices[i], reference->vertices[i])) &&
+                        std::isfinite(glm::dot(reference->normals[i], reference->normals[i])))
+                        << at << " at " << d << ": vertex " << i;
+                }
+            }
+            // Apex, start cap, a ring at each point, a fan of 9 at each reversal, end cap.
+            const auto whole = s.brush->RebuildMesh(3, radius);
+            EXPECT_EQ(whole->vertices.size(), (1 + 4 + 3 + 9 + 9 + 4) * 12u) << at;
+        }
+    }
+}
+
+TEST_F(BrushTubeTest, TheReversalsMiddleRingFacesAcrossThePath) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
         {{0, 0}, {1, 0}, {0, 0}}, {TestSupport::RoundTipSegment(24)});
     const auto mesh = s.brush->RebuildMesh(5, 0);
     const size_t middle = (1 + 4 + 1 + 4) * 24;  // apex, start cap, first ring, 4 fan rings
+    // Half way round the turn the tube runs along y: its ring spreads across x at full width
+    // (0.1) with unit normals, where a zero direction would fold it onto the centre line.
+    float least = 0, most = 0;
     for (size_t i = middle; i < middle + 24; ++i) {
-        EXPECT_EQ(mesh->vertices[i].x, 1.0f);
-        EXPECT_EQ(mesh->vertices[i].y, 0.0f);
+        EXPECT_FLOAT_EQ(mesh->vertices[i].y, 0.0f);
+        EXPECT_NEAR(glm::length(mesh->normals[i]), 1.0f, 1e-5f);
+        least = std::min(least, mesh->vertices[i].x - 1);
+        most = std::max(most, mesh->vertices[i].x - 1);
     }
+    EXPECT_NEAR(most - least, 0.1f, 1e-3f);  // the tip's 24 points just miss its widest
 }
 
 TEST_F(BrushTubeTest, TheEndCapReachesHalfAWidthBeyondTheEnd) {

@@ -130,6 +130,8 @@ TEST_F(BagTest, TintingABagLeavesTheSkinAssetAlone) {
 }
 
 TEST_F(BagTest, BeginFliesTheBagOntoThePathStartAndMarksItReadyOnArrival) {
+    constexpr float ROUND_FACE_LEAN = 40.0f;
+    constexpr float DEGREES = 57.29578f;
     struct Case {
         float radius;
         glm::vec2 point;
@@ -157,15 +159,20 @@ TEST_F(BagTest, BeginFliesTheBagOntoThePathStartAndMarksItReadyOnArrival) {
         Seconds(0.2f);
         EXPECT_TRUE(Path::Ready);
         ExpectNear(bag->GetTransform()->localPosition, c.position);
-        const glm::vec3 forward = bag->GetTransform()->localRotation * glm::vec3(0, 0, 1);
-        ExpectNear(forward, {std::sin(c.yaw), 0, std::cos(c.yaw)});
+        // Flat: the identity. Round: turned about the vertical by the bend's angle, after a
+        // lean up the face (about x) so that the camera facing the side sees a bag, not a ball.
+        const float lean = c.radius > 0 ? ROUND_FACE_LEAN : 0.0f;
+        ExpectNear(bag->GetTransform()->localRotation * glm::vec3(0, 0, 1),
+                   Engine::EulerToQuat({lean, c.yaw * DEGREES, 0}) * glm::vec3(0, 0, 1));
+        ExpectNear(bag->GetTransform()->localRotation * glm::vec3(1, 0, 0),
+                   {std::cos(c.yaw), 0, -std::sin(c.yaw)});
         // The skin holder spun a whole turn and stopped where it started.
         EXPECT_LT(AngleBetween(bag->GetRotateTransform()->localRotation, glm::quat(1, 0, 0, 0)),
                   0.05f);
         bag->Move({c.point.x + 0.5f, c.point.y}, c.radius);
         const float phi = c.radius > 0 ? (c.point.x + 0.5f) / c.radius * 0.5f : 0.0f;
-        ExpectNear(bag->GetTransform()->localRotation * glm::vec3(0, 0, 1),
-                   {std::sin(phi), 0, std::cos(phi)});
+        ExpectNear(bag->GetTransform()->localRotation * glm::vec3(1, 0, 0),
+                   {std::cos(phi), 0, -std::sin(phi)});
         Engine::Destroy(holder);
         Engine::Destroy(drawing);
         Step();
