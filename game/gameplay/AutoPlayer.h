@@ -68,6 +68,8 @@ private:
     };
 
     void Steer();
+    /// True while the home screen lies over the level, waiting for a tap.
+    static bool HomeScreenOpen();
     /// Whether moving on is safer than waiting, given the obstacles' seen motion.
     bool ShouldHold(const Path& path);
     glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
@@ -78,6 +80,7 @@ private:
     int finishedLevels = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
+    int64_t pressedAt = 0;
     bool reported = false;
     float resultShownAt = 0;
     Engine::Ref<Gameplay> replaced;
