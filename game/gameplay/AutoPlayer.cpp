@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/gameplay/CakeSurface.h"
@@ -29,8 +30,23 @@ namespace Orvo {
 namespace {
 
 constexpr int BOT_FINGER = 0;
-/// Where the bot's finger rests: the middle of an ordinary phone screen, away from buttons.
-constexpr glm::vec2 FINGER_POINT{540, 960};
+/// Frames a press needs before the path has seen it begin.
+constexpr int64_t PRESS_SETTLE_FRAMES = 3;
+/// Where the bot's finger may rest, as fractions of the screen: the first one that no interface
+/// element covers is used, as a player taps beside the buttons.
+constexpr glm::vec2 FINGER_SPOTS[] = {{0.5f, 0.55f},  {0.5f, 0.35f}, {0.25f, 0.45f},
+                                      {0.75f, 0.45f}, {0.5f, 0.75f}, {0.15f, 0.2f}};
+
+glm::vec2 FreeSpot() {
+    const glm::vec2 screen(static_cast<float>(Engine::Screen::width()),
+                           static_cast<float>(Engine::Screen::height()));
+    for (const glm::vec2 spot : FINGER_SPOTS) {
+        if (!Engine::Input::IsPointerOverUI(spot * screen)) {
+            return spot * screen;
+        }
+    }
+    return FINGER_SPOTS[0] * screen;
+}
 /// Seconds between the samples of the time ahead.
 constexpr float SAMPLE_TIME = 0.025f;
 
@@ -123,7 +139,11 @@ void AutoPlayer::Update() {
         reported = false;
         tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
-        gameplay->Play();
+        if (HomeScreenOpen()) {
+            SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
+        } else {
+            gameplay->Play();
+        }
         return;
     }
     if (state == &gameplay->playState) {
@@ -147,14 +167,17 @@ void AutoPlayer::Steer() {
     const Level* level = Gameplay::Instance()->GetLevel();
     const CakeSurface* surface = level ? level->CurrentSurface() : nullptr;
     const Path* path = surface ? surface->CurrentPath() : nullptr;
-    // A finger that came down while an overlay still covered the screen never touched the
-    // cake: lift it so that the next frame's press counts, as a player would tap again.
-    if (fingerDown && Path::Ready && !Path::Touched &&
-        Engine::Time::frameCount() - fingerDownAt > RETAP_FRAMES) {
-        SetFinger(false);
-        return;
-    }
-    SetFinger(path && ShouldHold(*path));
+    const bool hold = path && ShouldHold(*path);
+    // A press that the play area never saw (it came down on an interface element, or before
+    // play began) is lifted so that the next frame presses afresh.
+    const bool unseen = fingerDown && !Path::Touched &&
+                        Engine::Time::frameCount() - pressedAt > PRESS_SETTLE_FRAMES;
+    SetFinger(hold && !unseen);
+}
+
+bool AutoPlayer::HomeScreenOpen() {
+    const SceneBase* home = SceneManager::Instance()->GetLoadedScene(SceneID::Home);
+    return home && home->GetGameObject()->activeInHierarchy();
 }
 
 void AutoPlayer::SetFinger(bool down) {
@@ -162,9 +185,9 @@ void AutoPlayer::SetFinger(bool down) {
         return;
     }
     fingerDown = down;
-    fingerDownAt = Engine::Time::frameCount();
     if (down) {
-        Engine::Input::PressFinger(BOT_FINGER, FINGER_POINT);
+        pressedAt = Engine::Time::frameCount();
+        Engine::Input::PressFinger(BOT_FINGER, FreeSpot());
     } else {
         Engine::Input::ReleaseFinger(BOT_FINGER);
     }

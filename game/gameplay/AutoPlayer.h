@@ -29,9 +29,6 @@ struct AutoPlayResult {
 /// by playing the next HORIZON seconds forward: the bag at the drawing speed, each obstacle
 /// at the speed it was seen moving. After each level it reports the result and reloads the
 /// gameplay scene, until `levels` levels are done. Lives in the persistent scene.
-/// Frames a held finger may go unnoticed by the path before the bot taps again.
-constexpr int64_t RETAP_FRAMES = 30;
-
 class AutoPlayer final : public Engine::Component {
 public:
     /// Seconds ahead the bot looks when it judges whether to move on.
@@ -71,6 +68,8 @@ private:
     };
 
     void Steer();
+    /// True while the home screen lies over the level, waiting for a tap.
+    static bool HomeScreenOpen();
     /// Whether moving on is safer than waiting, given the obstacles' seen motion.
     bool ShouldHold(const Path& path);
     glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
@@ -81,7 +80,7 @@ private:
     int finishedLevels = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
-    int64_t fingerDownAt = 0;
+    int64_t pressedAt = 0;
     bool reported = false;
     float resultShownAt = 0;
     Engine::Ref<Gameplay> replaced;
