@@ -27,7 +27,7 @@ SKINS = {
     "Star": (1.05, "Gold", 6, "BandSky", "BrushMaterial", "Cream", ("Brush", "star", 0)),
     "Ribbon": (0.9, "Metal", 0, "BandLilac", "BrushMaterial", "Satin", ("Brush", "flat", 0)),
     "Glitter": (1.0, "Gold", 8, "BandGold", "Candy", "Glitter", None),
-    "Rope": (1.1, "Metal", 8, "BandMint", "BrushMaterial", "Cream", ("TwistBrush", "star", 2.5)),
+    "Rope": (1.1, "Metal", 8, "BandMint", "BrushMaterial", "Cream", ("TwistBrush", "rope", 1.6)),
     "Honey": (1.15, "Gold", 0, "BandGold", "Liquid", "Honey", None),
     "Rainbow": (1.0, "Pearl", 8, "BandPink", "Paint", "Rainbow", None),
     "Leaf": (0.95, "Metal", 2, "BandMint", "BrushMaterial", "Cream", ("Brush", "leaf", 0)),

@@ -58,10 +58,23 @@ def leaf_tip():
     return flanks
 
 
-TIPS = {"round": round_tip, "star": star_tip, "flat": flat_tip, "leaf": leaf_tip}
+def rope_tip():
+    """A whole five-ridged star resting on the surface: twisted about its centre it makes a
+    rope (a half section would sweep its open side up out of the icing)."""
+    points, normals = [], []
+    count = 41
+    for i in range(count):
+        a = -math.pi / 2 + 2 * math.pi * i / (count - 1)
+        rad = 0.5 * (0.8 + 0.2 * math.cos((a + math.pi / 2) * 5))
+        points.append([math.cos(a) * rad, 0.5 + math.sin(a) * rad])
+        normals.append([math.cos(a), math.sin(a)])
+    return [_segment(points, normals)]
+
+
+TIPS = {"round": round_tip, "star": star_tip, "flat": flat_tip, "leaf": leaf_tip, "rope": rope_tip}
 
 
 def tip_object(kind):
     if kind not in TIPS:
-        raise ValueError(f"unknown tip {kind!r} (round, star, flat, leaf)")
+        raise ValueError(f"unknown tip {kind!r} (round, star, flat, leaf, rope)")
     return {"name": "Tip_" + kind, "components": [{"type": "BrushTip", "segments": TIPS[kind]()}]}
