@@ -139,6 +139,9 @@ void AutoPlayer::Update() {
         reported = false;
         tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
+        if (!SceneManager::Instance()->IsSettled()) {
+            return;  // the home screen may still be on its way; starting now would leave it up
+        }
         if (HomeScreenOpen()) {
             SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
         } else {

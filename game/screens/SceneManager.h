@@ -94,6 +94,8 @@ public:
     void HidePopupShield();
 
     bool IsIdle() const { return !action.has_value(); }
+    /// Idle with no request waiting either: what is on screen now stays there.
+    bool IsSettled() const { return IsIdle() && actions.empty(); }
     const std::vector<Engine::Ref<Scene>>& VisibleScenes() const { return visibleScenes; }
     const std::vector<Engine::Ref<Popup>>& VisiblePopups() const { return visiblePopups; }
     Engine::GameObject* SceneNode() const { return sceneNode.Get(); }
