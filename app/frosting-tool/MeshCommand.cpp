@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AssetManager.h"
+#include "game/gameplay/Cake.h"
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Path.h"
@@ -51,7 +52,8 @@ nlohmann::json Rows(const std::vector<V>& list) {
 }
 
 Orvo::Path* FindPath(const MeshRequest& r, Engine::GameObject& level, Orvo::CakeSurface*& face) {
-    const Orvo::Level* found = level.GetComponentInChildren<Orvo::Level>(true);
+    // The cake lists the faces in play order; the level copies that list only when it starts.
+    const Orvo::Cake* found = level.GetComponentInChildren<Orvo::Cake>(true);
     if (!found || r.surface < 0 || r.surface >= static_cast<int>(found->Surfaces().size())) {
         fmt::print(stderr, "mesh: {}: no surface {}\n", r.level, r.surface);
         return nullptr;
