@@ -17,8 +17,10 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class CanvasGroup;
 class Light;
 class MeshRenderer;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -27,7 +29,6 @@ namespace Orvo {
 class CameraController;
 class KeyGroup;
 class Level;
-class LevelLabel;
 class Obstacle;
 class PastryBag;
 
@@ -42,13 +43,13 @@ public:
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<CameraController> cameraController;
     Engine::Ref<Engine::GameObject> winFx;
-    Engine::Ref<LevelLabel> levelName;
+    Engine::Ref<Engine::Text> levelName;
     Engine::Ref<Engine::Light> light;
     glm::vec3 lightRotation{50, -30, 0};
     Engine::Ref<PastryBag> pastryBag;
     Engine::Ref<Engine::Transform> pastryBagHolder;
     Engine::Ref<Engine::MeshRenderer> table;
-    Engine::Ref<Engine::GameObject> boxProgress;
+    Engine::Ref<Engine::CanvasGroup> boxProgress;
     Engine::Ref<Engine::Transform> boxProgressDots;
     Engine::Ref<KeyGroup> keyGroup;
     Engine::Ref<Engine::GameObject> upgradeBoxUI;
@@ -98,8 +99,8 @@ public:
     void SetKeyAmount(int value) { keyAmount = value; }
     int FailCount() const { return failCount; }
     void SetFailCount(int value) { failCount = value; }
-    /// Alpha of the box-progress panel (0 to 1).
-    float BoxProgressAlpha() const { return boxProgressAlpha; }
+    /// Alpha of the box-progress panel (0 to 1; 0 without a panel).
+    float BoxProgressAlpha() const;
 
     Engine::Camera* GetCamera() const;
     Orvo::CameraController* GetCameraController() const;
@@ -129,7 +130,6 @@ private:
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;
-    float boxProgressAlpha = 0;
 };
 
 }  // namespace Orvo
