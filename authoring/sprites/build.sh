@@ -38,6 +38,7 @@ spinner 128 128
 social 128 128
 restart 128 128
 badge 96 96
+ring 128 128
 next 128 128
 cake 256 256
 backdrop 1080 1920

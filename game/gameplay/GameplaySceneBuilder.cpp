@@ -146,14 +146,14 @@ void MakeBoxProgress(Gameplay& gameplay, GameObject* hud) {
         const float x = (static_cast<float>(i) - (Gameplay::BOX_DOTS - 1) * 0.5f) * DOT_SPACING;
         GameObject* dot = W::Rect(dots, "Dot", CENTRE, {x, 4}, {DOT, DOT})->GetGameObject();
         dot->SetName("Dot" + std::to_string(i));
-        // Children in this order: to do, done, current.
+        // Children in this order: to do, done, current. The current mark is a ring around
+        // the dot, so that it frames the level both before and after its win.
         Disc(dot, DOT_MARKS[0], DOT * 0.8f, TODO_GREY);
         GameObject* done = Disc(dot, DOT_MARKS[1], DOT, W::MINT)->GetGameObject();
         W::Icon(done, "check", "Sprites/check", CENTRE, {0, 4}, {DOT * 0.6f, DOT * 0.6f});
-        GameObject* current = Disc(dot, DOT_MARKS[2], DOT, W::PINK)->GetGameObject();
-        Disc(current, "centre", DOT * 0.36f, W::WHITE)
-            ->GetComponent<Engine::RectTransform>()
-            ->anchoredPosition.y = 4;
+        Engine::Image* ring =
+            W::Icon(dot, DOT_MARKS[2], "Sprites/ring", CENTRE, {0, 2}, {DOT + 20, DOT + 20});
+        ring->color = W::PINK;
     }
 }
 

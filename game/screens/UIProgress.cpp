@@ -16,7 +16,8 @@ constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float TRACK_INSET = 12;
 constexpr float FILL_HEIGHT = 40;
 constexpr float CIRCLE = 120;
-const Engine::Color TRACK{0.357f, 0.227f, 0.161f, 0.35f};
+const Engine::Color GROOVE{0.88f, 0.80f, 0.76f, 1};
+constexpr float RIM = 8;
 
 /// A round badge with a number on it.
 Engine::Image* NumberCircle(Engine::GameObject* parent, const char* name, float x,
@@ -42,7 +43,10 @@ UIProgress* UIProgress::Create(Engine::GameObject* canvas) {
     bar->canvasGroup->blocksRaycasts = false;
 
     const glm::vec2 trackSize{FULL_WIDTH + 2 * TRACK_INSET, FILL_HEIGHT + 2 * TRACK_INSET};
-    Engine::Image* track = W::Panel(go, "track", "Sprites/bar", CENTRE, {0, 0}, trackSize, TRACK);
+    // A white rim keeps the bar readable over any cake or tablecloth.
+    W::Panel(go, "rim", "Sprites/bar", CENTRE, {0, 0}, trackSize + 2 * RIM, W::WHITE)
+        ->raycastTarget = false;
+    Engine::Image* track = W::Panel(go, "track", "Sprites/bar", CENTRE, {0, 0}, trackSize, GROOVE);
     track->raycastTarget = false;
     Engine::Image* fill = W::Panel(track->GetGameObject(), "fill", "Sprites/bar", {0, 0.5f},
                                    {TRACK_INSET, 0}, {0, FILL_HEIGHT}, W::PINK);
