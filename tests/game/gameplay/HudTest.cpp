@@ -13,10 +13,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
+#include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/KeyGroup.h"
+#include "game/gameplay/Level.h"
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/screens/UIProgress.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace GameplayTests {
 namespace {
@@ -90,6 +94,33 @@ TEST_F(HudTest, HideFadesTheBarOutOverHalfASecondThenSwitchesItOff) {
     Step(16);
     EXPECT_EQ(bar->canvasGroup->alpha, 0.0f);
     EXPECT_FALSE(bar->GetGameObject()->activeSelf());
+}
+
+TEST_F(HudTest, DrawingTheHudWhileTheFillGrowsAllocatesNothing) {
+    Run(1);
+    Game()->Play();
+    PressFinger();
+    Engine::UIDrawList list;
+    auto frame = [&] {
+        Step();
+        runtime->UI().BuildDrawList(list, 540, 960);
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Orvo::Path* path = Level()->CurrentSurface()->CurrentPath();
+            return path && path->GetTraveledDistance() > 0.4f;
+        },
+        600));
+    for (int i = 0; i < 10; ++i) {
+        frame();  // the draw list and the glyph atlas reach their size
+    }
+    const float before = FillWidth();
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 12; ++i) {
+        frame();
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_GT(FillWidth(), before);
 }
 
 TEST_F(HudTest, BoxProgressIsAGroupOfSixDotsWithThreeImageMarks) {
