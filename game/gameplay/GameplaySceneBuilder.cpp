@@ -110,16 +110,6 @@ void MakeBag(Gameplay& gameplay, GameObject* root) {
     gameplay.pastryBag = bag->GetComponent<PastryBag>();
 }
 
-/// A round sprite tinted `color` that lets touches through to the play area.
-Engine::Image* Disc(GameObject* parent, const char* name, float diameter,
-                    const Engine::Color& color) {
-    Engine::Image* disc =
-        W::Panel(parent, name, nullptr, CENTRE, {0, 0}, {diameter, diameter}, color);
-    W::SetSprite(disc, "Sprites/round");
-    disc->raycastTarget = false;
-    return disc;
-}
-
 /// The level number and name in the top-right corner, under the coin counter's place.
 void MakeLevelName(Gameplay& gameplay, GameObject* hud) {
     Engine::Text* label =
@@ -148,8 +138,8 @@ void MakeBoxProgress(Gameplay& gameplay, GameObject* hud) {
         dot->SetName("Dot" + std::to_string(i));
         // Children in this order: to do, done, current. The current mark is a ring around
         // the dot, so that it frames the level both before and after its win.
-        Disc(dot, DOT_MARKS[0], DOT * 0.8f, TODO_GREY);
-        GameObject* done = Disc(dot, DOT_MARKS[1], DOT, W::MINT)->GetGameObject();
+        W::Disc(dot, DOT_MARKS[0], {0, 0}, DOT * 0.8f, TODO_GREY);
+        GameObject* done = W::Disc(dot, DOT_MARKS[1], {0, 0}, DOT, W::MINT)->GetGameObject();
         W::Icon(done, "check", "Sprites/check", CENTRE, {0, 4}, {DOT * 0.6f, DOT * 0.6f});
         Engine::Image* ring =
             W::Icon(dot, DOT_MARKS[2], "Sprites/ring", CENTRE, {0, 2}, {DOT + 20, DOT + 20});
@@ -168,10 +158,11 @@ void MakeKeyGroup(Gameplay& gameplay, GameObject* hud) {
         const float x = static_cast<float>(i - 1) * SLOT_SPACING;
         GameObject* slot = W::Rect(keys, "Slot", CENTRE, {x, 0}, {SLOT, SLOT})->GetGameObject();
         slot->SetName("Slot" + std::to_string(i));
-        Disc(slot, "back", SLOT, Engine::Color(1, 1, 1, 0.8f));
+        W::Disc(slot, "back", {0, 0}, SLOT, Engine::Color(1, 1, 1, 0.8f));
         const glm::vec2 key{SLOT * 0.72f, SLOT * 0.72f};
         // One child per state, named after its trigger; a lit key glows on a butter disc.
-        GameObject* collect = Disc(slot, SLOT_STATES[0], SLOT * 0.86f, W::BUTTER)->GetGameObject();
+        GameObject* collect =
+            W::Disc(slot, SLOT_STATES[0], {0, 0}, SLOT * 0.86f, W::BUTTER)->GetGameObject();
         W::Icon(collect, "key", "Sprites/key", CENTRE, {0, 0}, key);
         W::Icon(slot, SLOT_STATES[1], "Sprites/key", CENTRE, {0, 0}, key);
         W::Icon(slot, SLOT_STATES[2], "Sprites/key", CENTRE, {0, 0}, key)->color = EMPTY_KEY;

@@ -16,16 +16,6 @@ constexpr float MARK = 84;
 constexpr float LINE_HEIGHT = 14;
 const Engine::Color LINE_BACK{0.357f, 0.227f, 0.161f, 0.18f};
 
-/// A round sprite tinted `color`, not catching touches.
-Engine::Image* Disc(Engine::GameObject* parent, const char* name, float diameter,
-                    const Engine::Color& color) {
-    Engine::Image* disc =
-        W::Panel(parent, name, nullptr, CENTRE, {0, 0}, {diameter, diameter}, color);
-    W::SetSprite(disc, "Sprites/round");
-    disc->raycastTarget = false;
-    return disc;
-}
-
 void SetShown(Engine::GameObject* go, bool shown) {
     if (go) {
         go->SetActive(shown);
@@ -59,10 +49,10 @@ RoundItemView* RoundItemView::Create(Engine::GameObject* parent, glm::vec2 posit
         line->fillOrigin = static_cast<int>(Engine::FillOrigin::Left);
         item->lineImage = line;
     }
-    Engine::GameObject* frame = Disc(go, "frame", FRAME, W::WHITE)->GetGameObject();
+    Engine::GameObject* frame = W::Disc(go, "frame", {0, 0}, FRAME, W::WHITE)->GetGameObject();
     item->frameRT = frame->GetComponent<Engine::RectTransform>();
-    item->winObject = Disc(frame, "win", MARK, W::MINT)->GetGameObject();
-    item->loseObject = Disc(frame, "lose", MARK, W::PINK)->GetGameObject();
+    item->winObject = W::Disc(frame, "win", {0, 0}, MARK, W::MINT)->GetGameObject();
+    item->loseObject = W::Disc(frame, "lose", {0, 0}, MARK, W::PINK)->GetGameObject();
     item->nextObject = W::Icon(frame, "next", "Sprites/next", CENTRE, {0, 0}, {MARK, MARK});
     item->checkRT = W::Rect(frame, "check", CENTRE, {0, 2}, {56, 56});
     Engine::GameObject* check = item->checkRT->GetGameObject();

@@ -23,9 +23,7 @@ constexpr float RIM = 8;
 Engine::Image* NumberCircle(Engine::GameObject* parent, const char* name, float x,
                             const Engine::Color& face, const Engine::Color& ink,
                             Engine::Ref<Engine::Text>& text) {
-    Engine::Image* circle = W::Panel(parent, name, nullptr, CENTRE, {x, 0}, {CIRCLE, CIRCLE}, face);
-    W::SetSprite(circle, "Sprites/round");
-    circle->raycastTarget = false;
+    Engine::Image* circle = W::Disc(parent, name, {x, 0}, CIRCLE, face);
     text = W::Label(circle->GetGameObject(), "number", "0", CENTRE, {0, 6}, {96, 70}, 54, ink);
     return circle;
 }
