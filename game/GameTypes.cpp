@@ -26,10 +26,8 @@
 #include "game/gameplay/Key.h"
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/Level.h"
-#include "game/gameplay/LevelLabel.h"
 #include "game/gameplay/Obstacle.h"
 #include "game/gameplay/PatrolBehavior.h"
-#include "game/gameplay/ProgressBar.h"
 #include "game/gameplay/Rotate.h"
 #include "game/gameplay/RotateBehavior.h"
 #include "game/gameplay/RotateX.h"
@@ -49,6 +47,7 @@
 #include "game/screens/Popup.h"
 #include "game/screens/PopupAnimation.h"
 #include "game/screens/RoundItemView.h"
+#include "game/screens/RoundRow.h"
 #include "game/screens/SceneManager.h"
 #include "game/screens/SceneShield.h"
 #include "game/screens/ScreenBuilders.h"
@@ -94,6 +93,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UIProgress>("UIProgress");
     ComponentRegistry::Register<RoundItemView>("RoundItemView");
     ComponentRegistry::Register<LevelSelect>("LevelSelect");
+    ComponentRegistry::Register<RoundRow>("RoundRow");
     ComponentRegistry::Register<UIGlobal>("UIGlobal");
     ComponentRegistry::Register<UISettings>("UISettings");
     ComponentRegistry::Register<UIRate>("UIRate");
@@ -123,8 +123,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CakeRenderer>("CakeRenderer");
     ComponentRegistry::Register<CakeSurface>("CakeSurface");
     ComponentRegistry::Register<CameraController>("CameraController");
-    ComponentRegistry::Register<ProgressBar>("ProgressBar");
-    ComponentRegistry::Register<LevelLabel>("LevelLabel");
     ComponentRegistry::Register<TriggerAnimator>("TriggerAnimator");
     ComponentRegistry::Register<Obstacle>("Obstacle");
     ComponentRegistry::Register<Key>("Key");
@@ -166,9 +164,10 @@ void RegisterGameTypes() {
         Engine::GameObject* root = Engine::CreateGameObject("GameManager");
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();
-        // The developers' tuning panel, on request: --set FROSTING_TUNING=1.
+        // The developers' tuning panel and level chooser, on request: --set FROSTING_TUNING=1.
         if (Engine::RunSettings::GetBool("FROSTING_TUNING", false)) {
             UITuning::CreatePanel();
+            LevelSelect::Create();
         }
     });
 }

@@ -15,6 +15,7 @@ button 128 128
 round 192 192
 panel 192 192
 pill 128 96
+bar 96 48
 ribbon 256 128
 coin 128 128
 key 128 128
@@ -37,6 +38,8 @@ spinner 128 128
 social 128 128
 restart 128 128
 badge 96 96
+ring 128 128
+next 128 128
 cake 256 256
 backdrop 1080 1920
 splash 1080 1920

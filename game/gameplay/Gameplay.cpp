@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
 #include "game/gameplay/AssetManager.h"
@@ -21,7 +23,6 @@
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/Level.h"
-#include "game/gameplay/LevelLabel.h"
 #include "game/gameplay/Path.h"
 #include "game/gameplay/ScreensBridge.h"
 #include "game/presentation/SoundManager.h"
@@ -119,7 +120,7 @@ void Gameplay::Init() {
     level = copy;
     copy->Init();
 
-    if (LevelLabel* label = levelName.Get()) {
+    if (Engine::Text* label = levelName.Get()) {
         label->SetText(fmt::format("{}\n{}", profile->Level(), assetName));
     }
     if (Engine::MeshRenderer* renderer = table.Get(); renderer && renderer->GetMaterial()) {
@@ -167,17 +168,22 @@ void Gameplay::HideBoxProgress() {
     FadeBoxProgress(0, 0.3f);
 }
 
+float Gameplay::BoxProgressAlpha() const {
+    const Engine::CanvasGroup* panel = boxProgress.Get();
+    return panel ? panel->alpha : 0.0f;
+}
+
 void Gameplay::FadeBoxProgress(float alpha, float duration) {
-    Engine::GameObject* panel = boxProgress.Get();
+    Engine::CanvasGroup* panel = boxProgress.Get();
     if (!panel) {
         return;
     }
-    panel->SetActive(true);
-    Engine::Ref<Gameplay> self(this);
-    Engine::Tweens::To([self] { return self ? self->boxProgressAlpha : 0.0f; },
-                       [self](float a) {
-                           if (self) {
-                               self->boxProgressAlpha = a;
+    panel->GetGameObject()->SetActive(true);
+    Engine::Ref<Engine::CanvasGroup> group(panel);
+    Engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
+                       [group](float a) {
+                           if (group) {
+                               group->alpha = a;
                            }
                        },
                        alpha, duration)
@@ -222,7 +228,7 @@ void Gameplay::Win() {
         }
     }
     ShowBoxProgress();
-    if (ProgressBar* bar = uiProgress.Get()) {
+    if (UIProgress* bar = uiProgress.Get()) {
         bar->Hide();
     }
     stateManager.ChangeState(&winState);
@@ -233,7 +239,7 @@ void Gameplay::Win() {
 }
 
 void Gameplay::Lose() {
-    if (ProgressBar* bar = uiProgress.Get()) {
+    if (UIProgress* bar = uiProgress.Get()) {
         bar->Hide();
     }
     SetKeyGroupShown(false);

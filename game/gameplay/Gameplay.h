@@ -17,10 +17,12 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
 class GameObject;
 class Light;
 class MeshRenderer;
 class Prefab;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -30,7 +32,6 @@ class CameraController;
 struct CharacterSkin;
 class KeyGroup;
 class Level;
-class LevelLabel;
 class Obstacle;
 class PastryBag;
 
@@ -45,13 +46,13 @@ public:
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<CameraController> cameraController;
     Engine::Ref<Engine::GameObject> winFx;
-    Engine::Ref<LevelLabel> levelName;
+    Engine::Ref<Engine::Text> levelName;
     Engine::Ref<Engine::Light> light;
     glm::vec3 lightRotation{50, -30, 0};
     Engine::Ref<PastryBag> pastryBag;
     Engine::Ref<Engine::Transform> pastryBagHolder;
     Engine::Ref<Engine::MeshRenderer> table;
-    Engine::Ref<Engine::GameObject> boxProgress;
+    Engine::Ref<Engine::CanvasGroup> boxProgress;
     Engine::Ref<Engine::Transform> boxProgressDots;
     Engine::Ref<KeyGroup> keyGroup;
     Engine::Ref<Engine::GameObject> upgradeBoxUI;
@@ -101,8 +102,8 @@ public:
     void SetKeyAmount(int value) { keyAmount = value; }
     int FailCount() const { return failCount; }
     void SetFailCount(int value) { failCount = value; }
-    /// Alpha of the box-progress panel (0 to 1).
-    float BoxProgressAlpha() const { return boxProgressAlpha; }
+    /// Alpha of the box-progress panel (0 to 1; 0 without a panel).
+    float BoxProgressAlpha() const;
 
     Engine::Camera* GetCamera() const;
     Orvo::CameraController* GetCameraController() const;
@@ -134,7 +135,6 @@ private:
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;
-    float boxProgressAlpha = 0;
     /// The skin catalogue, held while the brushes pipe with one of its brush materials.
     std::shared_ptr<Engine::Prefab> shopData;
 };

@@ -13,14 +13,17 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/CameraController.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/KeyGroup.h"
-#include "game/gameplay/LevelLabel.h"
-#include "game/gameplay/ProgressBar.h"
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/ShadowCaster.h"
 #include "game/screens/SceneBase.h"
+#include "game/screens/ScreenLayers.h"
+#include "game/screens/ScreenWidgets.h"
+#include "game/screens/UIProgress.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo {
@@ -29,6 +32,15 @@ namespace {
 
 using Engine::CreateGameObject;
 using Engine::GameObject;
+using W = ScreenWidgets;
+
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+constexpr float DOT = 84;
+constexpr float DOT_SPACING = 118;
+constexpr float SLOT = 100;
+constexpr float SLOT_SPACING = 116;
+const Engine::Color TODO_GREY{0.93f, 0.86f, 0.80f, 1};
+const Engine::Color EMPTY_KEY{0.357f, 0.227f, 0.161f, 0.28f};
 
 constexpr const char* DOT_MARKS[3] = {"Todo", "Done", "Current"};
 constexpr const char* SLOT_STATES[3] = {"collect", "has_key", "empty"};
@@ -98,43 +110,86 @@ void MakeBag(Gameplay& gameplay, GameObject* root) {
     gameplay.pastryBag = bag->GetComponent<PastryBag>();
 }
 
-void MakeHud(Gameplay& gameplay, GameObject* root) {
-    GameObject* hud = CreateGameObject("Hud", root);
-    gameplay.uiProgress = CreateGameObject("ProgressBar", hud)->AddComponent<ProgressBar>();
-    gameplay.levelName = CreateGameObject("LevelName", hud)->AddComponent<LevelLabel>();
+/// The level number and name in the top-right corner, under the coin counter's place.
+void MakeLevelName(Gameplay& gameplay, GameObject* hud) {
+    Engine::Text* label =
+        W::Label(hud, "LevelName", "", {1, 1}, {-190, -250}, {300, 110}, 40, W::COCOA);
+    label->alignment = Engine::TextAnchor::MiddleRight;
+    label->lineSpacing = 0.9f;
+    gameplay.levelName = label;
+}
 
-    GameObject* panel = CreateGameObject("BoxProgress", hud);
-    gameplay.boxProgress = panel;
-    GameObject* dots = CreateGameObject("Dots", panel);
+/// The six dots of the box cycle on a soft pill near the bottom; faded in and out as a group.
+void MakeBoxProgress(Gameplay& gameplay, GameObject* hud) {
+    Engine::Image* backing = W::Panel(hud, "BoxProgress", "Sprites/pill", {0.5f, 0}, {0, 400},
+                                      {760, 130}, Engine::Color(1, 1, 1, 0.85f));
+    backing->raycastTarget = false;
+    GameObject* panel = backing->GetGameObject();
+    auto* group = panel->AddComponent<Engine::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    gameplay.boxProgress = group;
+
+    GameObject* dots = W::Fill(panel, "Dots")->GetGameObject();
     gameplay.boxProgressDots = dots->GetTransform();
     for (int i = 0; i < Gameplay::BOX_DOTS; ++i) {
-        GameObject* dot = CreateGameObject("Dot" + std::to_string(i), dots);
-        for (const char* mark : DOT_MARKS) {
-            CreateGameObject(mark, dot);
-        }
+        const float x = (static_cast<float>(i) - (Gameplay::BOX_DOTS - 1) * 0.5f) * DOT_SPACING;
+        GameObject* dot = W::Rect(dots, "Dot", CENTRE, {x, 4}, {DOT, DOT})->GetGameObject();
+        dot->SetName("Dot" + std::to_string(i));
+        // Children in this order: to do, done, current. The current mark is a ring around
+        // the dot, so that it frames the level both before and after its win.
+        W::Disc(dot, DOT_MARKS[0], {0, 0}, DOT * 0.8f, TODO_GREY);
+        GameObject* done = W::Disc(dot, DOT_MARKS[1], {0, 0}, DOT, W::MINT)->GetGameObject();
+        W::Icon(done, "check", "Sprites/check", CENTRE, {0, 4}, {DOT * 0.6f, DOT * 0.6f});
+        Engine::Image* ring =
+            W::Icon(dot, DOT_MARKS[2], "Sprites/ring", CENTRE, {0, 2}, {DOT + 20, DOT + 20});
+        ring->color = W::PINK;
     }
+}
 
-    GameObject* keys = CreateGameObject("KeyGroup", hud);
+/// The key counter under the progress bar: three slots where the flying keys land.
+void MakeKeyGroup(Gameplay& gameplay, GameObject* hud) {
+    GameObject* keys = W::Rect(hud, "KeyGroup", {0.5f, 1}, {0, -UIProgress::TOP_OFFSET - 140},
+                               {KeyGroup::SLOT_COUNT * SLOT_SPACING, SLOT})
+                           ->GetGameObject();
     auto* group = keys->AddComponent<KeyGroup>();
     group->cam = gameplay.camera;
     for (int i = 0; i < KeyGroup::SLOT_COUNT; ++i) {
-        GameObject* slot = CreateGameObject("Slot" + std::to_string(i), keys);
-        // Screen pixels of a 1080 × 1920 layout, top centre.
-        slot->GetTransform()->localPosition = {420.0f + 120.0f * static_cast<float>(i), 1780, 0};
-        for (const char* state : SLOT_STATES) {
-            CreateGameObject(state, slot);
-        }
+        const float x = static_cast<float>(i - 1) * SLOT_SPACING;
+        GameObject* slot = W::Rect(keys, "Slot", CENTRE, {x, 0}, {SLOT, SLOT})->GetGameObject();
+        slot->SetName("Slot" + std::to_string(i));
+        W::Disc(slot, "back", {0, 0}, SLOT, Engine::Color(1, 1, 1, 0.8f));
+        const glm::vec2 key{SLOT * 0.72f, SLOT * 0.72f};
+        // One child per state, named after its trigger; a lit key glows on a butter disc.
+        GameObject* collect =
+            W::Disc(slot, SLOT_STATES[0], {0, 0}, SLOT * 0.86f, W::BUTTER)->GetGameObject();
+        W::Icon(collect, "key", "Sprites/key", CENTRE, {0, 0}, key);
+        W::Icon(slot, SLOT_STATES[1], "Sprites/key", CENTRE, {0, 0}, key);
+        W::Icon(slot, SLOT_STATES[2], "Sprites/key", CENTRE, {0, 0}, key)->color = EMPTY_KEY;
         auto* animator = slot->AddComponent<TriggerAnimator>();
         animator->states.assign(std::begin(SLOT_STATES), std::end(SLOT_STATES));
+        animator->SetTrigger("empty");
         group->keyArray.emplace_back(animator);
     }
     gameplay.keyGroup = group;
+}
 
-    GameObject* upgrade = CreateGameObject("UpgradeBox", hud);
+/// The interface over the play: progress bar, level name, box progress, key counter and the
+/// box-upgrade offer's objects. Nothing on it catches touches, so a tap anywhere starts play.
+void MakeHud(Gameplay& gameplay, GameObject* root) {
+    GameObject* hud = CreateGameObject("Hud", root);
+    hud->AddComponent<Engine::RectTransform>();
+    hud->AddComponent<Engine::Canvas>()->sortOrder = ScreenLayers::SCENES;
+    gameplay.uiProgress = UIProgress::Create(hud);
+    MakeLevelName(gameplay, hud);
+    MakeBoxProgress(gameplay, hud);
+    MakeKeyGroup(gameplay, hud);
+
+    GameObject* upgrade = W::Fill(hud, "UpgradeBox")->GetGameObject();
     gameplay.upgradeBoxUI = upgrade;
-    gameplay.upgradeButton = CreateGameObject("UpgradeButton", upgrade);
-    gameplay.noUpgrade = CreateGameObject("NoUpgrade", upgrade);
-    gameplay.continueButton = CreateGameObject("ContinueButton", upgrade);
+    gameplay.upgradeButton = W::Fill(upgrade, "UpgradeButton")->GetGameObject();
+    gameplay.noUpgrade = W::Fill(upgrade, "NoUpgrade")->GetGameObject();
+    gameplay.continueButton = W::Fill(upgrade, "ContinueButton")->GetGameObject();
 }
 
 void MakeWinFx(Gameplay& gameplay, GameObject* root) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/Profile.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/TriggerAnimator.h"
@@ -35,12 +37,16 @@ int KeyGroup::NextSlot() {
 glm::vec3 KeyGroup::KeyTarget() const {
     const size_t slot = static_cast<size_t>(NextSlot());
     const Engine::Camera* camera = cam.Get();
-    const TriggerAnimator* element = slot < keyArray.size() ? keyArray[slot].Get() : nullptr;
-    if (!camera || !element) {
+    TriggerAnimator* element = slot < keyArray.size() ? keyArray[slot].Get() : nullptr;
+    auto* rect = element ? element->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!camera || !rect) {
         return GetTransform()->GetPosition();
     }
-    const glm::vec3 screen = element->GetTransform()->localPosition;
-    return camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane + 8});
+    glm::vec2 corners[4];
+    rect->GetScreenCorners(corners);
+    // The canvas covers the whole screen; the camera may count the screen in other pixels.
+    const glm::vec2 viewport = (corners[0] + corners[2]) * 0.5f / Engine::Canvas::GetScreenSize();
+    return camera->ViewportToWorldPoint({viewport.x, viewport.y, camera->nearClipPlane + 8});
 }
 
 void KeyGroup::UpdateKey(bool add) {

@@ -15,8 +15,8 @@ namespace Orvo {
 
 class TriggerAnimator;
 
-/// The key counter at the top of the screen: three slots that light as keys arrive.
-/// A slot's screen point (pixels from the bottom-left) is the local x and y of its object.
+/// The key counter at the top of the screen: three slots that light as keys arrive. Each
+/// slot is an interface element; a key flies to the point in the world behind its centre.
 class KeyGroup final : public Engine::Component {
 public:
     static constexpr int SLOT_COUNT = 3;

@@ -8,7 +8,7 @@ void ProgressListener::VisitFields(Engine::FieldVisitor& v) {
 
 void ProgressListener::SetCurrentPathLength(float value) {
     currentPathLength = value;
-    if (ProgressBar* bar = uiProgress.Get(); bar && totalLength > 0) {
+    if (UIProgress* bar = uiProgress.Get(); bar && totalLength > 0) {
         bar->SetProgress((finishedLength + value) / totalLength);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/gameplay/ProgressBar.h"
+#include "game/screens/UIProgress.h"
 
 namespace Orvo {
 
@@ -10,7 +10,7 @@ namespace Orvo {
 class ProgressListener : public Engine::Component {
 public:
     /// The progress bar, set with the scene (may be empty).
-    Engine::Ref<ProgressBar> uiProgress;
+    Engine::Ref<UIProgress> uiProgress;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

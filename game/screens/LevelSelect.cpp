@@ -5,11 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/data/Profile.h"
 #include "game/screens/GameplayLink.h"
 #include "game/screens/SceneManager.h"
+#include "game/screens/ScreenWidgets.h"
 
 namespace Orvo {
+
+LevelSelect* LevelSelect::Create(Engine::GameObject* parent) {
+    using W = ScreenWidgets;
+    Engine::GameObject* root = Engine::CreateGameObject("LevelSelect", parent);
+    root->SetActive(false);
+    root->AddComponent<Engine::RectTransform>()->Stretch();
+    root->AddComponent<Engine::Canvas>()->sortOrder = SORT_ORDER;
+    Engine::Image* face =
+        W::Panel(root, "dropdown", "Sprites/pill", {0.5f, 1.0f}, {0, -64}, {440, 88}, W::WHITE);
+    auto* list = face->GetGameObject()->AddComponent<Engine::Dropdown>();
+    list->targetGraphic = face;
+    list->itemHeight = 70;
+    list->maxListHeight = 700;
+    list->itemFontSize = 34;
+    list->captionText = W::Label(face->GetGameObject(), "caption", "", {0.5f, 0.5f}, {0, 2},
+                                 {380, 60}, 36, W::COCOA);
+    auto* select = root->AddComponent<LevelSelect>();
+    select->dropdown = list;
+    root->SetActive(true);
+    return select;
+}
 
 void LevelSelect::Start() {
     Engine::Dropdown* list = dropdown.Get();

@@ -3,9 +3,18 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/screens/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {
+
+using W = ScreenWidgets;
+
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+constexpr float FRAME = 104;
+constexpr float MARK = 84;
+constexpr float LINE_HEIGHT = 14;
+const Engine::Color LINE_BACK{0.357f, 0.227f, 0.161f, 0.18f};
 
 void SetShown(Engine::GameObject* go, bool shown) {
     if (go) {
@@ -20,6 +29,41 @@ void SetScale(Engine::RectTransform* rect, float scale) {
 }
 
 }  // namespace
+
+RoundItemView* RoundItemView::Create(Engine::GameObject* parent, glm::vec2 position,
+                                     float lineLength) {
+    Engine::GameObject* go =
+        W::Rect(parent, "RoundItemView", CENTRE, position, {FRAME, FRAME})->GetGameObject();
+    auto* item = go->AddComponent<RoundItemView>();
+    if (lineLength > 0) {
+        // Drawn first, so the frames lie over the line's ends.
+        const glm::vec2 at{lineLength * 0.5f, 0};
+        Engine::Image* back =
+            W::Panel(go, "lineBack", nullptr, CENTRE, at, {lineLength, LINE_HEIGHT}, LINE_BACK);
+        back->raycastTarget = false;
+        Engine::Image* line = W::Panel(back->GetGameObject(), "line", nullptr, CENTRE, {0, 0},
+                                       {lineLength, LINE_HEIGHT}, W::MINT);
+        line->raycastTarget = false;
+        line->type = Engine::ImageType::Filled;
+        line->fillMethod = Engine::FillMethod::Horizontal;
+        line->fillOrigin = static_cast<int>(Engine::FillOrigin::Left);
+        item->lineImage = line;
+    }
+    Engine::GameObject* frame = W::Disc(go, "frame", {0, 0}, FRAME, W::WHITE)->GetGameObject();
+    item->frameRT = frame->GetComponent<Engine::RectTransform>();
+    item->winObject = W::Disc(frame, "win", {0, 0}, MARK, W::MINT)->GetGameObject();
+    item->loseObject = W::Disc(frame, "lose", {0, 0}, MARK, W::PINK)->GetGameObject();
+    item->nextObject = W::Icon(frame, "next", "Sprites/next", CENTRE, {0, 0}, {MARK, MARK});
+    item->checkRT = W::Rect(frame, "check", CENTRE, {0, 2}, {56, 56});
+    Engine::GameObject* check = item->checkRT->GetGameObject();
+    item->checkOn =
+        W::Icon(check, "on", "Sprites/check", CENTRE, {0, 0}, {56, 56})->GetGameObject();
+    item->checkOff =
+        W::Icon(check, "off", "Sprites/close", CENTRE, {0, 0}, {50, 50})->GetGameObject();
+    item->nameText = W::Label(go, "name", "", CENTRE, {0, -FRAME * 0.5f - 34}, {150, 56}, 40,
+                              ScreenWidgets::COCOA);
+    return item;
+}
 
 void RoundItemView::VisitFields(Engine::FieldVisitor& v) {
     v.Field("nameText", nameText);
@@ -51,6 +95,8 @@ void RoundItemView::SetLine(float fill) {
 void RoundItemView::SetDefault(const std::string& roundName) {
     if (nameText) {
         nameText->SetText(roundName);
+        // A shown outcome leaves the name enlarged; a new round starts at its own size.
+        nameText->GetTransform()->localScale = glm::vec3(1);
     }
     SetScale(frameRT.Get(), 0);
     SetScale(checkRT.Get(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,11 +33,19 @@ public:
     Engine::Ref<Engine::Image> nextObject;
     float animationTime = 0.7f;
 
+    /// Builds an item at `position` of `parent`: a frame holding the outcome, the check mark,
+    /// the name under it and a line of `lineLength` towards the next item (none when 0).
+    static RoundItemView* Create(Engine::GameObject* parent, glm::vec2 position, float lineLength);
+
     void VisitFields(Engine::FieldVisitor& v) override;
 
+    /// Shows `roundName` with the frame and check folded away and the line empty.
     void SetDefault(const std::string& roundName);
+    /// Shows a won round; with animation the frame pops in and the line fills.
     void Win(bool playAnimation);
+    /// Shows a lost round; with animation the frame pops in.
     void Lose(bool playAnimation);
+    /// Shows the round to play next, fading its mark in.
     void SetNext();
     /// Scales the frame and check in, then turns the name into "WIN" or "FAIL".
     void AnimationIn(bool win);

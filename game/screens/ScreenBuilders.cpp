@@ -8,6 +8,7 @@
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
 #include "game/screens/PopupAnimation.h"
+#include "game/screens/RoundRow.h"
 #include "game/screens/SceneID.h"
 #include "game/screens/ScreenLayers.h"
 #include "game/screens/ScreenWidgets.h"
@@ -154,13 +155,15 @@ void BuildResult(Engine::Scene&) {
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
     result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
 
-    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 60}, {360, 360});
-    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 270}, {600, 200}));
+    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 110}, {300, 300});
+    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 280}, {600, 200}));
     const glm::vec3 stars[3] = {{-190, -10, 130}, {0, 20, 160}, {190, -10, 130}};
     for (const glm::vec3& s : stars) {
         W::Icon(result->wonDecoration.Get(), "star", "Sprites/star", CENTRE, {s.x, s.y},
                 {s.z, s.z});
     }
+
+    result->rounds = RoundRow::Create(card, {0, -110});
 
     result->nextButton =
         W::TextButton(card, "next", "CONTINUE", CENTRE, {0, -290}, {580, 160}, W::MINT);

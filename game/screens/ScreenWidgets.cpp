@@ -77,6 +77,15 @@ Engine::Image* ScreenWidgets::Panel(Engine::GameObject* parent, const char* name
     return image;
 }
 
+Engine::Image* ScreenWidgets::Disc(Engine::GameObject* parent, const char* name, glm::vec2 position,
+                                   float diameter, const Engine::Color& color) {
+    Engine::Image* disc =
+        Panel(parent, name, nullptr, CENTRE, position, {diameter, diameter}, color);
+    SetSprite(disc, "Sprites/round");
+    disc->raycastTarget = false;
+    return disc;
+}
+
 Engine::Text* ScreenWidgets::Label(Engine::GameObject* parent, const char* name, std::string text,
                                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                                    int fontSize, const Engine::Color& color) {

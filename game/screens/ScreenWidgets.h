@@ -42,6 +42,10 @@ struct ScreenWidgets {
     static Engine::Image* Panel(Engine::GameObject* parent, const char* name, const char* sprite,
                                 glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                                 const Engine::Color& color);
+    /// A round sprite of `diameter` tinted `color`, centred at `position` from the parent's
+    /// centre; does not catch touches.
+    static Engine::Image* Disc(Engine::GameObject* parent, const char* name, glm::vec2 position,
+                               float diameter, const Engine::Color& color);
     /// A centred label in the bold font.
     static Engine::Text* Label(Engine::GameObject* parent, const char* name, std::string text,
                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size, int fontSize,

@@ -18,6 +18,8 @@ public:
     /// Progress from which the level counts as done and the end marker lights up.
     static constexpr float DONE = 0.99f;
     static constexpr float FADE_TIME = 0.5f;
+    /// Distance of the bar's centre below the top of the screen, in canvas units.
+    static constexpr float TOP_OFFSET = 190.0f;
 
     Engine::Ref<Engine::Text> leftText;
     Engine::Ref<Engine::Text> rightText;
@@ -25,6 +27,9 @@ public:
     Engine::Ref<Engine::Image> rightImage;
     Engine::Ref<Engine::RectTransform> fillRT;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
+
+    /// Builds the bar at the top of `canvas`: a rounded track between two numbered circles.
+    static UIProgress* Create(Engine::GameObject* canvas);
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnEnable() override;

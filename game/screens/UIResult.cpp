@@ -30,6 +30,7 @@ void UIResult::VisitFields(Engine::FieldVisitor& v) {
     v.Field("canvasGroup", canvasGroup);
     v.Field("fill", fill);
     v.Field("wonDecoration", wonDecoration);
+    v.Field("rounds", rounds);
 }
 
 void UIResult::Init(const std::any& data) {
@@ -53,6 +54,11 @@ void UIResult::Init(const std::any& data) {
     SetShown(fill.Get(), !won);
     if (wonDecoration) {
         wonDecoration->SetActive(won);
+    }
+    if (RoundRow* row = rounds.Get()) {
+        // A win has already moved the profile on to the next level.
+        const int level = Profile::Instance()->Level();
+        row->Show(won ? level - 1 : level, won);
     }
 }
 

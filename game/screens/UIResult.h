@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/RoundRow.h"
 #include "game/screens/SceneBase.h"
 
 namespace Orvo {
@@ -28,6 +29,8 @@ public:
     Engine::Ref<Engine::Image> fill;
     /// Shown only after a win (the stars over the cake).
     Engine::Ref<Engine::GameObject> wonDecoration;
+    /// The levels of the box cycle with the one just played.
+    Engine::Ref<RoundRow> rounds;
     bool finished = false;
     bool won = false;
 

@@ -21,8 +21,8 @@
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Obstacle.h"
-#include "game/gameplay/ProgressBar.h"
 #include "game/gameplay/TriggerAnimator.h"
+#include "game/screens/UIProgress.h"
 #include "game/tools/PastryBag.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
@@ -57,6 +57,10 @@ protected:
     Orvo::Path* CurrentPath() const {
         return Level()->CurrentSurface() ? Level()->CurrentSurface()->CurrentPath() : nullptr;
     }
+    /// The progress bar's fill as a share of its full width.
+    static float Fill() {
+        return Game()->uiProgress->fillRT->sizeDelta.x / Orvo::UIProgress::FULL_WIDTH;
+    }
     Orvo::Obstacle* FirstObstacle() const {
         return Level()->CurrentSurface()->GetGameObject()->GetComponentInChildren<Orvo::Obstacle>(
             true);
@@ -79,7 +83,7 @@ protected:
 
 TEST_F(LevelScenarioTest, WinMovesTheProfileOnOnceAndKeepsTheKeysOfTheLevel) {
     Play(4, TwoFaceLevel());
-    Orvo::ProgressBar* bar = Game()->uiProgress.Get();
+    Orvo::UIProgress* bar = Game()->uiProgress.Get();
     ASSERT_NE(bar, nullptr);
     PressFinger();
     ASSERT_TRUE(StepUntil([&] { return InState(Game()->winState); }, 1200));
@@ -92,8 +96,13 @@ TEST_F(LevelScenarioTest, WinMovesTheProfileOnOnceAndKeepsTheKeysOfTheLevel) {
     EXPECT_EQ(Orvo::Profile::Instance()->KeyAmount(), 2);
     EXPECT_EQ(Orvo::Statistics::Instance()->KeyCount(), 2);
     EXPECT_EQ(screens.results, std::vector<bool>{true});
-    EXPECT_FLOAT_EQ(bar->Progress(), 1.0f);
-    EXPECT_FALSE(bar->IsShown());
+    // The finished level lights the end marker; the fill stays where the last step left it.
+    EXPECT_EQ(bar->rightImage->color, bar->fillImage->color);
+    EXPECT_GT(Fill(), 0.9f);
+    EXPECT_LT(Fill(), Orvo::UIProgress::DONE);
+    // The bar faded out and switched off.
+    EXPECT_EQ(bar->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(bar->GetGameObject()->activeSelf());
     // Dot 3 (the fourth level of the box cycle) turns from "to do" to "done".
     Engine::Transform* dot = Game()->boxProgressDots->GetChild(3);
     EXPECT_FALSE(dot->GetChild(0)->GetGameObject()->activeSelf());
@@ -222,17 +231,16 @@ TEST_F(LevelScenarioTest, FacesWithoutPathsArePassedOverInTheSameFrame) {
 
 TEST_F(LevelScenarioTest, ProgressBarShowsFinishedPlusCurrentOverTotal) {
     Play(1, TwoFaceLevel());
-    Orvo::ProgressBar* bar = Game()->uiProgress.Get();
     const float first = Surface(0)->TotalLength();
     const float total = first + Surface(1)->TotalLength();
     EXPECT_FLOAT_EQ(Game()->TotalLength(), total);
 
     DrawTo(0.6f);
-    EXPECT_FLOAT_EQ(bar->Progress(), CurrentPath()->GetTraveledDistance() / total);
+    EXPECT_FLOAT_EQ(Fill(), CurrentPath()->GetTraveledDistance() / total);
     PressFinger();
     ASSERT_TRUE(StepUntil([&] { return Level()->SurfaceIndex() == 1; }, 600));
     // At the moment a path ends the bar shows the finished total exactly.
-    EXPECT_FLOAT_EQ(bar->Progress(), first / total);
+    EXPECT_FLOAT_EQ(Fill(), first / total);
     EXPECT_FLOAT_EQ(Game()->FinishedLength(), first);
     EXPECT_EQ(Game()->CurrentPathLength(), 0.0f);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/data/Profile.h"
 #include "game/screens/LoadingShield.h"
+#include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -120,6 +122,75 @@ TEST_F(ResultScreenTest, OtherwiseTheNextLevelLoadsBehindACoverAndASecondTapDoes
     EXPECT_FALSE(IsOpen(SceneID::Result));
     EXPECT_FALSE(level);  // the level was destroyed and built anew
     EXPECT_TRUE(IsOpen(SceneID::Gameplay));
+}
+
+TEST_F(ResultScreenTest, RoundsShowTheBoxCycleWithTheLevelJustPlayed) {
+    // What each of the six items shows once its animation has ended.
+    enum class Shown { Plain, WonBefore, Won, Lost, Next };
+    struct Case {
+        int profileLevel;  // after the level: a win has already moved it on
+        bool won;
+        Shown items[Orvo::RoundRow::ROUNDS];
+        const char* names[Orvo::RoundRow::ROUNDS];
+    };
+    const Case cases[] = {
+        {4,
+         true,
+         {Shown::WonBefore, Shown::WonBefore, Shown::Won, Shown::Next, Shown::Plain, Shown::Plain},
+         {"1", "2", "WIN", "4", "5", "6"}},
+        {3,
+         false,
+         {Shown::WonBefore, Shown::WonBefore, Shown::Lost, Shown::Plain, Shown::Plain,
+          Shown::Plain},
+         {"1", "2", "FAIL", "4", "5", "6"}},
+        {7,
+         true,
+         {Shown::WonBefore, Shown::WonBefore, Shown::WonBefore, Shown::WonBefore, Shown::WonBefore,
+          Shown::Won},
+         {"1", "2", "3", "4", "5", "WIN"}},
+        {7,
+         false,
+         {Shown::Lost, Shown::Plain, Shown::Plain, Shown::Plain, Shown::Plain, Shown::Plain},
+         {"FAIL", "8", "9", "10", "11", "12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profileLevel << (c.won ? " won" : " lost"));
+        Orvo::Profile::Instance()->SetLevel(c.profileLevel);
+        Orvo::UIResult* result = OpenResult(c.won);
+        StepSeconds(1.5f);
+        const auto& items = result->rounds->items;
+        ASSERT_EQ(items.size(), static_cast<size_t>(Orvo::RoundRow::ROUNDS));
+        for (size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Orvo::RoundItemView& item = *items[i];
+            const Shown s = c.items[i];
+            const bool framed = s != Shown::Plain;
+            const bool checked = s == Shown::WonBefore || s == Shown::Won || s == Shown::Lost;
+            EXPECT_EQ(item.nameText->GetText(), c.names[i]);
+            EXPECT_EQ(item.frameRT->GetTransform()->localScale.x, framed ? 1.0f : 0.0f);
+            EXPECT_EQ(item.checkRT->GetTransform()->localScale.x, checked ? 1.0f : 0.0f);
+            if (item.lineImage) {
+                const bool full = s == Shown::WonBefore || s == Shown::Won;
+                EXPECT_EQ(item.lineImage->fillAmount, full ? 1.0f : 0.0f);
+            }
+            if (!framed) {
+                continue;  // folded away: what lies inside the frame does not show
+            }
+            const bool win = s == Shown::WonBefore || s == Shown::Won;
+            EXPECT_EQ(item.checkOn->activeSelf(), win);
+            EXPECT_EQ(item.winObject->activeSelf(), win);
+            EXPECT_EQ(item.checkOff->activeSelf(), s == Shown::Lost);
+            EXPECT_EQ(item.loseObject->activeSelf(), s == Shown::Lost);
+            EXPECT_EQ(item.nextObject->GetGameObject()->activeSelf(), s == Shown::Next);
+            if (s == Shown::Next) {
+                EXPECT_EQ(item.nextObject->color, Engine::Color(1, 1, 1, 1));
+            }
+            const bool played = s == Shown::Won || s == Shown::Lost;
+            EXPECT_FLOAT_EQ(item.nameText->GetTransform()->localScale.x, played ? 1.15f : 1.0f);
+        }
+        manager->CloseScene(SceneID::Result);
+        StepSeconds(0.3f);
+    }
 }
 
 }  // namespace
