@@ -149,34 +149,35 @@ void BuildResult(Engine::Scene&) {
     result->fill = W::Panel(go, "fill", nullptr, CENTRE, {0, 0}, {0, 0}, GLOOM);
     result->fill->GetComponent<Engine::RectTransform>()->Stretch();
 
+    // The card keeps to the top and the buttons to the bottom, so the finished cake turning in
+    // the middle stays in view.
     GameObject* card =
-        Go(W::Panel(go, "card", "Sprites/panel", CENTRE, {0, 0}, {CARD_WIDTH, 900}, W::WHITE));
+        Go(W::Panel(go, "card", "Sprites/panel", CENTRE, {0, 600}, {CARD_WIDTH, 540}, W::WHITE));
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
     result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
 
-    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 110}, {300, 300});
-    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 280}, {600, 200}));
+    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 40}, {600, 200}));
     const glm::vec3 stars[3] = {{-190, -10, 130}, {0, 20, 160}, {190, -10, 130}};
     for (const glm::vec3& s : stars) {
         W::Icon(result->wonDecoration.Get(), "star", "Sprites/star", CENTRE, {s.x, s.y},
                 {s.z, s.z});
     }
 
-    result->rounds = RoundRow::Create(card, {0, -110});
+    result->rounds = RoundRow::Create(card, {0, -150});
 
     result->nextButton =
-        W::TextButton(card, "next", "CONTINUE", CENTRE, {0, -290}, {580, 160}, W::MINT);
+        W::TextButton(go, "next", "CONTINUE", CENTRE, {0, -780}, {580, 160}, W::MINT);
     OnClick(result->nextButton.Get(), result, &UIResult::Next);
     result->restartButton =
-        W::TextButton(card, "restart", "TRY AGAIN", CENTRE, {0, -290}, {580, 160}, W::BUTTER);
+        W::TextButton(go, "restart", "TRY AGAIN", CENTRE, {0, -780}, {580, 160}, W::BUTTER);
     OnClick(result->restartButton.Get(), result, &UIResult::Next);
 
-    GameObject* loading = Go(W::Rect(card, "loading", CENTRE, {0, -250}, {120, 120}));
+    GameObject* loading = Go(W::Rect(go, "loading", CENTRE, {0, -740}, {120, 120}));
     Spin(W::Icon(loading, "spinner", "Sprites/spinner", CENTRE, {0, 0}, {120, 120}));
     result->loadingGO = loading;
     result->nextLevelText =
-        W::Label(card, "nextLevel", "", CENTRE, {0, -360}, {600, 80}, 46, W::COCOA);
+        W::Label(go, "nextLevel", "", CENTRE, {0, -850}, {600, 80}, 46, W::WHITE);
 }
 
 // ---------------------------------------------------------------------------------------------

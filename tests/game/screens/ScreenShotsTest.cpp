@@ -102,13 +102,13 @@ TEST_F(ScreenShotsTest, ResultScreenAfterAWinAndAfterALoss) {
     manager->OpenScene(SceneID::Result, true);
     StepSeconds(1.0f);
     const Engine::Texture won = Shoot(*display, "result-won");
-    EXPECT_TRUE(Near(At(won, 540, 960 + 290), Orvo::ScreenWidgets::MINT, 0.15f));  // next
+    EXPECT_TRUE(Near(At(won, 540, 960 + 780), Orvo::ScreenWidgets::MINT, 0.15f));  // next
     manager->CloseScene(SceneID::Result);
     StepSeconds(0.5f);
     manager->OpenScene(SceneID::Result, false);
     StepSeconds(1.0f);
     const Engine::Texture lost = Shoot(*display, "result-lost");
-    EXPECT_TRUE(Near(At(lost, 540, 960 + 290), Orvo::ScreenWidgets::BUTTER, 0.15f));  // retry
+    EXPECT_TRUE(Near(At(lost, 540, 960 + 780), Orvo::ScreenWidgets::BUTTER, 0.15f));  // retry
     EXPECT_EQ(Screen<Orvo::UIResult>(SceneID::Result)->resultText->GetText(), "OOPS!");
 }
 
