@@ -117,8 +117,7 @@ void GameplayScene::CaptureIfAsked() {
     resHeight = eye->GetPixelHeight();
     Engine::Texture image(resWidth, resHeight);
     if (!Capture()(*eye, image)) {
-        Engine::Log::Warning("SCREENS: screenshot: the camera could not be rendered");
-        return;
+        return;  // the renderer has logged why
     }
     // The folder is the developer's; make it where it is missing.
     std::error_code ec;
