@@ -20,6 +20,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/AutoPlayer.h"
+#include "game/screens/GameplayScene.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     }
 
     Engine::Runtime runtime(cmd.runtime);
+    Orvo::GameplayScene::SetCameraCapture([&](Engine::Camera& camera, Engine::Texture& out) {
+        return display->CaptureCamera(runtime.Scenes(), camera, out);
+    });
     runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     RunFrames(runtime, *display, cmd);
     const bool shotFailed = !cmd.screenshot.empty() && !display->SaveScreenshot(cmd.screenshot);

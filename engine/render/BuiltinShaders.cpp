@@ -64,9 +64,46 @@ uniform float _OneMinusShadowStrength;
 uniform float _ShadowStrength;
 #endif
 
-// nl: cosine between the surface normal and the direction to the light.
-float ShadowAttenuation(vec3 worldPos, float nl) {
+#ifdef SHADOWS_DEPTH
+// 1 where the receiver at shadow-map point p is nearer the light than what the texel holds.
+float ShadowLit(vec2 texel, float depth) {
+    return depth > texture(_ShadowTex, texel).r ? 0.0 : 1.0;
+}
+
+// Bilinear-weighted compares over a 2 × 2 texel box (nine taps): shadow edges fade over about
+// two texels instead of stepping texel by texel across curved faces.
+float ShadowPcf(vec3 p, vec2 size) {
+    vec2 uv = p.xy * size - 0.5;
+    vec2 base = floor(uv);
+    vec2 f = uv - base;
+    vec3 wx = vec3(1.0 - f.x, 1.0, f.x);
+    vec3 wy = vec3(1.0 - f.y, 1.0, f.y);
+    float sum = 0.0;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            vec2 texel = (base + vec2(float(x), float(y)) - 0.5) / size;
+            sum += wx[x] * wy[y] * ShadowLit(texel, p.z);
+        }
+    }
+    return sum / 4.0;
+}
+#endif
+
+// n: the surface normal (unit, towards the viewer's side); nl: its cosine with the light.
+float ShadowAttenuation(vec3 worldPos, vec3 n, float nl) {
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
+#ifdef SHADOWS_DEPTH
+    // World units per shadow texel and depth per world unit, read off the light's matrix.
+    vec2 size = vec2(textureSize(_ShadowTex, 0));
+    float texelWorld = 1.0 / (length(vec3(_ShadowMatrix[0][0], _ShadowMatrix[1][0],
+                                          _ShadowMatrix[2][0])) * size.x);
+    float depthPerWorld = length(vec3(_ShadowMatrix[0][2], _ShadowMatrix[1][2],
+                                      _ShadowMatrix[2][2]));
+    float cosine = clamp(nl, 0.0, 1.0);
+    // Normal offset: look the receiver up a little off its surface, more where the light
+    // grazes, so a curved face does not compare against its own texels.
+    worldPos += n * texelWorld * (0.5 + 1.5 * (1.0 - cosine));
+#endif
     vec4 c = _ShadowMatrix * vec4(worldPos, 1.0);
     if (c.w <= 0.0) {
         return 1.0;
@@ -76,10 +113,12 @@ float ShadowAttenuation(vec3 worldPos, float nl) {
         return 1.0;
     }
 #ifdef SHADOWS_DEPTH
-    // Grazing surfaces need more bias; faces turned from the light lie in their own shadow
-    // (without that, depth precision paints them with stripes).
-    float bias = _ShadowBias * (1.0 + 4.0 * (1.0 - clamp(nl, 0.0, 1.0)));
-    float shadow = p.z - bias > texture(_ShadowTex, p.xy).r ? _OneMinusShadowStrength : 1.0;
+    // Slope-scaled bias: a face tilted from the light changes depth by tan(angle) texels per
+    // texel, over the two-texel reach of the filter.
+    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 0.05), 8.0);
+    p.z -= _ShadowBias + 2.0 * slope * texelWorld * depthPerWorld;
+    float shadow = mix(_OneMinusShadowStrength, 1.0, ShadowPcf(p, size));
+    // Faces turned from the light lie in their own shadow.
     shadow = mix(_OneMinusShadowStrength, shadow, smoothstep(0.0, 0.15, nl));
 #else
     float shadow = 1.0 - _ShadowStrength * texture(_ShadowTex, p.xy).r;
@@ -103,7 +142,7 @@ vec3 Shade(vec3 albedo) {
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), max(_Glossiness, 1.0)) * smoothstep(0.0, 0.2, nl);
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
     vec3 lit = albedo * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _SpecColor.rgb * _LightColor.rgb * specular;
-    return lit * ShadowAttenuation(vWorldPos, nl) + _RimColor.rgb * rim;
+    return lit * ShadowAttenuation(vWorldPos, n, nl) + _RimColor.rgb * rim;
 }
 )";
 

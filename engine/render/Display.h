@@ -47,6 +47,10 @@ public:
     void Present();
     /// Writes the last rendered frame, at the drawable's pixel size, as a PNG file.
     bool SaveScreenshot(const std::string& path);
+    /// Renders `camera` alone off-screen at `out`'s size into `out` (see Renderer).
+    bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) {
+        return renderer->CaptureCamera(runtime, camera, out);
+    }
 
     Renderer& GetRenderer() { return *renderer; }
     DisplayMode GetMode() const { return mode; }

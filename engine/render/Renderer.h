@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Counters of the renderer; the allocation counts only ever grow.
 struct RenderStats {
     /// GPU buffer storage (re)allocations since start-up.
@@ -35,6 +37,10 @@ public:
     virtual glm::ivec2 GetSize() const = 0;
     /// Copies the last rendered frame (RGBA, rows bottom to top); false when there is none.
     virtual bool ReadPixels(Texture& out) = 0;
+    /// Renders `camera` alone into a new target of `out`'s size (24-bit depth), reads it into
+    /// `out` (RGBA, rows bottom to top), points the camera back and frees the target; false
+    /// with one error line when it cannot.
+    virtual bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) = 0;
     /// Blocks until the GPU has finished every command (benchmarks).
     virtual void Finish() {}
 

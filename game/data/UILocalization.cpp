@@ -18,7 +18,8 @@ void UILocalization::OnEnable() {
 }
 
 void UILocalization::OnDisable() {
-    if (EventManager* bus = EventManager::Instance()) {
+    // Only leaves a bus that exists; Instance would warn once the quit has shut it down.
+    if (EventManager* bus = EventManager::Existing()) {
         bus->Unsubscribe(EventType::OnChangeLanguage, this, &UILocalization::Set);
     }
 }

@@ -23,6 +23,9 @@ class Singleton : public Engine::Component {
 public:
     /// The service; nullptr once the type is shutting down.
     static T* Instance();
+    /// The stored service, never found, created or warned about: nullptr when there is none
+    /// yet or the type is shutting down (for callers that only let go of it).
+    static T* Existing();
 
     void OnApplicationQuit() final { MarkShuttingDown(); }
     void OnDestroy() final { MarkShuttingDown(); }
@@ -64,6 +67,15 @@ T* Singleton<T>::Instance() {
             runtime.DontDestroyOnLoad(object);
         }
     }
+    return m_Instance.Get();
+}
+
+template <class T>
+T* Singleton<T>::Existing() {
+    if (m_ShuttingDown) {
+        return nullptr;
+    }
+    std::lock_guard lock(m_Lock);
     return m_Instance.Get();
 }
 

@@ -20,6 +20,7 @@
 #include "game/gameplay/KeyGroup.h"
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/ShadowCaster.h"
+#include "game/screens/GameplayScene.h"
 #include "game/screens/SceneBase.h"
 #include "game/screens/ScreenLayers.h"
 #include "game/screens/ScreenWidgets.h"
@@ -224,9 +225,12 @@ void MakeWinFx(Gameplay& gameplay, GameObject* root) {
 void GameplaySceneBuilder::Build(Engine::Scene&) {
     // One root: the scene manager adopts the screen controller's object and drops the rest.
     GameObject* root = CreateGameObject(SCENE_NAME);
-    root->AddComponent<Scene>()->aliveAfterClose = false;
+    auto* scene = root->AddComponent<GameplayScene>();
+    scene->aliveAfterClose = false;
     auto* gameplay = root->AddComponent<Gameplay>();
+    scene->gameplay = gameplay;
     MakeRig(*gameplay, root);
+    scene->camera = gameplay->GetCamera();
     MakeLight(*gameplay, root);
     MakeTable(*gameplay, root);
     MakeBag(*gameplay, root);

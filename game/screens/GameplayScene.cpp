@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
@@ -13,6 +14,8 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/RoutineWaits.h"
 #include "game/data/Profile.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/Level.h"
 #include "game/screens/AdsLink.h"
 #include "game/screens/SceneManager.h"
 #include "game/services/Analytics.h"
@@ -25,19 +28,17 @@ GameplayScene::CameraCapture& Capture() {
     return capture;
 }
 
-std::function<std::string()>& LevelNameSource() {
-    static std::function<std::string()> source;
-    return source;
+// The level object bears the level asset's name.
+std::string CurrentLevelName() {
+    const Gameplay* gameplay = Gameplay::Instance();
+    const Level* level = gameplay ? gameplay->GetLevel() : nullptr;
+    return level ? level->GetGameObject()->GetName() : std::string("Level");
 }
 
 }  // namespace
 
 void GameplayScene::SetCameraCapture(CameraCapture capture) {
     Capture() = std::move(capture);
-}
-
-void GameplayScene::SetLevelNameSource(std::function<std::string()> source) {
-    LevelNameSource() = std::move(source);
 }
 
 void GameplayScene::VisitFields(Engine::FieldVisitor& v) {
@@ -116,13 +117,16 @@ void GameplayScene::CaptureIfAsked() {
     resHeight = eye->GetPixelHeight();
     Engine::Texture image(resWidth, resHeight);
     if (!Capture()(*eye, image)) {
-        Engine::Log::Warning("SCREENS: screenshot: the camera could not be rendered");
-        return;
+        return;  // the renderer has logged why
     }
-    const std::string level = LevelNameSource() ? LevelNameSource()() : std::string("Level");
+    // The folder is the developer's; make it where it is missing.
     std::error_code ec;
     std::filesystem::create_directories("Preview", ec);
-    if (Engine::PngFile::Write("Preview/" + level + ".png", image)) {
+    if (ec) {
+        Engine::Log::Error("SCREENS: screenshot: cannot make the folder Preview: {}", ec.message());
+        return;
+    }
+    if (Engine::PngFile::Write("Preview/" + CurrentLevelName() + ".png", image)) {
         Engine::Log::Info("Took screenshot");
     }
 }

@@ -42,10 +42,8 @@ public:
     /// "{data}/screenshots/screen_{w}x{h}_{local time}.png".
     static std::string ScreenShotName(int width, int height);
 
-    /// Installs how a camera is rendered off-screen (the renderer's side).
+    /// Installs how a camera is rendered off-screen (the app and tests, next to the display).
     static void SetCameraCapture(CameraCapture capture);
-    /// The level object's name, for the preview file (the gameplay side installs it).
-    static void SetLevelNameSource(std::function<std::string()> source);
 
 private:
     Engine::Routine WatchScreenshotKey();

@@ -80,7 +80,8 @@ void UIGlobal::OnEnable() {
 }
 
 void UIGlobal::OnDisable() {
-    if (EventManager* bus = EventManager::Instance()) {
+    // Only leaves a bus that exists; Instance would warn once the quit has shut it down.
+    if (EventManager* bus = EventManager::Existing()) {
         bus->Unsubscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
         bus->Unsubscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
     }

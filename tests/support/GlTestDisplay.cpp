@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderRegistration.h"
+#include "game/screens/GameplayScene.h"
 
 extern char** environ;
 
@@ -103,6 +104,12 @@ std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) 
     auto display = Engine::Display::Create(options);
     if (display) {
         PinGraphicsDrivers();
+        // The gameplay scene's F9 preview renders through whichever display is open.
+        Orvo::GameplayScene::SetCameraCapture([](Engine::Camera& camera, Engine::Texture& out) {
+            Engine::Display* open = GetState().display.get();
+            return open && Engine::SceneRuntime::HasCurrent() &&
+                   open->CaptureCamera(Engine::SceneRuntime::Current(), camera, out);
+        });
     }
     return display;
 }

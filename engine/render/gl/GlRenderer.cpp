@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -295,6 +297,36 @@ bool GlRenderer::ReadPixels(Texture& out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     out.MarkChanged();
     return true;
+}
+
+bool GlRenderer::CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) {
+    if (out.width <= 0 || out.height <= 0) {
+        Log::Error("RENDER: cannot picture a camera at {}x{}", out.width, out.height);
+        return false;
+    }
+    auto target = std::make_shared<RenderTexture>(out.width, out.height, 24, TextureFormat::RGBA8);
+    target->name = "camera capture";
+    const GLuint framebuffer = GlTexture::Framebuffer(*target, stats);
+    if (!framebuffer) {
+        return false;  // reported by GlTexture
+    }
+    // Gathered afresh: objects may have gone since the last frame.
+    world.Gather(runtime);
+    Light::PublishGlobals(world.MainLight());
+    state = State{};
+    glFrontFace(GL_CW);
+    std::shared_ptr<RenderTexture> previous = std::exchange(camera.targetTexture, target);
+    RenderCamera(camera);
+    camera.targetTexture = std::move(previous);
+
+    out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    out.MarkChanged();
+    return true;  // the target's GPU side goes with its last reference, here
 }
 
 void GlRenderer::Present(glm::ivec2 windowPixels) {

@@ -36,6 +36,7 @@ public:
     void SetSize(glm::ivec2 pixels) override;
     glm::ivec2 GetSize() const override { return size; }
     bool ReadPixels(Texture& out) override;
+    bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) override;
     void Finish() override { glFinish(); }
     /// Copies the last frame to the default framebuffer of `windowPixels`.
     void Present(glm::ivec2 windowPixels);

@@ -31,4 +31,9 @@ bool NullRenderer::ReadPixels(Texture&) {
     return false;
 }
 
+bool NullRenderer::CaptureCamera(const SceneRuntime&, Camera&, Texture&) {
+    Log::Error("RENDER: no camera picture, the headless renderer draws nothing");
+    return false;
+}
+
 }  // namespace Engine

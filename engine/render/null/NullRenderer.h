@@ -17,6 +17,8 @@ public:
     glm::ivec2 GetSize() const override { return size; }
     /// There are no pixels: false with one error line.
     bool ReadPixels(Texture& out) override;
+    /// There are no pixels: false with one error line.
+    bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) override;
 
 private:
     glm::ivec2 size;

@@ -15,64 +15,28 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
+#include "tests/support/ClipFolder.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A mono 16-bit WAV of a rising ramp, `seconds` long at 22050 frames per second.
-void WriteWav(const fs::path& file, float seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t frames = static_cast<uint32_t>(std::lround(seconds * rate));
-    const uint32_t bytes = frames * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (uint32_t i = 0; i < frames; ++i) {
-        u16(static_cast<uint16_t>(static_cast<int16_t>(i % 20000)));
-    }
-}
-
 class AudioTest : public ::testing::Test {
 protected:
-    fs::path root;
-    std::string previousRoot;
+    TestSupport::ClipFolder clips;
     SceneRuntime runtime;
 
     void SetUp() override {
-        AudioDevice::UseSilentDevice();
         Time::Reset();
-        root = fs::temp_directory_path() /
-               ("frosting-audio-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(root / "Audio");
-        WriteWav(root / "Audio/quarter.wav", 0.25f);
-        WriteWav(root / "Audio/tone.wav", 1.0f);  // loses to tone.ogg (0.5 s)
+        clips.WriteWav("quarter", 0.25f);
+        clips.WriteWav("tone", 1.0f);  // loses to tone.ogg (0.5 s)
         fs::copy_file(fs::path(FROSTING_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg",
-                      root / "Audio/tone.ogg");
-        std::ofstream(root / "Audio/broken.wav") << "RIFF not really a sound";
-        previousRoot = Resources::Root();
-        Resources::SetRoot(root.string());
+                      clips.Audio() / "tone.ogg");
+        std::ofstream(clips.Audio() / "broken.wav") << "RIFF not really a sound";
         runtime.CreateScene("Audio");
     }
-    void TearDown() override {
-        Resources::SetRoot(previousRoot);
-        fs::remove_all(root);
-        Time::Reset();
-    }
+    void TearDown() override { Time::Reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

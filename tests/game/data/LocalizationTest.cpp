@@ -144,6 +144,18 @@ TEST_F(LocalizationTest, LabelsTakeTheirTextWhenActiveAndOnLanguageChanges) {
     EXPECT_EQ(untouched->GetText(), "unchanged");
 }
 
+TEST_F(LocalizationTest, ALabelLeavingAtQuitLogsNothing) {
+    WithDevice("English");
+    Engine::GameObject* object = runtime.CreateObject("Label");
+    AddLabel(object);
+    object->AddComponent<Orvo::UILocalization>()->key = "play";
+    runtime.Quit();
+
+    Engine::LogCapture log;
+    object->SetActive(false);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
 TEST_F(LocalizationTest, ALabelSetByHandIsTheOneFilled) {
     WithDevice("English");
     Engine::GameObject* button = runtime.CreateObject("Button");

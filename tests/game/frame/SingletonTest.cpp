@@ -75,6 +75,19 @@ TEST_F(SingletonTest, AfterQuitReturnsNothingAndWarnsOnEveryRead) {
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
+TEST_F(SingletonTest, ExistingNeitherFindsNorCreatesNorWarns) {
+    runtime.CreateObject("Placed")->AddComponent<ProbeService>();
+    EXPECT_EQ(ProbeService::Existing(), nullptr) << "only a stored instance counts";
+    EXPECT_EQ(CountProbes(runtime), 1u);
+    ProbeService* stored = ProbeService::Instance();
+    EXPECT_EQ(ProbeService::Existing(), stored);
+
+    runtime.Quit();
+    Engine::LogCapture log;
+    EXPECT_EQ(ProbeService::Existing(), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(SingletonTest, ShuttingDownOneTypeLeavesOthersAlone) {
     ProbeService* probe = ProbeService::Instance();
     OtherProbeService* other = OtherProbeService::Instance();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -184,4 +188,54 @@ TYPED_TEST(ShadowCasterTest, ALitCubeShadowsThePlaneItStandsOn) {
     table->GetComponent<MeshRenderer>()->receiveShadows = false;
     frame = TestSupport::RenderAndRead(*display, this->scene.runtime);
     EXPECT_NEAR(brightness(frame, shadowPoint), brightness(frame, litPoint), 0.03f);
+}
+
+// Seen close up, where one shadow texel spans several pixels: the edge of a depth shadow
+// fades over a few texels rather than stepping from lit to shadowed (stepped edges are what
+// hatch a grazingly lit cake side).
+TEST(DepthShadowTest, AShadowEdgeFadesOverSeveralTexels) {
+    REQUIRE_GL_DISPLAY(display, {160, 160});
+    Orvo::ShadowCaster::depthTarget.reset();
+    TestSupport::RenderScene scene;
+    const glm::vec3 light = glm::normalize(glm::vec3(1, -1, 0));
+    scene.AddLight(light);
+    GameObject* lightCamera = scene.runtime.CreateObject("Shadow Camera");
+    lightCamera->SetActive(false);
+    lightCamera->GetTransform()->localPosition = -light * 10.0f;
+    lightCamera->GetTransform()->LookAt({0, 0, 0}, {0, 0, 1});
+    auto* camera = lightCamera->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 4;
+    camera->nearClipPlane = 1;
+    camera->farClipPlane = 20;
+    lightCamera->AddComponent<Orvo::ShadowCaster>();
+    lightCamera->SetActive(true);
+
+    auto plane = std::make_shared<Mesh>();
+    Primitives::Plane(*plane, 10, 8);
+    scene.AddMesh(plane, "Frosting/Lit Shadowed", {0, 0, 0}, Color(0.6f, 0.6f, 0.6f, 1))
+        ->GetComponent<MeshRenderer>()
+        ->castShadows = false;
+    auto cube = std::make_shared<Mesh>();
+    Primitives::Cube(*cube, 1);
+    scene.AddMesh(cube, "Frosting/Lit", {0, 1, 0});
+    // The cube's shadow covers x 0..2, z −0.5..0.5 of the table; the view looks straight down
+    // on half a unit around the shadow's edge at z = 0.5, beside the cube.
+    Camera* view = scene.AddCamera({1.75f, 5, 0.5f}, {1.75f, 0, 0.5001f}, true, 0.25f);
+
+    const Texture frame = TestSupport::RenderAndRead(*display, scene.runtime);
+    std::vector<float> column;
+    for (float z = 0.3f; z <= 0.7f; z += 0.4f / 80) {
+        const glm::vec3 p = view->WorldToScreenPoint({1.75f, 0, z});
+        column.push_back(
+            TestSupport::Brightness(frame, static_cast<int>(p.x), static_cast<int>(p.y)));
+    }
+    const float shadowed = column.front(), lit = column.back();
+    ASSERT_LT(shadowed, lit * 0.85f) << "no shadow edge in view";
+    const float margin = (lit - shadowed) * 0.1f;
+    const auto between = std::count_if(column.begin(), column.end(), [&](float b) {
+        return b > shadowed + margin && b < lit - margin;
+    });
+    // One texel is 1/64 unit, 2.5 pixels here.
+    EXPECT_GE(between, 4) << "a hard shadow edge";
 }

@@ -1,74 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "tests/support/ClipFolder.h"
 
 namespace Orvo {
 namespace {
 
-namespace fs = std::filesystem;
 using Engine::AudioSource;
-
-// A silent mono 16-bit WAV at 22050 frames per second.
-void WriteWav(const fs::path& file, float seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t bytes = static_cast<uint32_t>(std::lround(seconds * rate)) * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out << std::string(bytes, '\0');
-}
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    fs::path root;
-    std::string previousRoot;
+    TestSupport::ClipFolder clips;
     Engine::SceneRuntime runtime;
     bool sfxOn = true;
     bool musicOn = true;
 
     void SetUp() override {
-        Engine::AudioDevice::UseSilentDevice();
         Engine::Time::Reset();
-        root = fs::temp_directory_path() /
-               ("frosting-sound-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(root / "Audio");
-        WriteWav(root / "Audio/coin_collect.wav", 0.5f);
-        WriteWav(root / "Audio/success.wav", 1.0f);
-        WriteWav(root / "Audio/theme.wav", 2.0f);
-        previousRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(root.string());
+        clips.WriteWav("coin_collect", 0.5f);
+        clips.WriteWav("success", 1.0f);
+        clips.WriteWav("theme", 2.0f);
         runtime.CreateScene("Sound");
         SoundSettings::Install([this] { return sfxOn; }, [this] { return musicOn; });
     }
     void TearDown() override {
         SoundSettings::Reset();
-        Engine::Resources::SetRoot(previousRoot);
-        fs::remove_all(root);
         Engine::Time::Reset();
     }
 
@@ -138,7 +102,7 @@ TEST_F(SoundManagerTest, MissingClipIsNotRememberedAndLoadsOnceItExists) {
     SoundManager* manager = Make();
     manager->PlaySFX("equip");
     EXPECT_FALSE(manager->GetSfxPlayer()->isPlaying());
-    WriteWav(root / "Audio/equip.wav", 0.5f);
+    clips.WriteWav("equip", 0.5f);
     manager->PlaySFX("equip");
     EXPECT_TRUE(manager->GetSfxPlayer()->isPlaying());
 }
