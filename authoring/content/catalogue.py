@@ -7,7 +7,7 @@ import math
 from pathlib import Path
 
 import tips
-from materials import _hex, _lit
+from materials import _hex, _icing, _lit
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
@@ -102,13 +102,13 @@ def materials():
     for name, value in {"Cocoa": "#6B3A1F", "Pink": "#FF8FB1", "Sky": "#7CC8FF", "Lilac": "#B497E8",
                         "Gold": "#F2C14E", "Mint": "#6FD3A8"}.items():
         m["Materials/PastryBag/Band" + name] = _lit(_hex(value), 30, 0.3)
-    m["Materials/Icing/Chocolate"] = _lit([1, 1, 1], 70, 0.7, "Textures/Icing/Sheen")
-    m["Materials/Icing/Honey"] = _lit([1, 1, 1], 80, 0.8, "Textures/Icing/Sheen")
-    m["Materials/Icing/CandyStripes"] = _lit([1, 1, 1], 55, 0.5, "Textures/Icing/Stripes")
-    m["Materials/Icing/MintStripes"] = _lit([1, 1, 1], 40, 0.4, "Textures/Icing/Stripes")
-    m["Materials/Icing/Glitter"] = _lit([1, 1, 1], 90, 1.0, "Textures/Icing/Glitter", rim=0.35)
-    m["Materials/Icing/Rainbow"] = _lit([1, 1, 1], 20, 0.2, "Textures/Icing/Rainbow")
-    m["Materials/Icing/Satin"] = _lit([1, 1, 1], 45, 0.45, rim=0.25)
+    m["Materials/Icing/Chocolate"] = _icing([1, 1, 1], 70, 0.7, "Textures/Icing/Sheen")
+    m["Materials/Icing/Honey"] = _icing([1, 1, 1], 80, 0.8, "Textures/Icing/Sheen")
+    m["Materials/Icing/CandyStripes"] = _icing([1, 1, 1], 55, 0.5, "Textures/Icing/Stripes")
+    m["Materials/Icing/MintStripes"] = _icing([1, 1, 1], 40, 0.4, "Textures/Icing/Stripes")
+    m["Materials/Icing/Glitter"] = _icing([1, 1, 1], 90, 1.0, "Textures/Icing/Glitter", rim=0.35)
+    m["Materials/Icing/Rainbow"] = _icing([1, 1, 1], 20, 0.2, "Textures/Icing/Rainbow")
+    m["Materials/Icing/Satin"] = _icing([1, 1, 1], 45, 0.45, rim=0.25)
     return m
 
 

@@ -9,6 +9,13 @@ def _lit(color, gloss, specular=0.4, texture=None, rim=0.12):
     return {"shader": "Frosting/Lit Shadowed", "properties": props}
 
 
+def _icing(*args, **kwargs):
+    """An icing tube's material: lit from both sides (the brush winds its tubes inwards)."""
+    material = _lit(*args, **kwargs)
+    material["shader"] = "Frosting/Icing Shadowed"
+    return material
+
+
 def _hex(value):
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (1, 3, 5)]
 

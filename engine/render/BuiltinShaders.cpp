@@ -131,9 +131,11 @@ float ShadowAttenuation(vec3 worldPos, vec3 n, float nl) {
 
 vec3 Shade(vec3 albedo) {
     vec3 n = normalize(vNormal);
+#ifndef OUTSIDE_NORMALS
     if (!gl_FrontFacing) {
         n = -n;
     }
+#endif
     vec3 l = normalize(_LightDirection.xyz);
     vec3 v = normalize(_WorldSpaceCameraPos - vWorldPos);
     float nl = dot(n, l);
@@ -317,6 +319,16 @@ void AddLit(std::vector<std::shared_ptr<Shader>>& out, ShadowVariant v) {
     AddLightingDefaults(*lit, v);
     lit->defaults.SetVector(Id("_Color"), {1, 1, 1, 1});
     out.push_back(lit);
+
+    // Icing tubes are wound inwards. Drawn from both sides, the nearest surface is always the
+    // outside, and its stored normals already face out, whichever way its triangles turn.
+    auto icing = Make(std::string("Frosting/Icing") + ShadowSuffix(v),
+                      std::string(ShadowDefine(v)) + "#define OUTSIDE_NORMALS\n", SURFACE_VERTEX,
+                      std::string(SURFACE_LIGHTING) + LIT_FRAGMENT);
+    AddLightingDefaults(*icing, v);
+    icing->defaults.SetVector(Id("_Color"), {1, 1, 1, 1});
+    icing->cull = CullMode::Off;
+    out.push_back(icing);
 
     auto cake = Make(std::string("Frosting/Cake") + ShadowSuffix(v), ShadowDefine(v),
                      SURFACE_VERTEX, std::string(SURFACE_LIGHTING) + CAKE_FRAGMENT);

@@ -21,7 +21,6 @@
 #include "game/gameplay/TriggerAnimator.h"
 #include "game/presentation/ShadowCaster.h"
 #include "game/screens/GameplayScene.h"
-#include "game/screens/SceneBase.h"
 #include "game/screens/ScreenLayers.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/screens/UIProgress.h"

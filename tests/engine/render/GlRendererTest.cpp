@@ -84,6 +84,30 @@ TEST(GlRenderer, LitSurfacesAreBrightTowardsTheLightAndKeepTheirColour) {
     ExpectColor(frame, 2, 2, {0.1f, 0.1f, 0.1f, 1});  // background
 }
 
+TEST(GlRenderer, IcingDrawsMeshesWoundInwardsAsTheirOutside) {
+    REQUIRE_GL_DISPLAY(display, {128, 128});
+    // The brush winds its tubes inwards: the icing shader must show such a sphere exactly as a
+    // plain lit surface shows one wound the usual way.
+    auto render = [&display](const char* shader, bool woundInwards) {
+        auto sphere = MakeMesh([](Mesh& m) { Primitives::Sphere(m, 1, 48, 32); });
+        if (woundInwards) {
+            for (size_t i = 0; i + 2 < sphere->indices.size(); i += 3) {
+                std::swap(sphere->indices[i + 1], sphere->indices[i + 2]);
+            }
+        }
+        TestSupport::RenderScene scene;
+        scene.AddCamera({0, 0, -4}, {0, 0, 0});
+        scene.AddLight({1, -0.5f, 0.6f});
+        scene.AddMesh(sphere, shader, {0, 0, 0}, Color(1, 0.4f, 0.6f, 1));
+        return RenderAndRead(*display, scene.runtime);
+    };
+    const Texture outside = render("Frosting/Lit", false);
+    const Texture icing = render("Frosting/Icing", true);
+    for (const glm::ivec2 p : {glm::ivec2{40, 64}, {64, 64}, {88, 64}, {64, 40}, {64, 88}}) {
+        ExpectColor(icing, p.x, p.y, PixelAt(outside, p.x, p.y));
+    }
+}
+
 TEST(GlRenderer, CamerasDrawInDepthOrderIntoTheirRectanglesAndLayers) {
     REQUIRE_GL_DISPLAY(display, {64, 64});
     struct Case {
