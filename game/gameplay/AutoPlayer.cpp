@@ -139,8 +139,13 @@ void AutoPlayer::Update() {
         reported = false;
         tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
-        if (!SceneManager::Instance()->IsSettled()) {
+        const SceneManager* screens = SceneManager::Instance();
+        if (!screens->IsSettled()) {
             return;  // the home screen may still be on its way; starting now would leave it up
+        }
+        if (!screens->VisiblePopups().empty() || backDown) {
+            PressBack(!backDown);  // a prompt (the rating request) is dismissed as a player would
+            return;
         }
         if (HomeScreenOpen()) {
             SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
@@ -181,6 +186,15 @@ void AutoPlayer::Steer() {
 bool AutoPlayer::HomeScreenOpen() {
     const SceneBase* home = SceneManager::Instance()->GetLoadedScene(SceneID::Home);
     return home && home->GetGameObject()->activeInHierarchy();
+}
+
+void AutoPlayer::PressBack(bool down) {
+    backDown = down;
+    if (down) {
+        Engine::Input::PressKey(Engine::Key::Back);
+    } else {
+        Engine::Input::ReleaseKey(Engine::Key::Back);
+    }
 }
 
 void AutoPlayer::SetFinger(bool down) {

@@ -70,6 +70,7 @@ private:
     void Steer();
     /// True while the home screen lies over the level, waiting for a tap.
     static bool HomeScreenOpen();
+    void PressBack(bool down);
     /// Whether moving on is safer than waiting, given the obstacles' seen motion.
     bool ShouldHold(const Path& path);
     glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
@@ -80,6 +81,7 @@ private:
     int finishedLevels = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
+    bool backDown = false;
     int64_t pressedAt = 0;
     bool reported = false;
     float resultShownAt = 0;

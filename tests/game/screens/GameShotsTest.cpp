@@ -1,6 +1,7 @@
-// The whole game drawn off-screen, started as the application starts it: the gameplay HUD over
-// a level in play, the home screen over the level, and the result screen with its rounds.
-// With FROSTING_WRITE_SCREENSHOTS set, the pictures are written to docs/.
+// The whole game, started as the application starts it: drawn off-screen, the gameplay HUD over
+// a level in play, the home screen over the level and the result screen with its rounds (with
+// FROSTING_WRITE_SCREENSHOTS set, the pictures are written to docs/); and the autoplay bot
+// getting through the screens a player meets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
@@ -16,10 +18,13 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/GameTypes.h"
+#include "game/data/Config.h"
 #include "game/data/Profile.h"
+#include "game/data/Statistics.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/AssetManager.h"
+#include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/Level.h"
@@ -185,6 +190,25 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     EXPECT_EQ(played->nameText->GetText(), "WIN");
     EXPECT_FALSE(bar->GetGameObject()->activeSelf());
     EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
+}
+
+TEST_F(GameShotsTest, TheBotDismissesTheRatingRequestAndPlaysOn) {
+    // The home screen of this level asks for a rating once; the bot closes the prompt as a
+    // player would instead of waiting under it for good.
+    const int level = 20;  // the configuration's default GamesForRating
+    Start(level);
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+    runtime->Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 1;
+    std::vector<Orvo::AutoPlayResult> results;
+    bot->onLevel = [&results](const Orvo::AutoPlayResult& r) { results.push_back(r); };
+    ASSERT_TRUE(StepUntil([bot] { return bot->Done(); }, 8000));
+    EXPECT_EQ(Orvo::Config::Instance()->GamesForRating(), level);
+    EXPECT_TRUE(Orvo::Statistics::Instance()->RatingRequestShown());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].level, level);
+    EXPECT_TRUE(results[0].won);
 }
 
 }  // namespace
