@@ -17,7 +17,6 @@
 #include "game/gameplay/AssetManager.h"
 #include "game/gameplay/Cake.h"
 #include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/Level.h"
 #include "game/gameplay/Path.h"
 #include "game/tools/Brush.h"
 #include "game/tools/Drawing.h"

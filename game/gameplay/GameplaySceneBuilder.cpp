@@ -34,7 +34,6 @@ using Engine::CreateGameObject;
 using Engine::GameObject;
 using W = ScreenWidgets;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float DOT = 84;
 constexpr float DOT_SPACING = 118;
 constexpr float SLOT = 100;
@@ -134,15 +133,15 @@ void MakeBoxProgress(Gameplay& gameplay, GameObject* hud) {
     gameplay.boxProgressDots = dots->GetTransform();
     for (int i = 0; i < Gameplay::BOX_DOTS; ++i) {
         const float x = (static_cast<float>(i) - (Gameplay::BOX_DOTS - 1) * 0.5f) * DOT_SPACING;
-        GameObject* dot = W::Rect(dots, "Dot", CENTRE, {x, 4}, {DOT, DOT})->GetGameObject();
+        GameObject* dot = W::Rect(dots, "Dot", W::CENTRE, {x, 4}, {DOT, DOT})->GetGameObject();
         dot->SetName("Dot" + std::to_string(i));
         // Children in this order: to do, done, current. The current mark is a ring around
         // the dot, so that it frames the level both before and after its win.
         W::Disc(dot, DOT_MARKS[0], {0, 0}, DOT * 0.8f, TODO_GREY);
         GameObject* done = W::Disc(dot, DOT_MARKS[1], {0, 0}, DOT, W::MINT)->GetGameObject();
-        W::Icon(done, "check", "Sprites/check", CENTRE, {0, 4}, {DOT * 0.6f, DOT * 0.6f});
+        W::Icon(done, "check", "Sprites/check", W::CENTRE, {0, 4}, {DOT * 0.6f, DOT * 0.6f});
         Engine::Image* ring =
-            W::Icon(dot, DOT_MARKS[2], "Sprites/ring", CENTRE, {0, 2}, {DOT + 20, DOT + 20});
+            W::Icon(dot, DOT_MARKS[2], "Sprites/ring", W::CENTRE, {0, 2}, {DOT + 20, DOT + 20});
         ring->color = W::PINK;
     }
 }
@@ -156,16 +155,16 @@ void MakeKeyGroup(Gameplay& gameplay, GameObject* hud) {
     group->cam = gameplay.camera;
     for (int i = 0; i < KeyGroup::SLOT_COUNT; ++i) {
         const float x = static_cast<float>(i - 1) * SLOT_SPACING;
-        GameObject* slot = W::Rect(keys, "Slot", CENTRE, {x, 0}, {SLOT, SLOT})->GetGameObject();
+        GameObject* slot = W::Rect(keys, "Slot", W::CENTRE, {x, 0}, {SLOT, SLOT})->GetGameObject();
         slot->SetName("Slot" + std::to_string(i));
         W::Disc(slot, "back", {0, 0}, SLOT, Engine::Color(1, 1, 1, 0.8f));
         const glm::vec2 key{SLOT * 0.72f, SLOT * 0.72f};
         // One child per state, named after its trigger; a lit key glows on a butter disc.
         GameObject* collect =
             W::Disc(slot, SLOT_STATES[0], {0, 0}, SLOT * 0.86f, W::BUTTER)->GetGameObject();
-        W::Icon(collect, "key", "Sprites/key", CENTRE, {0, 0}, key);
-        W::Icon(slot, SLOT_STATES[1], "Sprites/key", CENTRE, {0, 0}, key);
-        W::Icon(slot, SLOT_STATES[2], "Sprites/key", CENTRE, {0, 0}, key)->color = EMPTY_KEY;
+        W::Icon(collect, "key", "Sprites/key", W::CENTRE, {0, 0}, key);
+        W::Icon(slot, SLOT_STATES[1], "Sprites/key", W::CENTRE, {0, 0}, key);
+        W::Icon(slot, SLOT_STATES[2], "Sprites/key", W::CENTRE, {0, 0}, key)->color = EMPTY_KEY;
         auto* animator = slot->AddComponent<TriggerAnimator>();
         animator->states.assign(std::begin(SLOT_STATES), std::end(SLOT_STATES));
         animator->SetTrigger("empty");

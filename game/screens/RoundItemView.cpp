@@ -10,17 +10,10 @@ namespace {
 
 using W = ScreenWidgets;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float FRAME = 104;
 constexpr float MARK = 84;
 constexpr float LINE_HEIGHT = 14;
 const Engine::Color LINE_BACK{0.357f, 0.227f, 0.161f, 0.18f};
-
-void SetShown(Engine::GameObject* go, bool shown) {
-    if (go) {
-        go->SetActive(shown);
-    }
-}
 
 void SetScale(Engine::RectTransform* rect, float scale) {
     if (rect) {
@@ -33,15 +26,15 @@ void SetScale(Engine::RectTransform* rect, float scale) {
 RoundItemView* RoundItemView::Create(Engine::GameObject* parent, glm::vec2 position,
                                      float lineLength) {
     Engine::GameObject* go =
-        W::Rect(parent, "RoundItemView", CENTRE, position, {FRAME, FRAME})->GetGameObject();
+        W::Rect(parent, "RoundItemView", W::CENTRE, position, {FRAME, FRAME})->GetGameObject();
     auto* item = go->AddComponent<RoundItemView>();
     if (lineLength > 0) {
         // Drawn first, so the frames lie over the line's ends.
         const glm::vec2 at{lineLength * 0.5f, 0};
         Engine::Image* back =
-            W::Panel(go, "lineBack", nullptr, CENTRE, at, {lineLength, LINE_HEIGHT}, LINE_BACK);
+            W::Panel(go, "lineBack", nullptr, W::CENTRE, at, {lineLength, LINE_HEIGHT}, LINE_BACK);
         back->raycastTarget = false;
-        Engine::Image* line = W::Panel(back->GetGameObject(), "line", nullptr, CENTRE, {0, 0},
+        Engine::Image* line = W::Panel(back->GetGameObject(), "line", nullptr, W::CENTRE, {0, 0},
                                        {lineLength, LINE_HEIGHT}, W::MINT);
         line->raycastTarget = false;
         line->type = Engine::ImageType::Filled;
@@ -53,14 +46,14 @@ RoundItemView* RoundItemView::Create(Engine::GameObject* parent, glm::vec2 posit
     item->frameRT = frame->GetComponent<Engine::RectTransform>();
     item->winObject = W::Disc(frame, "win", {0, 0}, MARK, W::MINT)->GetGameObject();
     item->loseObject = W::Disc(frame, "lose", {0, 0}, MARK, W::PINK)->GetGameObject();
-    item->nextObject = W::Icon(frame, "next", "Sprites/next", CENTRE, {0, 0}, {MARK, MARK});
-    item->checkRT = W::Rect(frame, "check", CENTRE, {0, 2}, {56, 56});
+    item->nextObject = W::Icon(frame, "next", "Sprites/next", W::CENTRE, {0, 0}, {MARK, MARK});
+    item->checkRT = W::Rect(frame, "check", W::CENTRE, {0, 2}, {56, 56});
     Engine::GameObject* check = item->checkRT->GetGameObject();
     item->checkOn =
-        W::Icon(check, "on", "Sprites/check", CENTRE, {0, 0}, {56, 56})->GetGameObject();
+        W::Icon(check, "on", "Sprites/check", W::CENTRE, {0, 0}, {56, 56})->GetGameObject();
     item->checkOff =
-        W::Icon(check, "off", "Sprites/close", CENTRE, {0, 0}, {50, 50})->GetGameObject();
-    item->nameText = W::Label(go, "name", "", CENTRE, {0, -FRAME * 0.5f - 34}, {150, 56}, 40,
+        W::Icon(check, "off", "Sprites/close", W::CENTRE, {0, 0}, {50, 50})->GetGameObject();
+    item->nameText = W::Label(go, "name", "", W::CENTRE, {0, -FRAME * 0.5f - 34}, {150, 56}, 40,
                               ScreenWidgets::COCOA);
     return item;
 }
@@ -79,11 +72,11 @@ void RoundItemView::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void RoundItemView::ShowParts(bool on, bool off, bool win, bool lose, bool next) {
-    SetShown(checkOn.Get(), on);
-    SetShown(checkOff.Get(), off);
-    SetShown(winObject.Get(), win);
-    SetShown(loseObject.Get(), lose);
-    SetShown(nextObject ? nextObject->GetGameObject() : nullptr, next);
+    W::SetShown(checkOn.Get(), on);
+    W::SetShown(checkOff.Get(), off);
+    W::SetShown(winObject.Get(), win);
+    W::SetShown(loseObject.Get(), lose);
+    W::SetShown(nextObject ? nextObject->GetGameObject() : nullptr, next);
 }
 
 void RoundItemView::SetLine(float fill) {

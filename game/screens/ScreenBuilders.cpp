@@ -26,7 +26,6 @@ using W = ScreenWidgets;
 using Engine::Color;
 using Engine::GameObject;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 TOP{0.5f, 1.0f};
 constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
@@ -73,11 +72,11 @@ void Spin(Engine::Component* icon) {
 /// its title ribbon. Returns the card.
 GameObject* DialogCard(Popup* popup, float height, const char* title, const Color& ribbon) {
     GameObject* root = Go(popup);
-    W::Panel(root, "dim", nullptr, CENTRE, {0, 0}, {0, 0}, W::DIM)
+    W::Panel(root, "dim", nullptr, W::CENTRE, {0, 0}, {0, 0}, W::DIM)
         ->GetComponent<Engine::RectTransform>()
         ->Stretch();
-    GameObject* card = Go(
-        W::Panel(root, "card", "Sprites/panel", CENTRE, {0, -20}, {CARD_WIDTH, height}, W::WHITE));
+    GameObject* card = Go(W::Panel(root, "card", "Sprites/panel", W::CENTRE, {0, -20},
+                                   {CARD_WIDTH, height}, W::WHITE));
     auto* pop = card->AddComponent<PopupPoppingAnimation>();
     pop->popup = popup;
     popup->animation = pop;
@@ -143,41 +142,41 @@ void BuildResult(Engine::Scene&) {
     GameObject* go = Go(root);
     auto* result = go->AddComponent<UIResult>();
     result->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
-    W::Panel(go, "veil", nullptr, CENTRE, {0, 0}, {0, 0}, VEIL)
+    W::Panel(go, "veil", nullptr, W::CENTRE, {0, 0}, {0, 0}, VEIL)
         ->GetComponent<Engine::RectTransform>()
         ->Stretch();
-    result->fill = W::Panel(go, "fill", nullptr, CENTRE, {0, 0}, {0, 0}, GLOOM);
+    result->fill = W::Panel(go, "fill", nullptr, W::CENTRE, {0, 0}, {0, 0}, GLOOM);
     result->fill->GetComponent<Engine::RectTransform>()->Stretch();
 
     // The card keeps to the top and the buttons to the bottom, so the finished cake turning in
     // the middle stays in view.
     GameObject* card =
-        Go(W::Panel(go, "card", "Sprites/panel", CENTRE, {0, 600}, {CARD_WIDTH, 540}, W::WHITE));
+        Go(W::Panel(go, "card", "Sprites/panel", W::CENTRE, {0, 600}, {CARD_WIDTH, 540}, W::WHITE));
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
     result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
 
-    result->wonDecoration = Go(W::Rect(card, "stars", CENTRE, {0, 40}, {600, 200}));
+    result->wonDecoration = Go(W::Rect(card, "stars", W::CENTRE, {0, 40}, {600, 200}));
     const glm::vec3 stars[3] = {{-190, -10, 130}, {0, 20, 160}, {190, -10, 130}};
     for (const glm::vec3& s : stars) {
-        W::Icon(result->wonDecoration.Get(), "star", "Sprites/star", CENTRE, {s.x, s.y},
+        W::Icon(result->wonDecoration.Get(), "star", "Sprites/star", W::CENTRE, {s.x, s.y},
                 {s.z, s.z});
     }
 
     result->rounds = RoundRow::Create(card, {0, -150});
 
     result->nextButton =
-        W::TextButton(go, "next", "CONTINUE", CENTRE, {0, -780}, {580, 160}, W::MINT);
+        W::TextButton(go, "next", "CONTINUE", W::CENTRE, {0, -780}, {580, 160}, W::MINT);
     OnClick(result->nextButton.Get(), result, &UIResult::Next);
     result->restartButton =
-        W::TextButton(go, "restart", "TRY AGAIN", CENTRE, {0, -780}, {580, 160}, W::BUTTER);
+        W::TextButton(go, "restart", "TRY AGAIN", W::CENTRE, {0, -780}, {580, 160}, W::BUTTER);
     OnClick(result->restartButton.Get(), result, &UIResult::Next);
 
-    GameObject* loading = Go(W::Rect(go, "loading", CENTRE, {0, -740}, {120, 120}));
-    Spin(W::Icon(loading, "spinner", "Sprites/spinner", CENTRE, {0, 0}, {120, 120}));
+    GameObject* loading = Go(W::Rect(go, "loading", W::CENTRE, {0, -740}, {120, 120}));
+    Spin(W::Icon(loading, "spinner", "Sprites/spinner", W::CENTRE, {0, 0}, {120, 120}));
     result->loadingGO = loading;
     result->nextLevelText =
-        W::Label(go, "nextLevel", "", CENTRE, {0, -850}, {600, 80}, 46, W::WHITE);
+        W::Label(go, "nextLevel", "", W::CENTRE, {0, -850}, {600, 80}, 46, W::WHITE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,9 +194,9 @@ void BuildGlobalUI(Engine::Scene&) {
         W::Panel(Go(strip), "pill", "Sprites/pill", TOP_RIGHT, {-200, -80}, {300, 96}, W::WHITE));
     Engine::Image* coin = W::Icon(pill, "coin", "Sprites/coin", LEFT, {4, 2}, {120, 120});
     overlay->coinAnimTarget = coin->GetComponent<Engine::RectTransform>();
-    overlay->coinTextShadow = W::Label(pill, "amountShadow", "0", CENTRE, {34, -4}, {200, 80}, 58,
-                                       Color(0.36f, 0.23f, 0.16f, 0.18f));
-    overlay->coinText = W::Label(pill, "amount", "0", CENTRE, {34, 0}, {200, 80}, 58, W::COCOA);
+    overlay->coinTextShadow = W::Label(pill, "amountShadow", "0", W::CENTRE, {34, -4}, {200, 80},
+                                       58, Color(0.36f, 0.23f, 0.16f, 0.18f));
+    overlay->coinText = W::Label(pill, "amount", "0", W::CENTRE, {34, 0}, {200, 80}, 58, W::COCOA);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,20 +205,22 @@ void BuildGlobalUI(Engine::Scene&) {
 /// One settings row: a coloured round badge, a name and an on/off switch that taps through.
 CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, float y,
                         const Color& color, Engine::Button** tap) {
-    GameObject* badge = Go(W::Panel(card, "badge", nullptr, CENTRE, {-290, y}, {120, 120}, color));
+    GameObject* badge =
+        Go(W::Panel(card, "badge", nullptr, W::CENTRE, {-290, y}, {120, 120}, color));
     W::SetSprite(badge->GetComponent<Engine::Image>(), "Sprites/round");
     badge->GetComponent<Engine::Image>()->type = Engine::ImageType::Simple;
     badge->GetComponent<Engine::Image>()->raycastTarget = false;
-    W::Icon(badge, "icon", icon, CENTRE, {0, 4}, {70, 70});
-    Engine::Text* label = W::Label(card, "name", name, CENTRE, {-30, y}, {320, 90}, 52, W::COCOA);
+    W::Icon(badge, "icon", icon, W::CENTRE, {0, 4}, {70, 70});
+    Engine::Text* label =
+        W::Label(card, "name", name, W::CENTRE, {-30, y}, {320, 90}, 52, W::COCOA);
     label->alignment = Engine::TextAnchor::MiddleLeft;
 
     Engine::Image* hit =
-        W::Panel(card, "switch", nullptr, CENTRE, {250, y}, {200, 120}, Color(1, 1, 1, 0));
+        W::Panel(card, "switch", nullptr, W::CENTRE, {250, y}, {200, 120}, Color(1, 1, 1, 0));
     *tap = Go(hit)->AddComponent<Engine::Button>();
     auto* toggle = Go(hit)->AddComponent<CustomToggle>();
-    toggle->on = Go(W::Icon(Go(hit), "on", "Sprites/switch_on", CENTRE, {0, 0}, {176, 96}));
-    toggle->off = Go(W::Icon(Go(hit), "off", "Sprites/switch_off", CENTRE, {0, 0}, {176, 96}));
+    toggle->on = Go(W::Icon(Go(hit), "on", "Sprites/switch_on", W::CENTRE, {0, 0}, {176, 96}));
+    toggle->off = Go(W::Icon(Go(hit), "off", "Sprites/switch_off", W::CENTRE, {0, 0}, {176, 96}));
     return toggle;
 }
 
@@ -239,7 +240,7 @@ void BuildSettings(Engine::Scene&) {
     OnClick(tap, settings, &UISettings::ToogleVibration);
 
     settings->socialButton =
-        W::TextButton(card, "social", "FOLLOW US", CENTRE, {0, -190}, {600, 150}, W::SKY);
+        W::TextButton(card, "social", "FOLLOW US", W::CENTRE, {0, -190}, {600, 150}, W::SKY);
     GameObject* social = Go(settings->socialButton.Get());
     social->GetTransform()
         ->Find("label")
@@ -258,12 +259,12 @@ void BuildRate(Engine::Scene&) {
     CloseButton(card, &close);
     OnClick(close, rate, &UIRate::Close);
 
-    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 190}, {240, 240});
-    Engine::Text* ask =
-        W::Label(card, "ask", "Do you like our cakes?", CENTRE, {0, 20}, {740, 90}, 50, W::COCOA);
-    GameObject* stars = Go(W::Rect(card, "stars", CENTRE, {0, -110}, {720, 140}));
+    W::Icon(card, "cake", "Sprites/cake", W::CENTRE, {0, 190}, {240, 240});
+    Engine::Text* ask = W::Label(card, "ask", "Do you like our cakes?", W::CENTRE, {0, 20},
+                                 {740, 90}, 50, W::COCOA);
+    GameObject* stars = Go(W::Rect(card, "stars", W::CENTRE, {0, -110}, {720, 140}));
     for (int i = 0; i < 5; ++i) {
-        Engine::Image* star = W::Icon(stars, "star", "Sprites/star", CENTRE,
+        Engine::Image* star = W::Icon(stars, "star", "Sprites/star", W::CENTRE,
                                       {static_cast<float>(i - 2) * 140, 0}, {130, 130});
         star->raycastTarget = true;
         auto* button = Go(star)->AddComponent<Engine::Button>();
@@ -276,12 +277,12 @@ void BuildRate(Engine::Scene&) {
         });
     }
     Engine::Button* later =
-        W::TextButton(card, "later", "LATER", CENTRE, {0, -290}, {360, 120}, LATER_GREY);
+        W::TextButton(card, "later", "LATER", W::CENTRE, {0, -290}, {360, 120}, LATER_GREY);
     OnClick(later, rate, &UIRate::Close);
     rate->buttons = {stars, Go(ask), Go(later)};
 
     Engine::Button* thanks =
-        W::TextButton(card, "thanks", "THANK YOU!", CENTRE, {0, -130}, {600, 160}, W::MINT);
+        W::TextButton(card, "thanks", "THANK YOU!", W::CENTRE, {0, -130}, {600, 160}, W::MINT);
     OnClick(thanks, rate, &UIRate::Close);
     rate->thankButton = Go(thanks);
     Go(thanks)->SetActive(false);
@@ -292,15 +293,15 @@ void BuildExit(Engine::Scene&) {
     auto* exit = go->AddComponent<UIExit>();
     GameObject* card = DialogCard(exit, 760, "LEAVING?", W::SKY);
 
-    W::Icon(card, "cake", "Sprites/cake", CENTRE, {0, 150}, {240, 240});
-    Engine::Text* ask = W::Label(card, "ask", "Your cakes will miss you!\nQuit the game?", CENTRE,
-                                 {0, -40}, {740, 150}, 48, W::COCOA);
+    W::Icon(card, "cake", "Sprites/cake", W::CENTRE, {0, 150}, {240, 240});
+    Engine::Text* ask = W::Label(card, "ask", "Your cakes will miss you!\nQuit the game?",
+                                 W::CENTRE, {0, -40}, {740, 150}, 48, W::COCOA);
     ask->wrap = true;
     Engine::Button* stay =
-        W::TextButton(card, "stay", "STAY", CENTRE, {-190, -230}, {340, 150}, W::MINT);
+        W::TextButton(card, "stay", "STAY", W::CENTRE, {-190, -230}, {340, 150}, W::MINT);
     OnClick(stay, exit, &UIExit::Back);
     Engine::Button* quit =
-        W::TextButton(card, "quit", "QUIT", CENTRE, {190, -230}, {340, 150}, W::PINK);
+        W::TextButton(card, "quit", "QUIT", W::CENTRE, {190, -230}, {340, 150}, W::PINK);
     OnClick(quit, exit, &UIExit::Exit);
 }
 

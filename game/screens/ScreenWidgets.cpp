@@ -24,7 +24,6 @@ private:
     std::string path;
 };
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 const Engine::Color SHADOW{0.30f, 0.12f, 0.10f, 0.28f};
 
 }  // namespace
@@ -138,6 +137,16 @@ Engine::Button* ScreenWidgets::IconButton(Engine::GameObject* parent, const char
     Icon(face->GetGameObject(), "icon", icon, CENTRE, {0, diameter * 0.03f},
          {diameter * 0.58f, diameter * 0.58f});
     return button;
+}
+
+void ScreenWidgets::SetShown(Engine::GameObject* go, bool shown) {
+    if (go) {
+        go->SetActive(shown);
+    }
+}
+
+void ScreenWidgets::SetShown(Engine::Component* widget, bool shown) {
+    SetShown(widget ? widget->GetGameObject() : nullptr, shown);
 }
 
 }  // namespace Orvo

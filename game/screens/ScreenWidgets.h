@@ -27,6 +27,12 @@ struct ScreenWidgets {
     static inline const Engine::Color DIM{0.24f, 0.13f, 0.09f, 0.55f};
 
     static constexpr const char* BOLD_FONT = "NotoSans-Bold";
+    /// The anchor at the middle of the parent.
+    static constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+
+    /// Switches a widget's object on or off; nothing for a missing one.
+    static void SetShown(Engine::GameObject* go, bool shown);
+    static void SetShown(Engine::Component* widget, bool shown);
 
     /// The root of a screen: a canvas of `sortOrder` in the scene being built.
     static Engine::RectTransform* Root(const char* name, int sortOrder);

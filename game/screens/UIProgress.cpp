@@ -12,7 +12,6 @@ namespace {
 
 using W = ScreenWidgets;
 
-constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float TRACK_INSET = 12;
 constexpr float FILL_HEIGHT = 40;
 constexpr float CIRCLE = 120;
@@ -24,7 +23,7 @@ Engine::Image* NumberCircle(Engine::GameObject* parent, const char* name, float 
                             const Engine::Color& face, const Engine::Color& ink,
                             Engine::Ref<Engine::Text>& text) {
     Engine::Image* circle = W::Disc(parent, name, {x, 0}, CIRCLE, face);
-    text = W::Label(circle->GetGameObject(), "number", "0", CENTRE, {0, 6}, {96, 70}, 54, ink);
+    text = W::Label(circle->GetGameObject(), "number", "0", W::CENTRE, {0, 6}, {96, 70}, 54, ink);
     return circle;
 }
 
@@ -42,9 +41,10 @@ UIProgress* UIProgress::Create(Engine::GameObject* canvas) {
 
     const glm::vec2 trackSize{FULL_WIDTH + 2 * TRACK_INSET, FILL_HEIGHT + 2 * TRACK_INSET};
     // A white rim keeps the bar readable over any cake or tablecloth.
-    W::Panel(go, "rim", "Sprites/bar", CENTRE, {0, 0}, trackSize + 2 * RIM, W::WHITE)
+    W::Panel(go, "rim", "Sprites/bar", W::CENTRE, {0, 0}, trackSize + 2 * RIM, W::WHITE)
         ->raycastTarget = false;
-    Engine::Image* track = W::Panel(go, "track", "Sprites/bar", CENTRE, {0, 0}, trackSize, GROOVE);
+    Engine::Image* track =
+        W::Panel(go, "track", "Sprites/bar", W::CENTRE, {0, 0}, trackSize, GROOVE);
     track->raycastTarget = false;
     Engine::Image* fill = W::Panel(track->GetGameObject(), "fill", "Sprites/bar", {0, 0.5f},
                                    {TRACK_INSET, 0}, {0, FILL_HEIGHT}, W::PINK);

@@ -8,18 +8,9 @@
 #include "game/screens/GameplayLink.h"
 #include "game/screens/SceneManager.h"
 #include "game/screens/ScreenTexts.h"
+#include "game/screens/ScreenWidgets.h"
 
 namespace Orvo {
-namespace {
-
-void SetShown(Engine::Component* c, bool shown) {
-    if (c) {
-        c->GetGameObject()->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 void UIResult::VisitFields(Engine::FieldVisitor& v) {
     Scene::VisitFields(v);
     v.Field("nextLevelText", nextLevelText);
@@ -40,8 +31,8 @@ void UIResult::Init(const std::any& data) {
     if (loadingGO) {
         loadingGO->SetActive(false);
     }
-    SetShown(nextLevelText.Get(), false);
-    SetShown(resultText.Get(), true);
+    ScreenWidgets::SetShown(nextLevelText.Get(), false);
+    ScreenWidgets::SetShown(resultText.Get(), true);
     if (Engine::Text* text = resultText.Get()) {
         text->SetText(won ? ScreenTexts::Localized("level_complete", "LEVEL COMPLETE!")
                           : std::string("OOPS!"));
@@ -49,9 +40,9 @@ void UIResult::Init(const std::any& data) {
     if (Engine::Text* text = nextLevelText.Get()) {
         text->SetText(won ? "NEXT LEVEL" : "REPLAY");
     }
-    SetShown(nextButton.Get(), won);
-    SetShown(restartButton.Get(), !won);
-    SetShown(fill.Get(), !won);
+    ScreenWidgets::SetShown(nextButton.Get(), won);
+    ScreenWidgets::SetShown(restartButton.Get(), !won);
+    ScreenWidgets::SetShown(fill.Get(), !won);
     if (wonDecoration) {
         wonDecoration->SetActive(won);
     }
@@ -100,7 +91,7 @@ void UIResult::Next() {
         return;
     }
     finished = true;
-    SetShown(resultText.Get(), false);
+    ScreenWidgets::SetShown(resultText.Get(), false);
     SceneManager* manager = SceneManager::Instance();
     const bool wonShown = nextButton && nextButton->GetGameObject()->activeSelf();
     if (wonShown && GameplayLink::Get().PutCakeInBox()) {
@@ -127,12 +118,12 @@ bool UIResult::HasChestRoom() {
 }
 
 void UIResult::LoadNextLevel() {
-    SetShown(nextButton.Get(), false);
-    SetShown(restartButton.Get(), false);
+    ScreenWidgets::SetShown(nextButton.Get(), false);
+    ScreenWidgets::SetShown(restartButton.Get(), false);
     if (loadingGO) {
         loadingGO->SetActive(true);
     }
-    SetShown(nextLevelText.Get(), true);
+    ScreenWidgets::SetShown(nextLevelText.Get(), true);
     SceneManager::Instance()->ShowPopupShield();
     AdsLink::Get().ShowInterstitial([] {
         SceneManager* manager = SceneManager::Instance();
