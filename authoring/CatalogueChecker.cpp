@@ -13,12 +13,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/CakeSurface.h"
+#include "game/decoration/CakeSurface.h"
 #include "game/rewards/CakeBox.h"
-#include "game/rewards/ShopData.h"
 #include "game/tools/PastryHard.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"
+#include "game/tools/ShopData.h"
 
 namespace Authoring {
 

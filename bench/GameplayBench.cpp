@@ -12,11 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/GameTypes.h"
 #include "game/data/Profile.h"
+#include "game/decoration/AssetManager.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/AutoPlayer.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/GameTypes.h"
-#include "game/gameplay/AssetManager.h"
+#include "game/decoration/AssetManager.h"
+#include "game/flow/GameTypes.h"
 
 namespace {
 

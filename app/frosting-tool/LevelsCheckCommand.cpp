@@ -10,7 +10,7 @@
 #include "authoring/CatalogueChecker.h"
 #include "authoring/LevelChecker.h"
 #include "engine/core/Resources.h"
-#include "game/GameTypes.h"
+#include "game/flow/GameTypes.h"
 
 namespace {
 

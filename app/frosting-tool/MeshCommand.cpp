@@ -13,13 +13,14 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "game/GameTypes.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/Cake.h"
-#include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/Cake.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Drawing.h"
+#include "game/decoration/Path.h"
+#include "game/flow/GameTypes.h"
 #include "game/tools/Brush.h"
-#include "game/tools/Drawing.h"
+#include "game/tools/BrushMaterial.h"
 
 namespace {
 
@@ -90,9 +91,7 @@ int PrintMesh(const MeshRequest& r) {
         }
         return 1;
     }
-    if (Orvo::AssetManager* assets = Orvo::AssetManager::Instance()) {
-        Orvo::Brush::SetMaterial(assets->GetBrushMaterial());
-    }
+    Orvo::Brush::SetMaterial(Orvo::BrushMaterial::Default());
     path->RefreshPreview();
     path->TravelTo(r.distance);
     const Orvo::Drawing* drawing = brush->GetDrawing();

@@ -20,15 +20,15 @@
 #include "engine/render/Display.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/GameTypes.h"
 #include "game/data/Profile.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/AutoPlayer.h"
-#include "game/gameplay/CakeSurface.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Path.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/flow/GameTypes.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
-#include "game/gameplay/Level.h"
-#include "game/gameplay/Path.h"
 
 namespace {
 

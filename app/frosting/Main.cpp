@@ -18,9 +18,9 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/GameTypes.h"
-#include "game/gameplay/AutoPlayer.h"
-#include "game/screens/GameplayScene.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/flow/GameTypes.h"
+#include "game/gameplay/GameplayScene.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "game/data/Preference.h"
 #include "game/data/Profile.h"
 #include "game/frame/EventManager.h"
-#include "game/frame/GameManager.h"
-#include "game/services/AnalyticsClient.h"
 
 namespace Orvo {
 namespace {
@@ -45,14 +43,6 @@ int32_t Low32(int64_t value) {
 
 std::string Config::IS_DEFAULT_ID() {
     return Engine::RunSettings::Get(IS_DEFAULT_ID_SETTING, FROSTING_MEDIATION_APP_KEY_DEFAULT);
-}
-
-void Config::InstallStartupHook() {
-    GameManager::SetConfigInit([] {
-        if (Config* config = Instance()) {
-            config->Init();
-        }
-    });
 }
 
 void Config::SetStartHooks(ConfigStartHooks hooks) {
@@ -150,8 +140,9 @@ bool Config::MiniXPromoEnabledAt(int startHour, LocalTime firstOpen, LocalTime n
 }
 
 void Config::UpdateUserProperties() const {
-    AnalyticsClient::Get().SetUserProperty(CAPPING_PROPERTY,
-                                           fmt::format("{}", values.interstitialCappingTime));
+    if (const ConfigStartHooks& hooks = Hooks(); hooks.setUserProperty) {
+        hooks.setUserProperty(CAPPING_PROPERTY, fmt::format("{}", values.interstitialCappingTime));
+    }
 }
 
 }  // namespace Orvo

@@ -12,9 +12,11 @@
 
 namespace Orvo {
 
-/// What the configuration starts once its values are applied. The ad service and the
-/// cross-promotion manager plug in here when they exist; an empty hook starts nothing.
+/// What the configuration reaches in the services above it: the analytics user property it
+/// sets and what it starts once its values are applied. The composition root installs them;
+/// an empty hook does nothing.
 struct ConfigStartHooks {
+    std::function<void(const std::string& name, const std::string& value)> setUserProperty;
     std::function<void(const std::string& appKey)> startAds;
     std::function<void(const std::string& address, int version)> startCrossPromotion;
 };
@@ -38,8 +40,6 @@ public:
 
     /// The build's ad-mediation application key, unless the run setting replaces it.
     static std::string IS_DEFAULT_ID();
-    /// Makes start-up's dependency check call Init() on the instance.
-    static void InstallStartupHook();
     /// Sets what the completion step starts.
     static void SetStartHooks(ConfigStartHooks hooks);
 

@@ -18,23 +18,23 @@
 #include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/CameraController.h"
-#include "game/gameplay/KeyGroup.h"
-#include "game/gameplay/Level.h"
-#include "game/gameplay/Path.h"
-#include "game/gameplay/ScreensBridge.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/CameraController.h"
+#include "game/decoration/KeyGroup.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Path.h"
+#include "game/navigation/SceneManager.h"
 #include "game/presentation/SoundManager.h"
-#include "game/rewards/ShopData.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/PastryBag.h"
+#include "game/tools/ShopData.h"
 
 namespace Orvo {
 
 Gameplay::Gameplay(const Gameplay& other)
-    : ProgressListener(other),
+    : LevelHost(other),
       camera(other.camera),
       cameraController(other.cameraController),
       winFx(other.winFx),
@@ -75,6 +75,7 @@ void Gameplay::VisitFields(Engine::FieldVisitor& v) {
 void Gameplay::Awake() {
     Path::Touched = false;
     instance = this;
+    BecomeCurrent();
 }
 
 void Gameplay::Start() {
@@ -89,6 +90,7 @@ void Gameplay::OnDestroy() {
     if (instance.Get() == this) {
         instance.Reset();
     }
+    LeaveCurrent();
 }
 
 void Gameplay::PlaySound(const std::string& key) {
@@ -101,14 +103,14 @@ void Gameplay::PlaySound(const std::string& key) {
 }
 
 void Gameplay::Init() {
-    ScreensBridge::Get().HideLoading();
+    SceneManager::Instance()->HideLoading();
     Profile* profile = Profile::Instance();
     const CharacterSkin* skin = WornSkin(profile->CharacterSkinName());
     if (Orvo::PastryBag* bag = GetPastryBag()) {
         bag->Init(skin && !skin->name.empty() ? skin->name : "Default");
     }
     BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
-    Brush::SetMaterial(material ? material : AssetManager::Instance()->GetBrushMaterial());
+    Brush::SetMaterial(material ? material : BrushMaterial::Default());
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -297,6 +299,11 @@ void Gameplay::SetLevel(Orvo::Level* value) {
 
 Orvo::PastryBag* Gameplay::GetPastryBag() const {
     return pastryBag.Get();
+}
+
+bool Gameplay::IsBagDrawing() const {
+    const PastryBag* bag = pastryBag.Get();
+    return bag && bag->IsDrawing();
 }
 
 Engine::Transform* Gameplay::PastryBagHolder() const {

@@ -7,12 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/decoration/LevelHost.h"
 #include "game/gameplay/GameStateManager.h"
 #include "game/gameplay/InitState.h"
 #include "game/gameplay/LoseState.h"
 #include "game/gameplay/PauseState.h"
 #include "game/gameplay/PlayState.h"
-#include "game/gameplay/ProgressListener.h"
 #include "game/gameplay/WinState.h"
 
 namespace Engine {
@@ -38,7 +38,7 @@ class PastryBag;
 /// The controller of the gameplay scene: loads the level, steps its state machine once per
 /// frame, counts the keys and obstacle hits of the level and turns its end into a win or a
 /// loss. One per loaded gameplay scene, reachable as Gameplay::Instance().
-class Gameplay final : public ProgressListener {
+class Gameplay final : public LevelHost {
 public:
     /// Dots per box cycle; every sixth won level fills a box.
     static constexpr int BOX_DOTS = 6;
@@ -80,14 +80,11 @@ public:
     void Pause();
     void Resume();
     bool Playing() const;
-    /// The last surface is finished.
-    void Win();
-    /// The third obstacle hit.
-    void Lose();
+    void Win() override;
+    void Lose() override;
     /// The bag lets go and the confetti starts.
     void ShowWinFx();
-    /// The piping bag touched `obstacle`: the current path falls back.
-    void Obstacle(Orvo::Obstacle* obstacle);
+    void Obstacle(Orvo::Obstacle* obstacle) override;
 
     /// Fades the box-progress panel in.
     void ShowBoxProgress();
@@ -98,22 +95,24 @@ public:
     /// Shows dot marks for `count` finished levels of the current box cycle.
     void DrawBoxProgressDots(int count);
 
-    int KeyAmount() const { return keyAmount; }
-    void SetKeyAmount(int value) { keyAmount = value; }
-    int FailCount() const { return failCount; }
-    void SetFailCount(int value) { failCount = value; }
+    int KeyAmount() const override { return keyAmount; }
+    void SetKeyAmount(int value) override { keyAmount = value; }
+    int FailCount() const override { return failCount; }
+    void SetFailCount(int value) override { failCount = value; }
     /// Alpha of the box-progress panel (0 to 1; 0 without a panel).
     float BoxProgressAlpha() const;
 
-    Engine::Camera* GetCamera() const;
-    Orvo::CameraController* GetCameraController() const;
-    Engine::Light* GetLight() const;
-    const glm::vec3& LightRotation() const { return lightRotation; }
+    Engine::Camera* GetCamera() const override;
+    Orvo::CameraController* GetCameraController() const override;
+    Engine::Light* GetLight() const override;
+    const glm::vec3& LightRotation() const override { return lightRotation; }
     Orvo::Level* GetLevel() const;
     void SetLevel(Orvo::Level* value);
     Orvo::PastryBag* GetPastryBag() const;
     Engine::Transform* PastryBagHolder() const;
-    Orvo::KeyGroup* GetKeyGroup() const;
+    Orvo::KeyGroup* GetKeyGroup() const override;
+    Engine::Ref<Orvo::PastryBag> PastryBagRef() const override { return pastryBag; }
+    bool IsBagDrawing() const override;
     void SetKeyGroup(Orvo::KeyGroup* value);
     GameStateManager& StateManager() { return stateManager; }
 

@@ -7,7 +7,7 @@
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/ScreensBridge.h"
+#include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {
@@ -19,7 +19,7 @@ void LoseState::Enter() {
     Utils::Instance()->VibrateMedium();
     // Tied to the controller: a scene reloaded within the delay opens no stale result.
     Engine::Tweens::DelayedCall(
-        1.5f, [] { ScreensBridge::Get().OpenResult(false); }, true)
+        1.5f, [] { SceneManager::Instance()->OpenScene(SceneID::Result, false); }, true)
         .SetTarget(Gameplay::Instance());
     Gameplay::PlaySound("game_over");
 }

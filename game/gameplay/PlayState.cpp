@@ -1,7 +1,7 @@
 #include "game/gameplay/PlayState.h"
 
+#include "game/decoration/Level.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/Level.h"
 
 namespace Orvo {
 

@@ -6,7 +6,7 @@
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/ScreensBridge.h"
+#include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {
@@ -21,7 +21,7 @@ void WinState::Enter() {
     stats->SetPlayCount(stats->PlayCount() + 1);
     profile->SetKeyAmount(profile->KeyAmount() + gameplay->KeyAmount());
     gameplay->ShowWinFx();
-    ScreensBridge::Get().OpenResult(true);
+    SceneManager::Instance()->OpenScene(SceneID::Result, true);
     Utils::Instance()->Vibrate(40, 100);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ResourceFields.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/CakeSurface.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo {

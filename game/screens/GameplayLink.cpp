@@ -1,7 +1,7 @@
 #include "game/screens/GameplayLink.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/AssetManager.h"
+#include "game/decoration/AssetManager.h"
 #include "game/gameplay/Gameplay.h"
 
 namespace Orvo {

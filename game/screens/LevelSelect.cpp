@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/data/Profile.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/GameplayLink.h"
-#include "game/screens/SceneManager.h"
-#include "game/screens/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/navigation/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

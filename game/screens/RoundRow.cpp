@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/navigation/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/screens/UIExit.h"
 
 #include "engine/platform/Device.h"
-#include "game/screens/SceneManager.h"
+#include "game/navigation/SceneManager.h"
 
 namespace Orvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/Popup.h"
+#include "game/navigation/Popup.h"
 
 namespace Orvo {
 

@@ -7,10 +7,10 @@
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/UIGlobal.h"
 #include "game/screens/GameplayLink.h"
-#include "game/screens/SceneManager.h"
 #include "game/screens/ShopLink.h"
-#include "game/screens/UIGlobal.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/screens/SceneBase.h"
+#include "game/navigation/SceneBase.h"
 
 namespace Orvo {
 

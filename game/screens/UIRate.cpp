@@ -4,7 +4,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"
-#include "game/screens/SceneManager.h"
+#include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {

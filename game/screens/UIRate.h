@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/screens/Popup.h"
+#include "game/navigation/Popup.h"
 
 namespace Orvo {
 

@@ -4,11 +4,11 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
-#include "game/screens/AdsLink.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/GameplayLink.h"
-#include "game/screens/SceneManager.h"
 #include "game/screens/ScreenTexts.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/services/AdsLink.h"
 
 namespace Orvo {
 void UIResult::VisitFields(Engine::FieldVisitor& v) {

@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/navigation/SceneBase.h"
 #include "game/screens/RoundRow.h"
-#include "game/screens/SceneBase.h"
 
 namespace Orvo {
 

@@ -7,7 +7,7 @@
 #include "engine/platform/RunSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Preference.h"
-#include "game/screens/SceneManager.h"
+#include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {

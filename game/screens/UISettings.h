@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/navigation/Popup.h"
 #include "game/screens/CustomToggle.h"
-#include "game/screens/Popup.h"
 
 namespace Orvo {
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/frame/GameManager.h"
 
 namespace Orvo {
 namespace {
@@ -18,7 +17,7 @@ void Analytics::Awake() {
 }
 
 void Analytics::LogEvent(std::string_view name) {
-    if (GameManager::AnalyticsReady()) {
+    if (Ready()) {
         SendAnalytics(name, {});
     } else {
         analyticsEvents.push_back({std::string(name), {}});
@@ -34,7 +33,7 @@ void Analytics::LogEvent(std::string_view name) {
 void Analytics::LogEvent(std::string_view name, std::string_view paramName,
                          std::string_view paramValue) {
     std::vector<AnalyticsParameter> params{{std::string(paramName), std::string(paramValue)}};
-    if (GameManager::AnalyticsReady()) {
+    if (Ready()) {
         SendAnalytics(name, params);
     } else {
         analyticsEvents.push_back({std::string(name), std::move(params)});
@@ -49,7 +48,7 @@ void Analytics::LogEvent(std::string_view name, std::string_view paramName,
 }
 
 void Analytics::Update() {
-    if (!analyticsEvents.empty() && GameManager::AnalyticsReady()) {
+    if (!analyticsEvents.empty() && Ready()) {
         for (const QueuedAnalyticsEvent& e : analyticsEvents) {
             SendAnalytics(e.name, e.parameters);
         }

@@ -28,6 +28,14 @@ struct QueuedSocialEvent {
 /// at once when that service is ready, else queued and flushed in order once it is.
 class Analytics : public Singleton<Analytics> {
 public:
+    /// True once the analytics client confirmed its dependencies and its settings were
+    /// applied; events wait in the queues until then. Never set back to false in a run.
+    static bool Ready() { return ready; }
+    /// Start-up marks analytics ready once it has applied the client's settings.
+    static void MarkReady() { ready = true; }
+    /// Clears the flag (tests).
+    static void ResetReadyForTests() { ready = false; }
+
     void Awake() override;
     /// Flushes the queues of the services that have become ready.
     void Update() override;
@@ -45,6 +53,7 @@ public:
 private:
     static void SendAnalytics(std::string_view name, const std::vector<AnalyticsParameter>& params);
 
+    static inline bool ready = false;
     // Oldest first; emptied whole by a flush, keeping their room.
     std::vector<QueuedAnalyticsEvent> analyticsEvents;
     std::vector<QueuedSocialEvent> socialEvents;

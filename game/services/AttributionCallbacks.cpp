@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/frame/GameManager.h"
+#include "game/services/Analytics.h"
 #include "game/services/AnalyticsClient.h"
 #include "game/services/AttributionClient.h"
 
@@ -57,7 +57,7 @@ void AttributionCallbacks::OnAttribution() {
 
 void AttributionCallbacks::Update() {
     if (attributionPropertiesSet || !attributionReceived || !attributionData ||
-        !GameManager::AnalyticsReady()) {
+        !Analytics::Ready()) {
         return;
     }
     AnalyticsClient& analytics = AnalyticsClient::Get();

@@ -6,6 +6,7 @@
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"
 #include "game/tools/ShapeMesh.h"
+#include "game/tools/ShopData.h"
 #include "game/tools/Sprinkles.h"
 
 namespace Orvo {
@@ -18,6 +19,7 @@ void RegisterBagTypes() {
     ComponentRegistry::Register<PastrySoft>("PastrySoft");
     ComponentRegistry::Register<Sprinkles>("Sprinkles");
     ComponentRegistry::Register<ShapeMesh>("ShapeMesh");
+    ComponentRegistry::Register<ShopData>("ShopData");
 }
 
 }  // namespace Orvo

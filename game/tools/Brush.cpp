@@ -11,13 +11,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/AcademyBridge.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/AcademyBridge.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Drawing.h"
+#include "game/decoration/Path.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"
-#include "game/tools/Drawing.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo {
@@ -32,7 +32,7 @@ BrushMaterial& FallbackMaterial() {
 
 PastryBag* SurfaceBag(const Path* path) {
     const CakeSurface* surface = path ? path->GetSurface() : nullptr;
-    return surface ? surface->GetPastryBag() : nullptr;
+    return surface ? surface->GetPastryBag().Get() : nullptr;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "game/decoration/Decorator.h"
 #include "game/tools/BrushTube.h"
-#include "game/tools/Decorator.h"
 
 namespace Engine {
 class GameObject;

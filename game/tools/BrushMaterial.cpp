@@ -1,12 +1,20 @@
 #include "game/tools/BrushMaterial.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ResourceFields.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/Path.h"
 #include "game/tools/Brush.h"
 
 namespace Orvo {
+
+BrushMaterial* BrushMaterial::Default() {
+    const AssetManager* assets = AssetManager::Instance();
+    Engine::GameObject* carrier = assets ? assets->BrushMaterialTemplate() : nullptr;
+    return carrier ? carrier->GetComponent<BrushMaterial>() : nullptr;
+}
 
 void BrushMaterial::VisitFields(Engine::FieldVisitor& v) {
     Engine::VisitResourceField(v, "material", material);

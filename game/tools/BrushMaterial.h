@@ -21,6 +21,9 @@ class Brush;
 /// may carry a shaping brush whose tip replaces every path brush's tip.
 class BrushMaterial : public Engine::Component {
 public:
+    /// The brush material of the default skin (the asset manager's template), or null.
+    static BrushMaterial* Default();
+
     void VisitFields(Engine::FieldVisitor& v) override;
 
     /// Appends one vertex to the shared build lists (`length`: distance along the path of its

@@ -8,11 +8,11 @@
 #include <numbers>
 
 #include "engine/render/Mesh.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/CylinderBend.h"
+#include "game/decoration/Path.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"
-#include "game/tools/CylinderBend.h"
 
 namespace Orvo {
 namespace {

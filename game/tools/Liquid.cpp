@@ -1,6 +1,6 @@
 #include "game/tools/Liquid.h"
 
-#include "game/gameplay/Path.h"
+#include "game/decoration/Path.h"
 #include "game/tools/Brush.h"
 
 namespace Orvo {

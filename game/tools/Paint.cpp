@@ -1,6 +1,6 @@
 #include "game/tools/Paint.h"
 
-#include "game/gameplay/Path.h"
+#include "game/decoration/Path.h"
 
 namespace Orvo {
 

@@ -15,10 +15,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/Path.h"
+#include "game/decoration/RendererTint.h"
 #include "game/tools/IdleShake.h"
 #include "game/tools/PastrySkin.h"
-#include "game/tools/RendererTint.h"
 
 namespace Orvo {
 namespace {

@@ -18,13 +18,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/LevelHost.h"
+#include "game/decoration/Path.h"
+#include "game/decoration/RendererTint.h"
 #include "game/frame/Utils.h"
-#include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/Gameplay.h"
-#include "game/gameplay/Path.h"
 #include "game/tools/IdleShake.h"
 #include "game/tools/PastryBag.h"
-#include "game/tools/RendererTint.h"
 
 namespace Orvo {
 namespace {
@@ -134,11 +134,11 @@ void Sprinkles::InitDraw() {
 
 void Sprinkles::LeaveBag() {
     CakeSurface* surface = GetPath()->GetSurface();
-    PastryBag* bag = surface ? surface->GetPastryBag() : nullptr;
+    PastryBag* bag = surface ? surface->GetPastryBag().Get() : nullptr;
     if (!bag) {
         return;
     }
-    Gameplay* gameplay = Gameplay::Instance();
+    LevelHost* gameplay = LevelHost::Current();
     bag->Finish(gameplay ? gameplay->GetTransform() : nullptr);
 }
 

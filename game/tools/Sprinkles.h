@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/tools/Decorator.h"
+#include "game/decoration/Decorator.h"
 
 namespace Engine {
 class GameObject;
@@ -42,6 +42,7 @@ public:
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Makes the hand and its cluster.
     void Awake() override;
+    bool DropsSprinkles() const override { return true; }
     /// Kills the idle shake.
     void OnDestroy() override;
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/Path.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"

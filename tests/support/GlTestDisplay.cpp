@@ -17,7 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderRegistration.h"
-#include "game/screens/GameplayScene.h"
+#include "game/gameplay/GameplayScene.h"
 
 extern char** environ;
 

@@ -11,8 +11,8 @@
 #include "game/data/LocalRemoteConfigClient.h"
 #include "game/data/Preference.h"
 #include "game/data/Profile.h"
+#include "game/flow/GameManager.h"
 #include "game/frame/EventManager.h"
-#include "game/frame/GameManager.h"
 #include "game/services/AnalyticsClient.h"
 #include "game/services/LocalAnalyticsClient.h"
 #include "tests/game/data/DataFixture.h"
@@ -38,6 +38,9 @@ protected:
         analytics = analyticsClient.get();
         Orvo::AnalyticsClient::Set(std::move(analyticsClient));
         Config::SetStartHooks({
+            [this](const std::string& name, const std::string& value) {
+                analytics->SetUserProperty(name, value);
+            },
             [this](const std::string& key) { adsKeys.push_back(key); },
             [this](const std::string& url, int version) { promotions.emplace_back(url, version); },
         });
@@ -240,7 +243,6 @@ TEST_F(ConfigTest, CrossPromotionWaitsForTheStartHour) {
 }
 
 TEST_F(ConfigTest, StartupsDependencyCheckStartsTheFetch) {
-    Config::InstallStartupHook();
     WriteRemoteFile(R"({"games_for_rating":3})");
     Orvo::GameManager::Instance();
     for (int i = 0; i < 300 && !Config::Instance()->Initialized(); ++i) {

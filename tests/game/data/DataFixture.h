@@ -8,7 +8,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/SkinCatalog.h"
-#include "game/frame/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"

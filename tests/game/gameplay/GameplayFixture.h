@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,41 +18,50 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
-#include "game/GameTypes.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
-#include "game/frame/GameManager.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/Path.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
-#include "game/gameplay/AssetManager.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
-#include "game/gameplay/Path.h"
-#include "game/gameplay/ScreensBridge.h"
+#include "game/navigation/SceneBase.h"
+#include "game/navigation/SceneID.h"
+#include "game/navigation/SceneManager.h"
 #include "tests/support/TempFolder.h"
 
 namespace GameplayTests {
 
-/// Screens that only remember what the gameplay asked of them.
-class RecordingScreens : public Orvo::ScreensBridge {
-public:
-    struct Calls {
-        int homeOpened = 0;
-        std::vector<bool> results;
-        std::vector<float> resultRealTimes;
-    };
-    explicit RecordingScreens(Calls& calls) : calls(calls) {}
+/// What the gameplay opened through the scene manager.
+struct OpenedScreens {
+    int homeOpened = 0;
+    std::vector<bool> results;
+    std::vector<float> resultRealTimes;
+};
 
-    void HideSplash() override {}
-    void HideLoading() override {}
-    void HideCoinInfo() override {}
-    void OpenHome() override { ++calls.homeOpened; }
-    void OpenResult(bool won) override {
-        calls.results.push_back(won);
-        calls.resultRealTimes.push_back(Engine::Time::realtimeSinceStartup());
+/// A screen that only notes that it was opened, and with what. The home screen closes
+/// itself once it is up, so that nothing lies over the level.
+class RecordedScreen : public Orvo::Scene {
+public:
+    OpenedScreens* opened = nullptr;
+
+    void AnimateIn() override {
+        Orvo::Scene::AnimateIn();
+        if (id == Orvo::SceneID::Home) {
+            Orvo::SceneManager::Instance()->CloseScene(id);
+        }
     }
 
-private:
-    Calls& calls;
+    void Init(const std::any& data) override {
+        if (id == Orvo::SceneID::Home) {
+            ++opened->homeOpened;
+        } else if (const bool* won = std::any_cast<bool>(&data)) {
+            opened->results.push_back(*won);
+            opened->resultRealTimes.push_back(Engine::Time::realtimeSinceStartup());
+        }
+    }
 };
 
 /// A headless run of the real game over an assets folder of its own: the shipped templates,
@@ -74,12 +84,18 @@ protected:
         Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
         Orvo::RegisterGameTypes();
         Orvo::GameplaySceneBuilder::Register();
-        Orvo::ScreensBridge::Set(std::make_unique<RecordingScreens>(screens));
+        // The home and result screens are recorders: these tests play the level alone.
+        for (Orvo::SceneID id : {Orvo::SceneID::Home, Orvo::SceneID::Result}) {
+            Engine::SceneRuntime::RegisterSceneBuilder(
+                Orvo::SceneNames::GetSceneName(id), [this](Engine::Scene&) {
+                    Engine::GameObject* root = Engine::CreateGameObject("RecordedScreen");
+                    root->AddComponent<RecordedScreen>()->opened = &screens;
+                });
+        }
     }
 
     ~GameplayTest() override {
         runtime.reset();
-        Orvo::ScreensBridge::Set(nullptr);
         Orvo::SingletonRegistry::ResetAll();
         Orvo::AssetManager::ResetLevelList();
         Engine::Resources::SetRoot(std::string(FROSTING_SOURCE_DIR) + "/assets");
@@ -151,7 +167,7 @@ protected:
 
     TestSupport::TempFolder assets;
     TestSupport::TempFolder data;
-    RecordingScreens::Calls screens;
+    OpenedScreens screens;
     std::unique_ptr<Engine::Runtime> runtime;
 };
 

@@ -11,12 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/CakeSurface.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Obstacle.h"
+#include "game/decoration/PatrolBehavior.h"
+#include "game/decoration/RotateX.h"
+#include "game/decoration/TikTokBehavior.h"
 #include "game/gameplay/GameStateManager.h"
-#include "game/gameplay/Obstacle.h"
-#include "game/gameplay/PatrolBehavior.h"
-#include "game/gameplay/RotateX.h"
-#include "game/gameplay/TikTokBehavior.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace GameplayTests {

@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include "game/data/Profile.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/AutoPlayer.h"
-#include "game/gameplay/CakeSurface.h"
-#include "game/gameplay/Level.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Path.h"
+#include "game/flow/AutoPlayer.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace GameplayTests {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Preference.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/SettingsUI.h"
 #include "game/screens/UIExit.h"
 #include "game/screens/UIRate.h"

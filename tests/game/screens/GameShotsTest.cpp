@@ -17,24 +17,23 @@
 #include "engine/render/PngFile.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/GameTypes.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
-#include "game/frame/GameManager.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Path.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
-#include "game/gameplay/AssetManager.h"
-#include "game/gameplay/AutoPlayer.h"
-#include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/Level.h"
-#include "game/gameplay/Path.h"
-#include "game/gameplay/ScreensBridge.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
+#include "game/navigation/UIGlobal.h"
+#include "game/navigation/UIProgress.h"
 #include "game/screens/RoundRow.h"
-#include "game/screens/SceneManager.h"
-#include "game/screens/ScreenWidgets.h"
-#include "game/screens/UIGlobal.h"
-#include "game/screens/UIProgress.h"
 #include "game/screens/UIResult.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
@@ -54,7 +53,6 @@ protected:
         Orvo::GameManager::ResetForTests();
         Orvo::UIGlobal::ResetForTests();
         Orvo::AssetManager::ResetLevelList();
-        Orvo::ScreensBridge::Set(nullptr);
         Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
         Engine::Input::Reset();
         Orvo::RegisterGameTypes();

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/UIListWrapper.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/support/AllocationCounter.h"

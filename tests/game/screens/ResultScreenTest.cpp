@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/data/Profile.h"
-#include "game/screens/LoadingShield.h"
+#include "game/navigation/LoadingShield.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
 #include "tests/game/screens/ScreenFixture.h"

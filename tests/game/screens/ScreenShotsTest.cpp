@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/data/Profile.h"
-#include "game/screens/ScreenWidgets.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
 #include "tests/game/screens/ScreenFixture.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "game/frame/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/LocalAnalyticsClient.h"

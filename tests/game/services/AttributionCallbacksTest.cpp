@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/frame/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/AttributionCallbacks.h"
 #include "game/services/AttributionClient.h"
 #include "game/services/LocalAnalyticsClient.h"

@@ -20,8 +20,8 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "game/GameTypes.h"
-#include "game/gameplay/Path.h"
+#include "game/decoration/Path.h"
+#include "game/flow/GameTypes.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo::BagTests {

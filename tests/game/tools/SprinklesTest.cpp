@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/CakeSurface.h"
+#include "game/decoration/CakeSurface.h"
 #include "game/tools/ShapeMesh.h"
 #include "game/tools/Sprinkles.h"
 #include "tests/game/tools/BagFixture.h"

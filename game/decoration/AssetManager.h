@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "game/frame/Singleton.h"
+
+namespace Engine {
+class GameObject;
+class Material;
+class Prefab;
+}  // namespace Engine
+
+namespace Orvo {
+
+class CakeRenderer;
+class Drawing;
+class Guideline;
+class Level;
+
+/// The names of the cake boxes.
+struct BoxData {
+    std::vector<std::string> boxes;
+
+    void VisitFields(Engine::FieldVisitor& v) { v.Field("boxes", boxes); }
+};
+
+/// Holder of the level list and of the templates and materials that levels share.
+/// Its templates come from "Templates/Guideline", "Templates/Drawing",
+/// "Templates/CakeRenderer", "Templates/BrushMaterial" and its materials from "Materials/Cake",
+/// "Materials/Disk", "Materials/Box". The box names arrive with the cake boxes.
+class AssetManager final : public Singleton<AssetManager> {
+public:
+    AssetManager() = default;
+    /// A copy shares the templates.
+    AssetManager(const AssetManager& other) = default;
+
+    /// Loads the level list and the shared templates.
+    void Awake() override;
+
+    /// The level names in play order, loaded on first use.
+    static const std::vector<std::string>& LevelList();
+    /// Loads the list from "NewLevelList" (remote NewLevelDesign on) or "LevelList", once.
+    static void LoadCsv();
+    /// The "Level" column of the text resource `csvFile`.
+    static std::vector<std::string> LoadCsv(std::string_view csvFile);
+    /// Forgets the loaded list (tests).
+    static void ResetLevelList();
+
+    /// The level asset for the profile's level number (the list wraps around); nullptr with
+    /// one error line when there is none.
+    const Level* GetLevel() const;
+    /// Name of the level asset for `level` (1-based; the list wraps around); "" when empty.
+    static std::string LevelName(int level);
+
+    /// A copy of the guideline template under `parent`.
+    Guideline* NewGuideline(Engine::GameObject* parent) const;
+    /// A copy of the drawing template under `parent`.
+    Drawing* NewDrawing(Engine::GameObject* parent) const;
+
+    const std::shared_ptr<Engine::Material>& CakeMaterial() const { return cakeMaterial; }
+    const std::shared_ptr<Engine::Material>& DiskMaterial() const { return diskMaterial; }
+    const std::shared_ptr<Engine::Material>& BoxMaterial() const { return boxMaterial; }
+    /// The renderer template of cakes.
+    const CakeRenderer* GetCakeRenderer() const;
+    /// The object carrying the default skin's brush material (the tools read it).
+    Engine::GameObject* BrushMaterialTemplate() const;
+    const std::vector<std::string>& Boxes() const { return boxData.boxes; }
+
+private:
+    static inline std::vector<std::string> levelList;
+
+    std::shared_ptr<Engine::Prefab> guideline;
+    std::shared_ptr<Engine::Prefab> drawing;
+    std::shared_ptr<Engine::Material> cakeMaterial;
+    std::shared_ptr<Engine::Material> diskMaterial;
+    std::shared_ptr<Engine::Material> boxMaterial;
+    std::shared_ptr<Engine::Prefab> cakeRenderer;
+    BoxData boxData;
+    std::shared_ptr<Engine::Prefab> brushMaterial;
+};
+
+}  // namespace Orvo

@@ -1,0 +1,254 @@
+#include "game/flow/AutoPlayer.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "game/data/Config.h"
+#include "game/data/Profile.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Guideline.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Obstacle.h"
+#include "game/decoration/Path.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/navigation/SceneManager.h"
+#include "game/screens/UIResult.h"
+
+namespace Orvo {
+
+namespace {
+
+constexpr int BOT_FINGER = 0;
+/// Frames a press needs before the path has seen it begin.
+constexpr int64_t PRESS_SETTLE_FRAMES = 3;
+/// Where the bot's finger may rest, as fractions of the screen: the first one that no interface
+/// element covers is used, as a player taps beside the buttons.
+constexpr glm::vec2 FINGER_SPOTS[] = {{0.5f, 0.55f},  {0.5f, 0.35f}, {0.25f, 0.45f},
+                                      {0.75f, 0.45f}, {0.5f, 0.75f}, {0.15f, 0.2f}};
+
+glm::vec2 FreeSpot() {
+    const glm::vec2 screen(static_cast<float>(Engine::Screen::width()),
+                           static_cast<float>(Engine::Screen::height()));
+    for (const glm::vec2 spot : FINGER_SPOTS) {
+        if (!Engine::Input::IsPointerOverUI(spot * screen)) {
+            return spot * screen;
+        }
+    }
+    return FINGER_SPOTS[0] * screen;
+}
+/// Seconds between the samples of the time ahead.
+constexpr float SAMPLE_TIME = 0.025f;
+
+/// Point at distance `d` along the polyline `points`.
+glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float m = glm::distance(points[i - 1], points[i]);
+        if (d <= m && m > 0) {
+            return points[i - 1] + (points[i] - points[i - 1]) * (d / m);
+        }
+        d -= m;
+    }
+    return points.back();
+}
+
+}  // namespace
+
+glm::vec3 AutoPlayer::PathPointToWorld(const Path& path, glm::vec2 point) {
+    const float r = path.GetSurfaceRadius();
+    glm::vec3 bent{point, 0};
+    if (r > 0) {
+        const float phi = point.x / r * 0.5f;
+        bent = {point.x * std::cos(phi), point.y, point.x * std::sin(phi)};
+    }
+    // The guideline is placed on the cake exactly as the path's drawings are.
+    if (const Guideline* guideline = path.GetGuideline()) {
+        return guideline->GetTransform()->TransformPoint(bent);
+    }
+    return path.GetTransform()->TransformPoint(glm::vec3{point, 0});
+}
+
+float AutoPlayer::ClosestApproach(const Path& path, float speed, const glm::vec3& obstacle,
+                                  const glm::vec3& velocity) {
+    const std::vector<glm::vec2>& points = path.GetPoints();
+    float closest = std::numeric_limits<float>::max();
+    for (float t = 0; t <= HORIZON + 1e-4f; t += SAMPLE_TIME) {
+        const float d = std::min(path.GetLength(), path.GetTraveledDistance() + speed * t);
+        const glm::vec3 bag = PathPointToWorld(path, PointAt(points, d));
+        closest = std::min(closest, glm::distance(bag, obstacle + velocity * t));
+    }
+    return closest;
+}
+
+glm::vec3 AutoPlayer::VelocityOf(const Engine::Object& obstacle, const glm::vec3& position) {
+    const float dt = Engine::Time::smoothDeltaTime();
+    for (Tracked& t : tracked) {
+        if (t.id == obstacle.GetId()) {
+            const glm::vec3 velocity = dt > 0 ? (position - t.position) / dt : glm::vec3(0.0f);
+            t.position = position;
+            return velocity;
+        }
+    }
+    if (tracked.size() < MAX_TRACKED) {
+        tracked.push_back({obstacle.GetId(), position});
+    }
+    return glm::vec3(0.0f);
+}
+
+bool AutoPlayer::ShouldHold(const Path& path) {
+    const CakeSurface* surface = path.GetSurface();
+    if (!surface || path.GetPoints().size() < 2) {
+        return true;
+    }
+    float moving = std::numeric_limits<float>::max();
+    float waiting = moving;
+    for (const Engine::Ref<Obstacle>& obstacle : surface->Obstacles()) {
+        if (!obstacle || !obstacle->GetGameObject()->activeInHierarchy()) {
+            continue;
+        }
+        const glm::vec3 at = obstacle->GetTransform()->GetPosition();
+        const glm::vec3 velocity = VelocityOf(*obstacle, at);
+        moving = std::min(moving, ClosestApproach(path, Config::DrawSpeed, at, velocity));
+        waiting = std::min(waiting, ClosestApproach(path, 0, at, velocity));
+    }
+    // Moving on is right when the way is clear, and when waiting would be hit sooner.
+    return moving >= CLEARANCE || moving > waiting;
+}
+
+void AutoPlayer::Awake() {
+    tracked.reserve(MAX_TRACKED);
+}
+
+void AutoPlayer::Update() {
+    Gameplay* gameplay = Gameplay::Instance();
+    if (!gameplay || Done() || gameplay == replaced.Get()) {
+        return;  // no level, or the finished one is still being replaced
+    }
+    GameState* state = gameplay->StateManager().CurrentState();
+    if (state == &gameplay->initState) {
+        reported = false;
+        tracked.clear();
+        levelStartFrame = Engine::Time::frameCount();
+        const SceneManager* screens = SceneManager::Instance();
+        if (!screens->IsSettled()) {
+            return;  // the home screen may still be on its way; starting now would leave it up
+        }
+        if (!screens->VisiblePopups().empty() || backDown) {
+            PressBack(!backDown);  // a prompt (the rating request) is dismissed as a player would
+            return;
+        }
+        if (HomeScreenOpen()) {
+            SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
+        } else {
+            gameplay->Play();
+        }
+        return;
+    }
+    if (state == &gameplay->playState) {
+        Steer();
+        return;
+    }
+    const bool won = state == &gameplay->winState;
+    if (!won && state != &gameplay->loseState) {
+        return;
+    }
+    if (!reported) {
+        SetFinger(false);
+        FinishLevel(won);
+        resultShownAt = Engine::Time::realtimeSinceStartup();
+    } else if (!Done() && Engine::Time::realtimeSinceStartup() - resultShownAt >= RESULT_PAUSE) {
+        ReloadGameplay();
+    }
+}
+
+void AutoPlayer::Steer() {
+    const Level* level = Gameplay::Instance()->GetLevel();
+    const CakeSurface* surface = level ? level->CurrentSurface() : nullptr;
+    const Path* path = surface ? surface->CurrentPath() : nullptr;
+    const bool hold = path && ShouldHold(*path);
+    // A press that the play area never saw (it came down on an interface element, or before
+    // play began) is lifted so that the next frame presses afresh.
+    const bool unseen = fingerDown && !Path::Touched &&
+                        Engine::Time::frameCount() - pressedAt > PRESS_SETTLE_FRAMES;
+    SetFinger(hold && !unseen);
+}
+
+bool AutoPlayer::HomeScreenOpen() {
+    const SceneBase* home = SceneManager::Instance()->GetLoadedScene(SceneID::Home);
+    return home && home->GetGameObject()->activeInHierarchy();
+}
+
+void AutoPlayer::PressBack(bool down) {
+    backDown = down;
+    if (down) {
+        Engine::Input::PressKey(Engine::Key::Back);
+    } else {
+        Engine::Input::ReleaseKey(Engine::Key::Back);
+    }
+}
+
+void AutoPlayer::SetFinger(bool down) {
+    if (down == fingerDown) {
+        return;
+    }
+    fingerDown = down;
+    if (down) {
+        pressedAt = Engine::Time::frameCount();
+        Engine::Input::PressFinger(BOT_FINGER, FreeSpot());
+    } else {
+        Engine::Input::ReleaseFinger(BOT_FINGER);
+    }
+}
+
+void AutoPlayer::FinishLevel(bool won) {
+    const Gameplay* gameplay = Gameplay::Instance();
+    AutoPlayResult result;
+    // A win has already moved the profile on to the next level.
+    result.level = Profile::Instance()->Level() - (won ? 1 : 0);
+    result.name = gameplay->GetLevel() ? gameplay->GetLevel()->GetGameObject()->GetName() : "";
+    result.won = won;
+    result.frames = Engine::Time::frameCount() - levelStartFrame;
+    result.hits = gameplay->FailCount();
+    reported = true;
+    ++finishedLevels;
+    if (onLevel) {
+        onLevel(result);
+    } else {
+        Engine::Log::Info("AUTOPLAY: level {} {} {} frames={} hits={}", result.level, result.name,
+                          won ? "won" : "lost", result.frames, result.hits);
+    }
+}
+
+void AutoPlayer::ReloadGameplay() {
+    Gameplay* gameplay = Gameplay::Instance();
+    replaced = gameplay;
+    // With the result screen up, go on as a player does: its button leads to the next level.
+    auto* result =
+        dynamic_cast<UIResult*>(SceneManager::Instance()->GetLoadedScene(SceneID::Result));
+    if (result && result->GetGameObject()->activeInHierarchy()) {
+        result->Next();
+        return;
+    }
+    Engine::Scene* own = gameplay->GetGameObject()->GetScene();
+    if (own->GetName() != GameplaySceneBuilder::SCENE_NAME) {
+        // The scene manager adopted the screen: it rebuilds it as the result screen would.
+        SceneManager::Instance()->ReloadScene(SceneID::Gameplay);
+        return;
+    }
+    Engine::SceneRuntime& runtime = Engine::SceneRuntime::Current();
+    runtime.UnloadSceneAsync(own)->completed = [&runtime](Engine::Scene*) {
+        runtime.LoadSceneAsync(GameplaySceneBuilder::SCENE_NAME, Engine::LoadSceneMode::Additive);
+    };
+}
+
+}  // namespace Orvo

@@ -1,0 +1,152 @@
+#include "game/navigation/ScreenWidgets.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "game/navigation/TextShadow.h"
+
+namespace Orvo {
+namespace {
+
+// Writes the sprite path of an image the way a prefab does, so the sprite loads lazily.
+class SpritePathWriter final : public Engine::FieldWalker {
+public:
+    explicit SpritePathWriter(std::string path) : path(std::move(path)) {}
+    void Field(const char* name, std::string& value) override {
+        if (std::string_view(name) == "sprite") {
+            value = path;
+        }
+    }
+    using FieldWalker::Field;
+
+private:
+    std::string path;
+};
+
+const Engine::Color SHADOW{0.30f, 0.12f, 0.10f, 0.28f};
+
+}  // namespace
+
+void ScreenWidgets::SetSprite(Engine::Image* image, const char* sprite) {
+    SpritePathWriter writer(sprite);
+    image->VisitFields(writer);
+}
+
+Engine::RectTransform* ScreenWidgets::Root(const char* name, int sortOrder) {
+    Engine::GameObject* go = Engine::CreateGameObject(name);
+    auto* rect = go->AddComponent<Engine::RectTransform>();
+    go->AddComponent<Engine::Canvas>()->sortOrder = sortOrder;
+    return rect;
+}
+
+Engine::RectTransform* ScreenWidgets::Rect(Engine::GameObject* parent, const char* name,
+                                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Engine::RectTransform* rect = Engine::RectTransform::CreateChild(parent, name);
+    rect->Place(anchor, position, size);
+    return rect;
+}
+
+Engine::RectTransform* ScreenWidgets::Fill(Engine::GameObject* parent, const char* name) {
+    Engine::RectTransform* rect = Engine::RectTransform::CreateChild(parent, name);
+    rect->Stretch();
+    return rect;
+}
+
+Engine::Image* ScreenWidgets::Icon(Engine::GameObject* parent, const char* name, const char* sprite,
+                                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    auto* image =
+        Rect(parent, name, anchor, position, size)->GetGameObject()->AddComponent<Engine::Image>();
+    SetSprite(image, sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+Engine::Image* ScreenWidgets::Panel(Engine::GameObject* parent, const char* name,
+                                    const char* sprite, glm::vec2 anchor, glm::vec2 position,
+                                    glm::vec2 size, const Engine::Color& color) {
+    auto* image =
+        Rect(parent, name, anchor, position, size)->GetGameObject()->AddComponent<Engine::Image>();
+    if (sprite) {
+        SetSprite(image, sprite);
+        image->type = Engine::ImageType::Sliced;
+    }
+    image->color = color;
+    return image;
+}
+
+Engine::Image* ScreenWidgets::Disc(Engine::GameObject* parent, const char* name, glm::vec2 position,
+                                   float diameter, const Engine::Color& color) {
+    Engine::Image* disc =
+        Panel(parent, name, nullptr, CENTRE, position, {diameter, diameter}, color);
+    SetSprite(disc, "Sprites/round");
+    disc->raycastTarget = false;
+    return disc;
+}
+
+Engine::Text* ScreenWidgets::Label(Engine::GameObject* parent, const char* name, std::string text,
+                                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                                   int fontSize, const Engine::Color& color) {
+    auto* label =
+        Rect(parent, name, anchor, position, size)->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetFont(BOLD_FONT);
+    label->SetText(std::move(text));
+    label->fontSize = fontSize;
+    label->maxFontSize = fontSize;
+    label->minFontSize = fontSize / 2;
+    label->bestFit = true;
+    label->alignment = Engine::TextAnchor::MiddleCenter;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::Text* ScreenWidgets::ShadowLabel(Engine::GameObject* parent, const char* name,
+                                         std::string text, glm::vec2 size, int fontSize,
+                                         glm::vec2 position) {
+    Engine::GameObject* holder = Rect(parent, "label", CENTRE, position, size)->GetGameObject();
+    Engine::Text* shadow = Label(holder, "shadow", text, CENTRE, {0, -5}, size, fontSize, SHADOW);
+    Engine::Text* label =
+        Label(holder, name, std::move(text), CENTRE, {0, 0}, size, fontSize, WHITE);
+    label->GetGameObject()->AddComponent<TextShadow>()->shadow = shadow;
+    return label;
+}
+
+Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char* name,
+                                          std::string caption, glm::vec2 anchor, glm::vec2 position,
+                                          glm::vec2 size, const Engine::Color& color) {
+    Engine::Image* face = Panel(parent, name, "Sprites/button", anchor, position, size, color);
+    auto* button = face->GetGameObject()->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    ShadowLabel(face->GetGameObject(), "caption", std::move(caption), {size.x - 60, size.y - 30},
+                static_cast<int>(size.y * 0.42f));
+    return button;
+}
+
+Engine::Button* ScreenWidgets::IconButton(Engine::GameObject* parent, const char* name,
+                                          const char* icon, glm::vec2 anchor, glm::vec2 position,
+                                          float diameter, const Engine::Color& color) {
+    auto* face = Rect(parent, name, anchor, position, {diameter, diameter})
+                     ->GetGameObject()
+                     ->AddComponent<Engine::Image>();
+    SetSprite(face, "Sprites/round");
+    face->color = color;
+    auto* button = face->GetGameObject()->AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    Icon(face->GetGameObject(), "icon", icon, CENTRE, {0, diameter * 0.03f},
+         {diameter * 0.58f, diameter * 0.58f});
+    return button;
+}
+
+void ScreenWidgets::SetShown(Engine::GameObject* go, bool shown) {
+    if (go) {
+        go->SetActive(shown);
+    }
+}
+
+void ScreenWidgets::SetShown(Engine::Component* widget, bool shown) {
+    SetShown(widget ? widget->GetGameObject() : nullptr, shown);
+}
+
+}  // namespace Orvo
