@@ -323,8 +323,11 @@ void SceneRuntime::DontDestroyOnLoad(GameObject* object) {
     if (!object->scene || object->scene == persistent.get()) {
         return;
     }
-    auto owned = Detach(object);
-    Attach(std::move(owned), nullptr, persistent.get());
+    // An object made while its scene is still loading is not live yet; in the persistent
+    // scene it is, so it is enabled here rather than never.
+    const bool wasLive = IsLive(object);
+    Attach(Detach(object), nullptr, persistent.get());
+    OnActivityChanged(object, wasLive);
 }
 
 // ---------------------------------------------------------------------------------------------

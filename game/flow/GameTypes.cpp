@@ -27,6 +27,7 @@
 #include "game/decoration/TikTokBehavior.h"
 #include "game/decoration/TriggerAnimator.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/StartupServices.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/FPS.h"
 #include "game/frame/StringList.h"
@@ -163,9 +164,10 @@ void RegisterGameTypes() {
     RegisterScreenBuilders(false);
     GameplaySceneBuilder::Register();
 
-    // The first scene the application loads: the start-up service and the attribution
-    // listener.
+    // The first scene the application loads: the services of the first frames, the start-up
+    // service and the attribution listener.
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::ScenesNameArray[0], [](Engine::Scene&) {
+        CreateStartupServices();
         Engine::GameObject* root = Engine::CreateGameObject("GameManager");
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();

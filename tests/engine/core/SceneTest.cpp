@@ -12,6 +12,8 @@ using Engine::GameObject;
 class Marker : public Engine::Component {
 public:
     int destroyed = 0;
+    int updates = 0;
+    void Update() override { ++updates; }
     void OnDestroy() override { ++destroyed; }
 };
 
@@ -20,6 +22,12 @@ protected:
     static void SetUpTestSuite() {
         Engine::SceneRuntime::RegisterSceneBuilder("Built", [](Engine::Scene&) {
             Engine::CreateGameObject("BuiltRoot")->AddComponent<Marker>();
+        });
+        // A scene that sets up a service that outlives it, as the first scene does.
+        Engine::SceneRuntime::RegisterSceneBuilder("WithSurvivor", [](Engine::Scene&) {
+            GameObject* service = Engine::CreateGameObject("Service");
+            service->AddComponent<Marker>();
+            Engine::SceneRuntime::Current().DontDestroyOnLoad(service);
         });
     }
 };
@@ -56,6 +64,15 @@ TEST_F(SceneTest, UnloadDestroysObjectsExceptSurvivors) {
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->GetGameObject(), survivor);
     EXPECT_EQ(survivor->GetScene(), runtime.GetPersistentScene());
+}
+
+TEST_F(SceneTest, AnObjectKeptFromALoadingSceneRunsInThePersistentScene) {
+    runtime.LoadSceneAsync("WithSurvivor", Engine::LoadSceneMode::Single);
+    Step(3);
+    const Marker* service = runtime.FindObjectOfType<Marker>();
+    ASSERT_NE(service, nullptr) << "made while its scene loaded, it was never enabled";
+    EXPECT_EQ(service->GetGameObject()->GetScene(), runtime.GetPersistentScene());
+    EXPECT_GT(service->updates, 0);
 }
 
 TEST_F(SceneTest, SingleModeReplacesScenesAndUnknownNamesAreReported) {
