@@ -237,6 +237,27 @@ void SceneManager::Finish() {
     action.reset();
 }
 
+void SceneManager::FailOpen() {
+    const bool opening = action && action->type == ActionType::OpenScene;
+    const SceneID failed = opening ? action->sceneId : SceneID::END;
+    Finish();
+    // The screen that asked for it may have closed itself and the level already: rather than
+    // leave the player on an empty screen, come back to the home screen over the level.
+    if (!opening || failed == SceneID::Home || failed == SceneID::Gameplay) {
+        return;  // nothing to come back to
+    }
+    if (!IsShown(SceneID::Gameplay)) {
+        OpenScene(SceneID::Gameplay);  // its start opens the home screen over it
+    } else if (!IsShown(SceneID::Home)) {
+        OpenScene(SceneID::Home);
+    }
+}
+
+bool SceneManager::IsShown(SceneID sceneId) const {
+    const SceneBase* screen = GetLoadedScene(sceneId);
+    return screen && screen->GetGameObject()->activeSelf();
+}
+
 void SceneManager::StartAction() {
     switch (action->type) {
         case ActionType::OpenScene:
@@ -283,7 +304,7 @@ void SceneManager::LoadScreen(SceneID sceneId) {
     if (it == scenes.end() || !it->second) {
         if (!Engine::SceneRuntime::HasSceneResource(name)) {
             Engine::Log::Error("SceneManager: {}: no scene resource", name);
-            Finish();
+            FailOpen();
             return;
         }
         Engine::Ref<SceneManager> self(this);
@@ -322,8 +343,8 @@ void SceneManager::OnResourceLoaded(Engine::Scene* resource) {
     if (!controller) {
         Engine::Log::Warning("SceneManager: scene resource '{}' has no screen controller",
                              resource->GetName());
-        Finish();
         Engine::SceneRuntime::Current().UnloadSceneAsync(resource);
+        FailOpen();
         return;
     }
     controller->GetGameObject()->SetName(resource->GetName());

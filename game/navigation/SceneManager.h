@@ -106,6 +106,9 @@ private:
     void Queue(Action a);
     void StartAction();
     void Finish();
+    /// Ends an open request whose screen could not be made, and goes back home.
+    void FailOpen();
+    bool IsShown(SceneID sceneId) const;
     void LoadScreen(SceneID sceneId);
     void OnResourceLoaded(Engine::Scene* resource);
     void Loaded(SceneBase* screen);

@@ -224,7 +224,52 @@ TEST_F(SceneManagerTest, EmptyClosesFinishAtOnceAndControllerlessResourcesAreDro
     Step();
     EXPECT_TRUE(log.Contains("scene resource 'Gift' has no screen controller"));
     EXPECT_NE(Loaded(SceneID::Home), nullptr);
-    EXPECT_TRUE(manager->IsIdle());
+    Step(3);
+    EXPECT_TRUE(manager->IsSettled());  // with the level it fell back to
+    EXPECT_NE(Loaded(SceneID::Gameplay), nullptr);
+}
+
+TEST_F(SceneManagerTest, AScreenThatCannotBeMadeLeadsBackHomeOverTheLevel) {
+    struct Case {
+        const char* what;
+        SceneID asked;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a made-up id", static_cast<SceneID>(97), "SceneManager: InvalidScene: no scene resource"},
+        {"no controller", SceneID::Gift, "scene resource 'Gift' has no screen controller"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->OpenScene(SceneID::Gameplay);
+        manager->OpenScene(SceneID::Home);
+        Step(6);
+        // As the academy button does: the home screen and the level close, then the screen
+        // that has nothing behind it is asked for.
+        Engine::LogCapture log;
+        manager->CloseScene(SceneID::Home);
+        manager->CloseScene(SceneID::Gameplay);
+        manager->OpenScene(c.asked);
+        Step(12);
+        EXPECT_EQ(log.Count(c.line), 1);
+        ASSERT_NE(Loaded(SceneID::Gameplay), nullptr);
+        EXPECT_TRUE(Loaded(SceneID::Gameplay)->GetGameObject()->activeSelf());
+        EXPECT_TRUE(manager->IsSettled());
+        manager->CloseScenes();
+        Step(2);
+    }
+}
+
+TEST_F(SceneManagerTest, AMissingHomeScreenIsAskedForOnceOnly) {
+    Engine::SceneRuntime::UnregisterSceneBuilder("Home");
+    manager->OpenScene(SceneID::Gameplay);
+    Step(3);
+    Engine::LogCapture log;
+    manager->OpenScene(static_cast<SceneID>(97));
+    Step(20);
+    EXPECT_TRUE(manager->IsSettled());
+    EXPECT_EQ(log.Count("SceneManager: InvalidScene: no scene resource"), 1);
+    EXPECT_EQ(log.Count("SceneManager: Home: no scene resource"), 1);
 }
 
 TEST_F(SceneManagerTest, ReloadScenesReopensEveryVisibleScene) {
