@@ -50,6 +50,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    /// The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnTriggerEnter(Collider*) {}
     virtual void OnTriggerExit(Collider*) {}
     virtual void OnCollisionEnter(const Collision&) {}

@@ -602,13 +602,26 @@ void SceneRuntime::Quit() {
         return;
     }
     quitting = true;
+    TellLive([](Component* c) { c->OnApplicationQuit(); });
+}
+
+void SceneRuntime::ApplicationPause(bool paused) {
+    if (paused == applicationPaused) {
+        return;
+    }
+    applicationPaused = paused;
+    TellLive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void SceneRuntime::TellLive(const std::function<void(Component*)>& tell) const {
+    // Gathered first: a component told may create or destroy others.
     std::vector<Component*> live;
     VisitLive([&live](Component* c) {
         live.push_back(c);
         return true;
     });
     for (Component* c : live) {
-        c->OnApplicationQuit();
+        tell(c);
     }
 }
 

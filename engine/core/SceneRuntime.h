@@ -113,6 +113,9 @@ public:
 
     /// Tells every live component that the application is quitting.
     void Quit();
+    /// Tells every live component that the application was paused or resumed; a repeated
+    /// state is not told again.
+    void ApplicationPause(bool paused);
     bool IsQuitting() const { return quitting; }
 
     /// Live components that will receive Update (tests and benchmarks).
@@ -120,6 +123,7 @@ public:
 
 private:
     void VisitLive(const std::function<bool(Component*)>& visit) const;
+    void TellLive(const std::function<void(Component*)>& tell) const;
     bool IsLive(const GameObject* object) const;
     void ActivateTree(GameObject* object);
     void DeactivateTree(GameObject* object);
@@ -161,6 +165,7 @@ private:
     std::vector<PendingUnload> pendingUnloads;
     std::vector<std::pair<FramePhase, std::function<void()>>> frameSteps;
     bool quitting = false;
+    bool applicationPaused = false;
     SceneRuntime* previous = nullptr;
 };
 

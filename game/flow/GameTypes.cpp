@@ -49,6 +49,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
 #include "game/rewards/RewardTypes.h"
+#include "game/screens/AdScreen.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
 #include "game/screens/LevelSelect.h"
@@ -62,9 +63,11 @@
 #include "game/screens/UIRate.h"
 #include "game/screens/UIResult.h"
 #include "game/screens/UISettings.h"
+#include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/AnalyticsClient.h"
 #include "game/services/AttributionCallbacks.h"
+#include "game/services/LocalAdClient.h"
 #include "game/tools/BagTypes.h"
 #include "game/tools/DecorationTypes.h"
 
@@ -115,6 +118,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UISlider>("UISlider");
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<Ads>("Ads");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
     RegisterBagTypes();
     RegisterRewardTypes();
@@ -141,6 +145,10 @@ void RegisterGameTypes() {
     configHooks.setUserProperty = [](const std::string& name, const std::string& value) {
         AnalyticsClient::Get().SetUserProperty(name, value);
     };
+    configHooks.startAds = [](const std::string& appKey) { Ads::Instance()->Init(appKey); };
+    Ads::SetOverlay({[] { SceneManager::Instance()->ShowLoading(true, 0.7f); },
+                     [] { SceneManager::Instance()->HideLoading(); }});
+    LocalAdClient::SetPresenter(AdScreen::Present);
     Config::SetStartHooks(std::move(configHooks));
     Utils::SetVibrationPreference([] {
         const Preference* preference = Preference::Instance();

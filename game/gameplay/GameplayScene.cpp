@@ -17,7 +17,7 @@
 #include "game/decoration/Level.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/services/AdsLink.h"
+#include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 
 namespace Orvo {
@@ -68,9 +68,9 @@ void GameplayScene::Restart(int step) {
 void GameplayScene::Skip() {
     Analytics::Instance()->LogEvent(fmt::format("level_{0}_skip", Profile::Instance()->Level()));
     Engine::Ref<GameplayScene> self(this);
-    AdsLink::Get().ShowRewardedVideo("gameplay_skip", [self](RewardedVideoState state) {
+    Ads::Instance()->ShowRewardedVideo("gameplay_skip", [self](RewardedVideoState state) {
         if (self && state == RewardedVideoState::Watched) {
-            self->Next();
+            self->Restart(1);  // a watched skip moves on; Next() would replay the level
         }
     });
 }

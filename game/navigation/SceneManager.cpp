@@ -185,7 +185,9 @@ void SceneManager::ClosePopups() {
 
 void SceneManager::Update() {
     if (Engine::Input::GetKeyDown(Engine::Key::Back)) {
-        if (SceneBase* top = Topmost()) {
+        if (backKeyHandler) {
+            backKeyHandler();
+        } else if (SceneBase* top = Topmost()) {
             top->OnBackButtonPressed();
         }
     }

@@ -93,6 +93,10 @@ public:
     void ShowPopupShield();
     void HidePopupShield();
 
+    /// While set, the back key goes to `handler` instead of the topmost screen (an overlay
+    /// above all screens takes it); empty gives it back.
+    void SetBackKeyHandler(std::function<void()> handler) { backKeyHandler = std::move(handler); }
+
     bool IsIdle() const { return !action.has_value(); }
     /// Idle with no request waiting either: what is on screen now stays there.
     bool IsSettled() const { return IsIdle() && actions.empty(); }
@@ -131,6 +135,7 @@ private:
     std::vector<Engine::Ref<Popup>> visiblePopups;
     std::deque<Action> actions;
     std::map<std::string, Engine::Ref<SceneBase>, std::less<>> scenes;
+    std::function<void()> backKeyHandler;
     float actionStartedAt = 0;
     bool watchdogReported = false;
 };

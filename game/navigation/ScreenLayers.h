@@ -3,7 +3,8 @@
 namespace Orvo {
 
 /// Sort orders of the screens' root canvases, back to front: the scenes, the overlay that
-/// stays over them, the popup shield, the popups, the loading overlay, the splash image.
+/// stays over them, the popup shield, the popups, the loading overlay, the splash image, a running
+/// ad.
 struct ScreenLayers {
     static constexpr int SCENES = 0;
     static constexpr int OVERLAY = 5;
@@ -11,6 +12,8 @@ struct ScreenLayers {
     static constexpr int POPUPS = 20;
     static constexpr int LOADING = 30;
     static constexpr int SPLASH = 40;
+    /// A full-screen ad, above everything while it runs.
+    static constexpr int AD = 50;
 };
 
 }  // namespace Orvo

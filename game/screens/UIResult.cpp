@@ -8,7 +8,7 @@
 #include "game/navigation/ScreenWidgets.h"
 #include "game/screens/GameplayLink.h"
 #include "game/screens/ScreenTexts.h"
-#include "game/services/AdsLink.h"
+#include "game/services/Ads.h"
 
 namespace Orvo {
 void UIResult::VisitFields(Engine::FieldVisitor& v) {
@@ -125,7 +125,7 @@ void UIResult::LoadNextLevel() {
     }
     ScreenWidgets::SetShown(nextLevelText.Get(), true);
     SceneManager::Instance()->ShowPopupShield();
-    AdsLink::Get().ShowInterstitial([] {
+    Ads::Instance()->ShowInterstitial([] {
         SceneManager* manager = SceneManager::Instance();
         manager->HidePopupShield();
         manager->ShowLoading(false, 0, [] {

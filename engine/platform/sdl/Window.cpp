@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneRuntime.h"
 #include "engine/platform/sdl/SdlEvents.h"
 
 namespace Engine {
@@ -123,6 +124,18 @@ Window::~Window() {
     Close();
 }
 
+// The phone's background/foreground, and a desktop window minimised or restored.
+void Window::ReportPause(const SDL_Event& event) {
+    const bool window = event.type == SDL_WINDOWEVENT;
+    const bool paused = event.type == SDL_APP_WILLENTERBACKGROUND ||
+                        (window && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+    const bool resumed = event.type == SDL_APP_DIDENTERFOREGROUND ||
+                         (window && event.window.event == SDL_WINDOWEVENT_RESTORED);
+    if ((paused || resumed) && SceneRuntime::HasCurrent()) {
+        SceneRuntime::Current().ApplicationPause(paused);
+    }
+}
+
 bool Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -133,6 +146,7 @@ bool Window::PumpEvents() {
                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             resized = true;
         }
+        ReportPause(event);
     }
     return !quit;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ public:
 
 private:
     Window() = default;
+    static void ReportPause(const SDL_Event& event);
     bool Open(const WindowOptions& options, const char* driver, std::string& error);
     bool CreateContext(GraphicsApi api, std::string& error);
     void Close();

@@ -37,7 +37,7 @@ TEST_F(GameplaySceneTest, RestartMovesTheLevelByItsStepAndRebuildsTheScene) {
     }
 }
 
-TEST_F(GameplaySceneTest, OnlyAWatchedSkipVideoMovesOn) {
+TEST_F(GameplaySceneTest, OnlyAWatchedSkipVideoMovesOnToTheNextLevel) {
     Orvo::Profile::Instance()->SetLevel(8);
     const struct {
         RewardedVideoState outcome;
@@ -49,12 +49,14 @@ TEST_F(GameplaySceneTest, OnlyAWatchedSkipVideoMovesOn) {
     for (const auto& c : cases) {
         Engine::Ref<Orvo::GameplayScene> before = Current();
         ads->outcome = c.outcome;
+        const size_t shows = ads->calls.size();
         before->Skip();
         Step(4);
         EXPECT_EQ(!before, c.reloads) << static_cast<int>(c.outcome);
         ASSERT_NE(Current(), nullptr);
-        EXPECT_EQ(ads->rewardedPlaces.back(), "gameplay_skip");
-        EXPECT_EQ(Orvo::Profile::Instance()->Level(), 8);  // a skip replays this level
+        EXPECT_EQ(ads->calls.size() > shows, c.outcome != RewardedVideoState::NotReady);
+        // Watched skips the level (the last case); the others leave it running.
+        EXPECT_EQ(Orvo::Profile::Instance()->Level(), c.reloads ? 9 : 8);
     }
     EXPECT_EQ(CountEvents("level_8_skip"), 4u);
 }

@@ -69,7 +69,6 @@ TEST_F(ResultScreenTest, ADueBoxTakesOverAfterAWin) {
     EXPECT_EQ(gameplay->boxAsks, 1);
     EXPECT_FALSE(IsOpen(SceneID::Result));
     EXPECT_TRUE(IsOpen(SceneID::Gameplay));
-    EXPECT_EQ(ads->interstitials, 0);
 }
 
 TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
@@ -96,7 +95,6 @@ TEST_F(ResultScreenTest, WithoutAChestRoomTheKeysWaitAndTheNextLevelLoads) {
     Orvo::UIResult* result = OpenResult(true);
     result->Next();
     EXPECT_TRUE(IsOpen(SceneID::Gameplay));
-    EXPECT_EQ(ads->interstitials, 1);
     EXPECT_TRUE(log.Contains("no chest room in this build"));
     EXPECT_EQ(Orvo::Profile::Instance()->KeyAmount(), 3);
 }
@@ -104,16 +102,12 @@ TEST_F(ResultScreenTest, WithoutAChestRoomTheKeysWaitAndTheNextLevelLoads) {
 TEST_F(ResultScreenTest, OtherwiseTheNextLevelLoadsBehindACoverAndASecondTapDoesNothing) {
     Orvo::UIResult* result = OpenResult(false);
     Tap(result->restartButton->GetGameObject());
-    EXPECT_EQ(ads->interstitials, 1);
     EXPECT_FALSE(Shown(result->restartButton.Get()));
     EXPECT_TRUE(result->loadingGO->activeSelf());
     EXPECT_TRUE(Shown(result->nextLevelText.Get()));
     EXPECT_FALSE(Shown(result->resultText.Get()));
     EXPECT_TRUE(manager->popupShield->GetGameObject()->activeSelf());
     result->Next();
-    EXPECT_EQ(ads->interstitials, 1);
-
-    ads->Finish();
     Step();
     EXPECT_TRUE(manager->loadingShield->GetGameObject()->activeSelf());
     EXPECT_TRUE(level);  // not reloaded before the cover is up

@@ -29,8 +29,9 @@
 #include "game/screens/GameplayLink.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/screens/ShopLink.h"
-#include "game/services/AdsLink.h"
+#include "game/services/Ads.h"
 #include "game/services/Analytics.h"
+#include "tests/support/ScriptedAdClient.h"
 #include "tests/support/TempFolder.h"
 
 namespace ScreenTests {
@@ -73,30 +74,6 @@ public:
     std::vector<std::string> LevelList() override { return levels; }
 };
 
-/// Ads whose interstitial finishes only when the test says so.
-class HeldAds : public Orvo::AdsLink {
-public:
-    int interstitials = 0;
-    std::function<void()> pending;
-    std::vector<std::string> rewardedPlaces;
-    Orvo::RewardedVideoState outcome = Orvo::RewardedVideoState::Closed;
-
-    void ShowInterstitial(std::function<void()> onFinished) override {
-        ++interstitials;
-        pending = std::move(onFinished);
-    }
-    void ShowRewardedVideo(std::string_view place,
-                           std::function<void(Orvo::RewardedVideoState)> callback) override {
-        rewardedPlaces.emplace_back(place);
-        callback(outcome);
-    }
-    void Finish() {
-        auto done = std::move(pending);
-        pending = nullptr;
-        done();
-    }
-};
-
 /// A shop with a fixed answer.
 class FixedShop : public Orvo::ShopLink {
 public:
@@ -131,9 +108,10 @@ protected:
         auto g = std::make_unique<CountingGameplay>();
         gameplay = g.get();
         Orvo::GameplayLink::Set(std::move(g));
-        auto a = std::make_unique<HeldAds>();
+        auto a = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = a.get();
-        Orvo::AdsLink::Set(std::move(a));
+        Orvo::AdClient::Set(std::move(a));
+        Orvo::Ads::Instance()->Init("test");
         auto s = std::make_unique<FixedShop>();
         shop = s.get();
         Orvo::ShopLink::Set(std::move(s));
@@ -150,7 +128,7 @@ protected:
         Engine::Input::Reset();
         Engine::Input::SetPointerOverUIQuery({});
         Orvo::GameplayLink::Set(nullptr);
-        Orvo::AdsLink::Set(nullptr);
+        Orvo::AdClient::Set(nullptr);
         Orvo::ShopLink::Set(nullptr);
         Orvo::UIGlobal::ResetForTests();
         Engine::Device::Set(nullptr);
@@ -217,7 +195,7 @@ protected:
     std::unique_ptr<Engine::SettingsStore> settings;
     RecordingDevice* device = nullptr;
     CountingGameplay* gameplay = nullptr;
-    HeldAds* ads = nullptr;
+    TestSupport::ScriptedAdClient* ads = nullptr;
     FixedShop* shop = nullptr;
     Engine::RoutineScheduler routines;
     Engine::TweenManager tweens;

@@ -1,0 +1,205 @@
+#include "game/services/LocalAdClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/RunSettings.h"
+#include "engine/tween/Tweens.h"
+
+namespace Orvo {
+namespace {
+
+constexpr const char* INVENTORY = "Ads/HouseAds";
+constexpr float MAX_AD_SECONDS = 60;
+
+AdPresenter& Presenter() {
+    static AdPresenter presenter;
+    return presenter;
+}
+
+/// The house inventory; a missing or broken list leaves one still card, so the network
+/// always has something to show.
+std::vector<HouseAd> ReadInventory() {
+    std::vector<HouseAd> ads;
+    if (Engine::Resources::Exists(INVENTORY, ".json")) {
+        const auto text = Engine::Resources::LoadText(INVENTORY);
+        const nlohmann::json doc =
+            text ? nlohmann::json::parse(text->text, nullptr, false) : nlohmann::json();
+        const nlohmann::json* list = doc.is_object() && doc.contains("ads") ? &doc["ads"] : nullptr;
+        if (!list || !list->is_array()) {
+            Engine::Log::Warning("ADS: {}: no \"ads\" list; showing a still card", INVENTORY);
+        } else {
+            for (const nlohmann::json& item : *list) {
+                HouseAd ad;
+                ad.title = item.value("title", std::string());
+                ad.clip = item.value("clip", std::string());
+                const double length = item.value("length", 5.0);
+                ad.length = static_cast<float>(length > 0 && length <= MAX_AD_SECONDS ? length : 5);
+                if (!ad.title.empty()) {
+                    ads.push_back(std::move(ad));
+                }
+            }
+        }
+    }
+    if (ads.empty()) {
+        ads.push_back({"Frosting", "", 5});
+    }
+    return ads;
+}
+
+}  // namespace
+
+LocalAdClient::LocalAdClient() : inventory(ReadInventory()) {
+    ReadSetting();
+}
+
+void LocalAdClient::SetPresenter(AdPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
+
+void LocalAdClient::ReadSetting() {
+    const std::string value = Engine::RunSettings::Get(SETTING, "fill");
+    if (value == "fill") {
+        return;
+    }
+    if (value == "nofill") {
+        mode = Mode::NoFill;
+    } else if (value == "fail") {
+        mode = Mode::Fail;
+    } else if (value == "slow") {
+        loadSeconds = SLOW_LOAD_SECONDS;
+    } else if (value.starts_with("fill:")) {
+        float rate = -1;
+        const char* first = value.data() + 5;
+        const auto [end, error] = std::from_chars(first, value.data() + value.size(), rate);
+        if (error == std::errc() && end == value.data() + value.size() && rate >= 0 && rate <= 1) {
+            fillRate = rate;
+        } else {
+            Engine::Log::Warning("ADS: {}={}: the fill rate is a number from 0 to 1; filling all",
+                                 SETTING, value);
+        }
+    } else {
+        Engine::Log::Warning("ADS: {}={}: not one of fill, nofill, fail, slow, fill:R; filling all",
+                             SETTING, value);
+    }
+}
+
+std::string LocalAdClient::AdvertiserId() const {
+    return "house-ads";
+}
+
+void LocalAdClient::Init(std::string_view appKey) {
+    if (started) {
+        return;
+    }
+    started = true;
+    Engine::Log::Info("ADS: house network started ({} ads, key {})", inventory.size(),
+                      appKey.empty() ? "none" : "set");
+    LoadRewarded();
+}
+
+void LocalAdClient::ValidateIntegration() {
+    Engine::Log::Info("ADS: integration: house network, presenter {}",
+                      Presenter() ? "installed" : "missing");
+}
+
+bool LocalAdClient::Fills() const {
+    return mode != Mode::NoFill && (fillRate >= 1 || Engine::Random::value() < fillRate);
+}
+
+void LocalAdClient::LoadRewarded() {
+    rewardedReady = false;
+    const bool fills = Fills();
+    Engine::Tweens::DelayedCall(loadSeconds, [this, fills, alive = std::weak_ptr(life)] {
+        if (!alive.expired()) {
+            rewardedReady = fills;
+        }
+    });
+}
+
+void LocalAdClient::LoadInterstitial() {
+    interstitialReady = false;
+    const bool fills = Fills();
+    Engine::Tweens::DelayedCall(loadSeconds, [this, fills, alive = std::weak_ptr(life)] {
+        if (alive.expired()) {
+            return;
+        }
+        interstitialReady = fills;
+        if (listener) {
+            fills ? listener->OnInterstitialAdReady() : listener->OnInterstitialAdLoadFailed();
+        }
+    });
+}
+
+void LocalAdClient::Later(float seconds, void (AdClientListener::*event)()) {
+    Engine::Tweens::DelayedCall(seconds, [this, event, alive = std::weak_ptr(life)] {
+        if (!alive.expired() && listener) {
+            (listener->*event)();
+        }
+    });
+}
+
+const HouseAd& LocalAdClient::NextAd() {
+    const HouseAd& ad = inventory[nextAd % inventory.size()];
+    ++nextAd;
+    return ad;
+}
+
+void LocalAdClient::ShowRewardedVideo() {
+    if (!rewardedReady || showing || mode == Mode::Fail || !Presenter()) {
+        Later(0, &AdClientListener::OnRewardedVideoAdShowFailed);
+        return;
+    }
+    rewardedReady = false;
+    Show(true);
+}
+
+void LocalAdClient::ShowInterstitial() {
+    if (!interstitialReady || showing || mode == Mode::Fail || !Presenter()) {
+        Later(0, &AdClientListener::OnInterstitialAdShowFailed);
+        return;
+    }
+    interstitialReady = false;
+    Show(false);
+}
+
+void LocalAdClient::Show(bool rewarded) {
+    showing = true;
+    const std::weak_ptr<int> alive = life;
+    auto raise = [this, alive](void (AdClientListener::*event)()) {
+        if (!alive.expired() && listener) {
+            (listener->*event)();
+        }
+    };
+    AdShowCallbacks callbacks;
+    if (rewarded) {
+        callbacks.opened = [raise] { raise(&AdClientListener::OnRewardedVideoAdOpened); };
+        callbacks.ended = [raise] {
+            raise(&AdClientListener::OnRewardedVideoAdEnded);
+            raise(&AdClientListener::OnRewardedVideoAdRewarded);
+        };
+        callbacks.closed = [this, alive, raise] {
+            if (!alive.expired()) {
+                showing = false;
+                LoadRewarded();
+            }
+            raise(&AdClientListener::OnRewardedVideoAdClosed);
+        };
+    } else {
+        callbacks.opened = [raise] { raise(&AdClientListener::OnInterstitialAdShowSucceeded); };
+        callbacks.closed = [this, alive, raise] {
+            if (!alive.expired()) {
+                showing = false;
+            }
+            raise(&AdClientListener::OnInterstitialAdClosed);
+        };
+    }
+    Presenter()(NextAd(), rewarded, std::move(callbacks));
+}
+
+}  // namespace Orvo
