@@ -6,6 +6,7 @@
 #               black, so a test sees both which frame it got and which way up it is.
 #   widget.mp4  584x660 (the cross-promotion widget's size), 30 frames at 30 fps, main profile
 #               with B-frames, a moving test pattern: what the benchmark decodes.
+#   wide.mp4    2080x16, one frame: wider than the player accepts.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -30,5 +31,8 @@ ffmpeg -hide_banner -loglevel error -y -f rawvideo -pixel_format rgb24 -video_si
 
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=584x660:rate=30:duration=1 \
     -c:v libx264 -profile:v main -pix_fmt yuv420p -crf 30 "${REPEATABLE[@]}" "$OUT/widget.mp4"
+
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i color=c=gray:size=2080x16:rate=1:duration=1 \
+    -c:v libx264 -profile:v baseline -pix_fmt yuv420p "${REPEATABLE[@]}" "$OUT/wide.mp4"
 
 ls -l "$OUT"/*.mp4
