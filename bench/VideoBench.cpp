@@ -61,7 +61,7 @@ void BM_VideoUploadFrameOnMainThread(benchmark::State& state) {
     double time = 0;
     for (auto _ : state) {
         // The decode thread fills the ring meanwhile, so only the main thread's part is timed.
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(8));
         time += 1.0 / 30;
         const auto start = std::chrono::steady_clock::now();
         stream->Present(time, texture, true);
@@ -72,8 +72,10 @@ void BM_VideoUploadFrameOnMainThread(benchmark::State& state) {
     state.counters["framesPerCall"] =
         benchmark::Counter(texture.revision, benchmark::Counter::kAvgIterations);
 }
+// A fixed count: each call is microseconds of manual time after a sleep of milliseconds.
 BENCHMARK(BM_VideoUploadFrameOnMainThread)
     ->UseManualTime()
+    ->Iterations(100)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
