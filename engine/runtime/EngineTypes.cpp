@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/ui/RegisterUITypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterUITypes();
+    RegisterVideoTypes();
     RegisterRenderTypes();
 }
 

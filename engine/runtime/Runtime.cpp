@@ -9,6 +9,7 @@
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/RunSettings.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
@@ -30,6 +31,8 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
     if (options.headless) {
         AudioDevice::UseSilentDevice();  // same timing, no sound card needed
     }
+    // A window shows the frame that is ready rather than hold the game up for a late one.
+    VideoPlayer::SetLockstep(options.headless);
 #ifndef __ANDROID__
     Device::Set(std::make_unique<DesktopDevice>(DataFolder::Get()));
 #endif
