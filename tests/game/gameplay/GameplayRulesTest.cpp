@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/gameplay/CakeSurface.h"
 #include "game/gameplay/GameStateManager.h"
+#include "game/gameplay/Level.h"
 #include "game/gameplay/Obstacle.h"
 #include "game/gameplay/PatrolBehavior.h"
 #include "game/gameplay/RotateX.h"
@@ -103,6 +107,34 @@ TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
             EXPECT_EQ(dot->GetChild(1)->GetGameObject()->activeSelf(), i < c.done) << i;
             EXPECT_EQ(dot->GetChild(2)->GetGameObject()->activeSelf(), i == c.done) << i;
         }
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+    }
+}
+
+TEST(BoxDotTest, IsTheLevelBeforeModuloSixAndNeverNegative) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const std::pair<int, int> cases[] = {{1, 0},  {6, 5},   {7, 0},  {0, 5},
+                                         {-4, 1}, {MAX, 0}, {MIN, 3}};
+    for (const auto& [level, dot] : cases) {
+        EXPECT_EQ(Orvo::Gameplay::BoxDot(level), dot) << level;
+    }
+}
+
+// Level numbers from an old or edited save: the first win neither crashes nor wraps.
+TEST_F(RulesWithRunTest, WinningAtTheEdgesOfTheLevelNumbersKeepsThemInRange) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{0, 2}, {-7, 2}, {MAX, Orvo::Profile::MAX_LEVEL}};
+    for (const auto& [start, after] : cases) {
+        SCOPED_TRACE(start);
+        WriteLevel("L0", TwoFaceLevel());
+        WriteLevelList({"L0"});
+        StartRun(start);
+        Game()->Win();
+        Step();
+        EXPECT_EQ(Orvo::Profile::Instance()->Level(), after);
+        EXPECT_EQ(Orvo::Profile::Instance()->Data().level, after);
         runtime.reset();
         Orvo::SingletonRegistry::ResetAll();
     }
