@@ -90,6 +90,20 @@ TEST_F(RulesWithRunTest, ListWithoutALevelColumnIsEmptyWithOneErrorLine) {
     EXPECT_EQ(log.Count("ASSETS: Broken: no \"Level\" column"), 1);
 }
 
+TEST_F(RulesWithRunTest, ALevelThatCannotLoadIsSkippedWithOneError) {
+    WriteLevel("L2", TwoFaceLevel());
+    std::ofstream(assets / "Levels" / "L0.json") << R"({"name": "L0", "children": [)";
+    WriteLevelList({"L0", "Gone", "L2"});
+    Engine::LogCapture log;
+    StartRun(1);
+    EXPECT_EQ(Level()->GetGameObject()->GetName(), "L2");
+    EXPECT_EQ(Orvo::Profile::Instance()->Level(), 3);
+    EXPECT_EQ(log.Count("RESOURCE: Levels/L0: not valid JSON"), 1);
+    EXPECT_EQ(log.Count("RESOURCE: Levels/Gone: prefab not found"), 1);
+    EXPECT_EQ(log.Count("skipped"), 2);
+    EXPECT_FALSE(Engine::QuitSignal::Requested());
+}
+
 TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
     struct Case {
         int level;
