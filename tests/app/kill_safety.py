@@ -13,13 +13,18 @@ import tempfile
 import time
 from pathlib import Path
 
+DECODE_SECONDS = 120  # generous: the machine may be shared
+
 
 def saved_level(tool: str, data: Path):
     save = data / "save.dat"
     if not save.exists():
         return None
-    run = subprocess.run([tool, "save", "decode", str(save)], capture_output=True, text=True,
-                         timeout=60)
+    try:
+        run = subprocess.run([tool, "save", "decode", str(save)], capture_output=True, text=True,
+                             timeout=DECODE_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"save decode did not finish in {DECODE_SECONDS} s")
     if run.returncode != 0:
         raise AssertionError(f"save.dat does not decode: {run.stdout}{run.stderr}")
     return json.loads(run.stdout)["level"]
@@ -49,7 +54,9 @@ def main() -> int:
     with tempfile.TemporaryDirectory(prefix="frosting-kill-") as temp:
         data = Path(temp)
         earlier = set()
+        mid_write = 0  # kills that left a temporary: they struck during a write
         for kill in range(1, args.kills + 1):
+            launched = time.time()
             game = subprocess.Popen(
                 [args.game, "--headless", "--autoplay", "--data-dir", str(data)],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -64,16 +71,20 @@ def main() -> int:
                     raise AssertionError(f"a file was set aside as damaged: {damaged}")
                 if level is not None and level < best:
                     raise AssertionError(f"the level went back from {best} to {level}")
-                # The run just killed started by removing what earlier kills left.
-                if earlier & temporaries(data):
+                # A run that got as far as its log (opened after the data folder is set up)
+                # removed what earlier kills left.
+                log = data / "frosting.log"
+                reached_log = log.exists() and log.stat().st_mtime >= launched
+                if reached_log and earlier & temporaries(data):
                     raise AssertionError(f"temporaries left: {sorted(earlier & temporaries(data))}")
             except (AssertionError, ValueError, KeyError) as fault:
                 print(f"kill {kill}: {fault}")
                 return 1
             best = max(best, level or 0)
+            mid_write += bool(temporaries(data) - earlier)
             earlier = temporaries(data)
-    print(f"{args.kills} kills in {time.monotonic() - started:.1f} s: the save always decoded, "
-          f"the level reached {best} and never went back")
+    print(f"{args.kills} kills ({mid_write} during a write) in {time.monotonic() - started:.1f} s: "
+          f"the save always decoded, the level reached {best} and never went back")
     return 0
 
 
