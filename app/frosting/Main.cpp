@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
     }
     const bool shotFailed = !cmd.screenshot.empty() && !display->SaveScreenshot(cmd.screenshot);
     runtime.Shutdown();
-    return Engine::QuitSignal::ExitCode() != 0 ? Engine::QuitSignal::ExitCode()
-           : shotFailed                        ? 1
-                                               : 0;
+    if (Engine::QuitSignal::ExitCode() != 0) {
+        return Engine::QuitSignal::ExitCode();
+    }
+    return shotFailed ? 1 : 0;
 }

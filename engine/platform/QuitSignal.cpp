@@ -50,9 +50,4 @@ const std::string& QuitSignal::Message() {
     return Game().message;
 }
 
-void QuitSignal::Reset() {
-    Game() = {};
-    requested.store(false, std::memory_order_relaxed);
-}
-
 }  // namespace Engine

@@ -20,8 +20,6 @@ public:
     static int ExitCode();
     /// The game's reason for ending the run; empty when it did not ask.
     static const std::string& Message();
-    /// Forgets a request (tests).
-    static void Reset();
 };
 
 }  // namespace Engine
