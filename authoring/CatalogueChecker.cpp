@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/rewards/CakeBox.h"
 #include "game/tools/PastryHard.h"
@@ -55,8 +56,13 @@ std::shared_ptr<Engine::Prefab> CatalogueChecker::Load(const std::string& path,
 }
 
 void CatalogueChecker::NeedSprite(const std::string& name, const std::string& file) {
-    if (!Engine::Resources::Exists("Sprites/" + name, ".png")) {
-        checker.Fail(file, "missing resource Sprites/" + name);
+    const std::string path = "Sprites/" + name;
+    const auto found = Engine::Resources::FindFile(path, {".png"});
+    const auto bytes = found ? Engine::Resources::ReadFile(*found) : std::nullopt;
+    if (!bytes) {
+        checker.Fail(file, "missing resource " + path);
+    } else if (const std::string refusal = Engine::PngFile::Refusal(*bytes); !refusal.empty()) {
+        checker.Fail("assets/" + path + ".png", "the game refuses this picture: " + refusal);
     }
 }
 

@@ -133,7 +133,14 @@ int main(int argc, char** argv) {
     });
     runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     RunFrames(runtime, *display, cmd);
+    if (const std::string& message = Engine::QuitSignal::Message(); !message.empty()) {
+        fmt::print(stderr, "{}\n", message);
+        display->ShowMessage(message);
+    }
     const bool shotFailed = !cmd.screenshot.empty() && !display->SaveScreenshot(cmd.screenshot);
     runtime.Shutdown();
+    if (Engine::QuitSignal::ExitCode() != 0) {
+        return Engine::QuitSignal::ExitCode();
+    }
     return shotFailed ? 1 : 0;
 }

@@ -4,12 +4,14 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/RotatingFile.h"
+
 namespace Engine {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
+    RotatingFile file;
     LogLevel minimum = LogLevel::Info;
     Log::Sink sink;
 };
@@ -46,28 +48,21 @@ void Log::Write(LogLevel level, std::string_view text) {
     } else {
         fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
     }
-    if (s.file) {
-        fmt::print(s.file, "[{}] {}\n", LevelName(level), text);
-        std::fflush(s.file);
+    if (s.file.IsOpen()) {
+        s.file.Append(fmt::format("[{}] {}\n", LevelName(level), text));
     }
 }
 
 void Log::OpenFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) {
-        std::fclose(s.file);
-    }
-    s.file = std::fopen(path.c_str(), "a");
+    s.file.Open(path);
 }
 
 void Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) {
-        std::fclose(s.file);
-        s.file = nullptr;
-    }
+    s.file.Close();
 }
 
 bool Log::IsEnabled(LogLevel level) {

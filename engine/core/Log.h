@@ -41,7 +41,8 @@ public:
         Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
     }
 
-    /// Appends every later line to this file as well (the data folder's log).
+    /// Appends every later line to this file as well (the data folder's log); past 1 MB it
+    /// moves to "<path>.1" and starts again.
     static void OpenFile(const std::string& path);
     static void CloseFile();
     /// Lines below this level are dropped (Debug is off unless asked for).

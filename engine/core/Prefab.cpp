@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -46,12 +50,76 @@ struct PendingRef {
     std::string field;
 };
 
+/// Warns that `field` of `source` has the wrong type; the caller keeps its default.
+void WrongType(std::string_view source, std::string_view field, std::string_view expected) {
+    Log::Warning("RESOURCE: {}: field '{}' should be {}; default kept", source, field, expected);
+}
+
+/// The member `key` of `object`, or null when `object` is not an object or lacks it.
+const json* Member(const json& object, const char* key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+template <class T>
+bool HoldsType(const json& j) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return j.is_boolean();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (j.is_boolean()) {
+            return true;
+        }
+        constexpr auto LOW = std::numeric_limits<int>::min();
+        constexpr auto HIGH = std::numeric_limits<int>::max();
+        return (j.is_number_unsigned() && j.get<uint64_t>() <= HIGH) ||
+               (j.is_number_integer() && !j.is_number_unsigned() && j.get<int64_t>() >= LOW &&
+                j.get<int64_t>() <= HIGH);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return j.is_number() && std::isfinite(j.get<double>()) &&
+               std::abs(j.get<double>()) <= std::numeric_limits<T>::max();
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        return j.is_string();
+    }
+}
+
+template <class T>
+constexpr std::string_view TypeName() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else if constexpr (std::is_same_v<T, int>) {
+        return "a whole number";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return "a number";
+    } else {
+        return "a string";
+    }
+}
+
+/// The one way outside JSON reaches a value: a missing value keeps the default, a value of
+/// another type warns, naming the file and the field, and keeps the default. True if read.
+template <class T>
+bool ReadChecked(const json* j, T& value, std::string_view source, std::string_view field) {
+    if (!j) {
+        return false;
+    }
+    if (!HoldsType<T>(*j)) {
+        WrongType(source, field, TypeName<T>());
+        return false;
+    }
+    value = j->get<T>();
+    return true;
+}
+
 bool ReadFloats(const json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) {
         return false;
     }
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) {
+        if (!HoldsType<float>(j[i])) {
             return false;
         }
         out[i] = j[i].get<float>();
@@ -95,21 +163,11 @@ public:
 
     using FieldVisitor::Field;
 
-    void Field(const char* name, bool& v) override {
-        Read(name, v, [](const json& j) { return j.is_boolean(); });
-    }
-    void Field(const char* name, int& v) override {
-        Read(name, v, [](const json& j) { return j.is_number_integer() || j.is_boolean(); });
-    }
-    void Field(const char* name, float& v) override {
-        Read(name, v, [](const json& j) { return j.is_number(); });
-    }
-    void Field(const char* name, double& v) override {
-        Read(name, v, [](const json& j) { return j.is_number(); });
-    }
-    void Field(const char* name, std::string& v) override {
-        Read(name, v, [](const json& j) { return j.is_string(); });
-    }
+    void Field(const char* name, bool& v) override { Read(name, v); }
+    void Field(const char* name, int& v) override { Read(name, v); }
+    void Field(const char* name, float& v) override { Read(name, v); }
+    void Field(const char* name, double& v) override { Read(name, v); }
+    void Field(const char* name, std::string& v) override { Read(name, v); }
     void Field(const char* name, glm::vec2& v) override { ReadVec(name, &v.x, 2); }
     void Field(const char* name, glm::vec3& v) override { ReadVec(name, &v.x, 3); }
     void Field(const char* name, glm::vec4& v) override { ReadVec(name, &v.x, 4); }
@@ -144,11 +202,12 @@ public:
         if (!j || j->is_null()) {
             return;
         }
-        if (!j->is_object() || !j->contains("ref") || !(*j)["ref"].is_string()) {
+        const json* ref = Member(*j, "ref");
+        if (!ref || !ref->is_string()) {
             WrongType(name, "{\"ref\": path}");
             return;
         }
-        refs.push_back({&id, (*j)["ref"].get<std::string>(), cast, name ? name : "[]"});
+        refs.push_back({&id, ref->get<std::string>(), cast, FieldName(name)});
     }
     bool BeginStruct(const char* name) override {
         const json* j = Lookup(name);
@@ -190,21 +249,14 @@ private:
         if (!name) {
             return f.node->is_array() && f.index < f.node->size() ? &(*f.node)[f.index] : nullptr;
         }
-        auto it = f.node->find(name);
-        return it == f.node->end() ? nullptr : &*it;
+        return Member(*f.node, name);
     }
 
-    template <class T, class Check>
-    void Read(const char* name, T& value, Check check) {
-        const json* j = Lookup(name);
-        if (!j) {
-            return;
-        }
-        if (!check(*j)) {
-            WrongType(name, "another type");
-            return;
-        }
-        value = j->get<T>();
+    static const char* FieldName(const char* name) { return name ? name : "[]"; }
+
+    template <class T>
+    void Read(const char* name, T& value) {
+        ReadChecked(Lookup(name), value, source, FieldName(name));
     }
 
     void ReadVec(const char* name, float* out, size_t n) {
@@ -215,8 +267,7 @@ private:
     }
 
     void WrongType(const char* name, std::string_view expected) {
-        Log::Warning("RESOURCE: {}: field '{}' should be {}; default kept", source,
-                     name ? name : "[]", expected);
+        Engine::WrongType(source, FieldName(name), expected);
     }
 
     std::string_view source;
@@ -246,7 +297,7 @@ public:
     explicit PrefabBuilder(std::string_view source) : source(source) {}
 
     std::unique_ptr<GameObject> Build(const json& doc) {
-        auto root = BuildObject(doc, "");
+        auto root = BuildObject(doc, "", ObjectName(doc));
         if (!root) {
             return nullptr;
         }
@@ -257,39 +308,40 @@ public:
     }
 
 private:
-    std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& path) {
+    std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& path,
+                                            const std::string& name) {
         if (!j.is_object()) {
             Log::Error("RESOURCE: {}: object at '{}' is not a JSON object", source, path);
             return nullptr;
         }
-        auto go = std::make_unique<GameObject>(j.value("name", std::string("GameObject")));
-        if (j.contains("layer") && j["layer"].is_number_integer()) {
-            go->SetLayer(j["layer"].get<int>());
+        auto go = std::make_unique<GameObject>(name);
+        if (int layer = 0; ReadChecked(Member(j, "layer"), layer, source, "layer")) {
+            go->SetLayer(layer);
         }
-        if (j.contains("active") && j["active"].is_boolean()) {
-            HierarchyAccess::SetActiveFlag(*go, j["active"].get<bool>());
+        if (bool active = true; ReadChecked(Member(j, "active"), active, source, "active")) {
+            HierarchyAccess::SetActiveFlag(*go, active);
         }
         JsonFieldReader transformReader(j, source, refs);
         go->GetTransform()->VisitFields(transformReader);
 
-        if (j.contains("components")) {
-            if (!j["components"].is_array()) {
+        if (const json* components = Member(j, "components")) {
+            if (!components->is_array()) {
                 Log::Error("RESOURCE: {}: 'components' of '{}' is not a list", source, path);
                 return nullptr;
             }
-            for (const json& cj : j["components"]) {
+            for (const json& cj : *components) {
                 AddComponent(*go, cj, path);
             }
         }
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) {
+        if (const json* children = Member(j, "children")) {
+            if (!children->is_array()) {
                 Log::Error("RESOURCE: {}: 'children' of '{}' is not a list", source, path);
                 return nullptr;
             }
-            for (const json& child : j["children"]) {
-                const std::string name =
-                    child.is_object() ? child.value("name", std::string("GameObject")) : "";
-                auto built = BuildObject(child, path.empty() ? name : path + "/" + name);
+            for (const json& child : *children) {
+                const std::string childName = ObjectName(child);
+                auto built = BuildObject(child, path.empty() ? childName : path + "/" + childName,
+                                         childName);
                 if (!built) {
                     return nullptr;
                 }
@@ -299,9 +351,16 @@ private:
         return go;
     }
 
+    /// An object's name; a name that is not a string warns and is replaced.
+    std::string ObjectName(const json& j) {
+        std::string name = "GameObject";
+        ReadChecked(Member(j, "name"), name, source, "name");
+        return name;
+    }
+
     void AddComponent(GameObject& go, const json& cj, const std::string& path) {
-        const bool named = cj.is_object() && cj.contains("type") && cj["type"].is_string();
-        const std::string type = named ? cj["type"].get<std::string>() : std::string();
+        std::string type;
+        ReadChecked(Member(cj, "type"), type, source, "type");
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
         std::unique_ptr<Component> c;
         if (!entry || type == "Transform") {
@@ -315,8 +374,9 @@ private:
             c = entry->create();
             JsonFieldReader reader(cj, source, refs);
             c->VisitFields(reader);
-            if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
-                HierarchyAccess::SetEnabledFlag(*c, cj["enabled"].get<bool>());
+            if (bool enabled = true;
+                ReadChecked(Member(cj, "enabled"), enabled, source, "enabled")) {
+                HierarchyAccess::SetEnabledFlag(*c, enabled);
             }
         }
         HierarchyAccess::AddComponent(go, std::move(c));

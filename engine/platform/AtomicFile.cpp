@@ -1,11 +1,16 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -49,12 +54,56 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
 // A name no other writer in this process or another one uses at the same moment.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temp = path;
-    temp += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
+    temp += fmt::format("{}{}-{}", TEMPORARY_MARK, ::getpid(), counter.fetch_add(1));
     return temp;
+}
+
+// Notes whether the last write of `path` failed; true when this failure is the first in a row.
+// A folder that stays unwritable would otherwise log the same line on every change.
+bool FirstFailure(const std::filesystem::path& path, bool failed) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> failing;
+    std::lock_guard lock(mutex);
+    return failed ? failing.insert(path).second : (failing.erase(path), false);
+}
+
+// A temporary of TemporaryName whose writer process is gone.
+bool IsLeftover(std::string_view name) {
+    const size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view rest = name.substr(mark + TEMPORARY_MARK.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    const char* last = rest.data() + rest.size();
+    if (error != std::errc() || end == rest.data() || end == last || *end != '-' || pid <= 0) {
+        return false;
+    }
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// "save.dat.damaged-20260130-091542", then "-2", "-3"… for the first name not yet taken.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::filesystem::path base = path;
+    base += fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", utc.tm_year + 1900,
+                        utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::filesystem::path name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec); ++n) {
+        name = base;
+        name += fmt::format("-{}", n);
+    }
+    return name;
 }
 
 // Writes and syncs the temporary file; the reason of a failure goes to `error`.
@@ -102,14 +151,36 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     }
     if (!written) {
         ::unlink(temp.c_str());
-        Log::Error("FILE: could not write {}: {}", path.string(), error);
+        if (FirstFailure(path, true)) {
+            Log::Error("FILE: could not write {}: {}", path.string(), error);
+        }
         return false;
     }
+    FirstFailure(path, false);
     if (!SyncFolder(path.parent_path(), error)) {
         Log::Error("FILE: wrote {} but {}", path.string(), error);
         return false;
     }
     return true;
+}
+
+std::optional<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& path) {
+    const std::filesystem::path kept = FreeDamagedName(path);
+    if (::rename(path.c_str(), kept.c_str()) != 0) {
+        Log::Error("FILE: could not keep {} aside: {}", path.string(), ErrnoText());
+        return std::nullopt;
+    }
+    return kept;
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (IsLeftover(entry.path().filename().string()) &&
+            std::filesystem::remove(entry.path(), ec)) {
+            Log::Info("FILE: removed {}, left by an interrupted write", entry.path().string());
+        }
+    }
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,

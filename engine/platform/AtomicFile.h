@@ -14,6 +14,13 @@ public:
     /// Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and
     /// syncs the folder. On failure: false, one log line, the old target (if any) intact.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    /// Moves an unreadable `path` aside to "<name>.damaged-<UTC time>" (with "-2", "-3"… when
+    /// that name is taken), so that no damaged copy replaces an earlier one. Returns the new
+    /// name, or nothing (with one log line) when the move failed.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+    /// Deletes the temporaries in `folder` that writes left behind when their process was
+    /// killed between creating and renaming them; those of live processes stay.
+    static void RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 /// Limit for ReadFile: player files are small; anything bigger is not ours.

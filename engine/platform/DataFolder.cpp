@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/RunSettings.h"
 #include "engine/platform/sdl/SdlPrefPath.h"
 
@@ -47,6 +48,7 @@ bool Resolve(FolderState& state, std::string_view commandLineDir) {
                    error.message());
         return false;
     }
+    AtomicFile::RemoveLeftovers(*state.folder);
     return true;
 }
 

@@ -11,6 +11,16 @@ namespace {
 
 std::atomic<bool> requested{false};
 
+struct GameRequest {
+    int exitCode = 0;
+    std::string message;
+};
+
+GameRequest& Game() {
+    static GameRequest request;
+    return request;
+}
+
 extern "C" void OnQuitSignal(int) {
     requested.store(true, std::memory_order_relaxed);
 }
@@ -25,6 +35,19 @@ void QuitSignal::Install() {
 
 bool QuitSignal::Requested() {
     return requested.load(std::memory_order_relaxed);
+}
+
+void QuitSignal::Request(int exitCode, std::string_view message) {
+    Game() = {exitCode, std::string(message)};
+    requested.store(true, std::memory_order_relaxed);
+}
+
+int QuitSignal::ExitCode() {
+    return Game().exitCode;
+}
+
+const std::string& QuitSignal::Message() {
+    return Game().message;
 }
 
 }  // namespace Engine

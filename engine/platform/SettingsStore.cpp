@@ -58,14 +58,13 @@ void SettingsStore::Load() {
         // No file is the first run, not a fault.
         std::error_code ec;
         if (std::filesystem::exists(file, ec)) {
-            Log::Warning("SETTINGS: {} not read ({}); starting with no settings", file.string(),
-                         error);
+            KeepAside(fmt::format("unreadable ({})", error));
         }
         return;
     }
     const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) {
-        Log::Warning("SETTINGS: {} is not a JSON object; starting with no settings", file.string());
+        KeepAside("not a JSON object");
         return;
     }
     int skipped = 0;
@@ -86,6 +85,12 @@ void SettingsStore::Load() {
         Log::Warning("SETTINGS: {}: skipped {} values that are not an int, float or text",
                      file.string(), skipped);
     }
+}
+
+void SettingsStore::KeepAside(std::string_view what) const {
+    const auto kept = AtomicFile::KeepAside(file);
+    Log::Warning("SETTINGS: {}: {}; starting with no settings (the old file is kept as {})",
+                 file.string(), what, kept ? kept->filename().string() : std::string("nothing"));
 }
 
 template <class T>

@@ -55,6 +55,8 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    /// Moves the unreadable file aside with one warning saying `what` was wrong with it.
+    void KeepAside(std::string_view what) const;
     template <class T>
     void Store(std::string_view key, T value);
     template <class T>

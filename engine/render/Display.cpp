@@ -12,6 +12,7 @@ namespace Engine {
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     std::unique_ptr<Display> d(new Display());
     d->mode = options.mode;
+    d->title = options.title;
     if (options.mode == DisplayMode::Headless) {
         d->renderer = std::make_unique<NullRenderer>(options.size);
         return d;
@@ -46,6 +47,12 @@ bool Display::PumpEvents() {
 
 void Display::Render(const SceneRuntime& runtime, const UIDrawList* ui) {
     renderer->RenderFrame(runtime, ui);
+}
+
+void Display::ShowMessage(const std::string& text) {
+    if (window) {
+        window->ShowMessage(title, text);
+    }
 }
 
 void Display::Present() {

@@ -45,6 +45,8 @@ public:
     void Render(const SceneRuntime& runtime, const UIDrawList* ui);
     /// Shows the last frame in the window.
     void Present();
+    /// Tells the player `text` in a message box where there is a window; nothing headless.
+    void ShowMessage(const std::string& text);
     /// Writes the last rendered frame, at the drawable's pixel size, as a PNG file.
     bool SaveScreenshot(const std::string& path);
     /// Renders `camera` alone off-screen at `out`'s size into `out` (see Renderer).
@@ -63,6 +65,7 @@ private:
     Display() = default;
 
     DisplayMode mode = DisplayMode::Headless;
+    std::string title;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;  // destroyed before the window and its context
     GlRenderer* gl = nullptr;

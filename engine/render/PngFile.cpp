@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -21,7 +22,23 @@ void FlipRows(const uint8_t* from, uint8_t* to, int width, int height) {
 
 }  // namespace
 
+std::string PngFile::Refusal(std::string_view bytes) {
+    int w = 0, h = 0, channels = 0;
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &w, &h, &channels)) {
+        return "no image header";
+    }
+    if (w > MAX_SIDE || h > MAX_SIDE) {
+        return fmt::format("{}x{} pixels, more than {} on a side", w, h, MAX_SIDE);
+    }
+    return {};
+}
+
 std::shared_ptr<Texture> PngFile::Decode(std::string_view bytes, std::string& error) {
+    if (error = Refusal(bytes); !error.empty()) {
+        return nullptr;
+    }
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);

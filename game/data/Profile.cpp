@@ -1,12 +1,14 @@
 #include "game/data/Profile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "game/data/Config.h"
 #include "game/data/SaveFileCodec.h"
 #include "game/data/SkinCatalog.h"
@@ -18,6 +20,7 @@ namespace {
 // The record is a few hundred bytes; anything far larger is not ours.
 constexpr size_t SAVE_FILE_LIMIT = 1024 * 1024;
 constexpr std::string_view COIN_SOUND = "coin_collect";
+constexpr std::string_view UNSAVED_TOAST = "Progress cannot be saved";
 
 void Announce(EventType type) {
     if (EventManager* bus = EventManager::Instance()) {
@@ -34,14 +37,6 @@ void PlayCoinSound() {
     if (const auto& play = SoundEffectPlayer()) {
         play(COIN_SOUND);
     }
-}
-
-// Keeps the unreadable file beside the new one, so a wrong pass phrase or a bad disk
-// does not silently cost the player their progress.
-void KeepDamagedFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::rename(
-        file, Engine::DataFolder::Get().string() + std::string(Profile::DAMAGED_FILE), ec);
 }
 
 }  // namespace
@@ -93,8 +88,13 @@ void Profile::SetKeyAmount(int value) {
 }
 
 void Profile::SetLevel(int value) {
-    data.level = value;
+    data.level = std::clamp(value, 1, MAX_LEVEL);
     RequestSave();
+}
+
+void Profile::AddLevels(int step) {
+    const int64_t next = int64_t{data.level} + step;
+    SetLevel(static_cast<int>(std::clamp<int64_t>(next, 1, MAX_LEVEL)));
 }
 
 void Profile::SetRWLevel(int value) {
@@ -191,24 +191,27 @@ std::optional<UserData> Profile::ReadSaveFile() const {
     std::string error;
     std::optional<std::string> text = Engine::ReadFile(file, &error, SAVE_FILE_LIMIT);
     std::optional<UserData> record;
-    if (text) {
-        SaveCodecResult decoded = SaveFileCodec::Decode(*text, SaveFileCodec::Passphrase());
-        if (decoded.ok) {
-            record = UserData::FromJson(decoded.text, &error);
-        } else {
-            error = decoded.error;
-        }
+    if (!text) {
+        error = "unreadable: " + error;
+    } else if (SaveCodecResult decoded = SaveFileCodec::Decode(*text, SaveFileCodec::Passphrase());
+               !decoded.ok) {
+        error = decoded.error;
+    } else if (record = UserData::FromJson(decoded.text, &error); !record) {
+        error = "not a save record: " + error;
     }
     if (!record) {
+        // Every unreadable file is kept, so a wrong pass phrase or a bad disk does not
+        // silently cost the player their progress.
+        const auto kept = Engine::AtomicFile::KeepAside(file);
         Engine::Log::Warning("PROFILE: {}: {}; starting a new record (the old file is kept as {})",
-                             file.string(), error, DAMAGED_FILE.substr(1));
-        KeepDamagedFile(file);
+                             file.string(), error,
+                             kept ? kept->filename().string() : std::string("nothing"));
     }
     return record;
 }
 
 void Profile::ApplyLoadFixes() {
-    data.level = std::max(data.level, 0);
+    data.level = std::clamp(data.level, 1, MAX_LEVEL);
     if (data.characterSkins.empty()) {
         if (const SkinCatalog* catalog = SkinCatalog::Get(); catalog && catalog->SkinCount() > 0) {
             data.characterSkins.push_back(catalog->SkinId(0));
@@ -227,7 +230,10 @@ void Profile::Write() const {
         Engine::Log::Error("PROFILE: the record could not be encoded: {}", encoded.error);
         return;
     }
-    Engine::AtomicFile::Write(SavePath(), encoded.text);
+    if (!Engine::AtomicFile::Write(SavePath(), encoded.text) && !toldUnsaved) {
+        toldUnsaved = true;
+        Engine::Device::Get().ShowToast(UNSAVED_TOAST);
+    }
 }
 
 }  // namespace Orvo

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,11 @@ namespace Orvo {
 
 /// What the game remembers about the player between runs, kept in the encrypted save file.
 /// Changes are written whole at the profile's step of the frame they happen in, once per
-/// frame at most.
+/// frame at most. When the file cannot be written the player is told once per run (a toast).
 class Profile : public Singleton<Profile> {
 public:
     /// Appended to the data folder's path.
     static constexpr std::string_view SAVE_FILE = "/save.dat";
-    /// Where a save file that could not be read is kept before it is replaced.
-    static constexpr std::string_view DAMAGED_FILE = "/save.dat.damaged";
 
     void Awake() override { Initialize(); }
     /// Writes the record when something changed since the last write.
@@ -33,8 +32,14 @@ public:
     int KeyAmount() const { return data.keyAmount; }
     /// Plays "coin_collect" when raised, saves.
     void SetKeyAmount(int value);
+    /// Highest level number; the next one is still a number (the progress bar shows it).
+    static constexpr int MAX_LEVEL = std::numeric_limits<int>::max() - 1;
+
     int Level() const { return data.level; }
+    /// Sets the level, kept within 1..MAX_LEVEL.
     void SetLevel(int value);
+    /// Moves the level by `step`, stopping at 1 and MAX_LEVEL instead of wrapping.
+    void AddLevels(int step);
     int RWLevel() const { return data.rwLevel; }
     void SetRWLevel(int value);
     int BuyCount() const { return data.buyCount; }
@@ -90,6 +95,8 @@ private:
     std::optional<size_t> characterSkin;
     bool modifed = false;
     bool loaded = false;
+    // The player hears once per run that the save file cannot be written.
+    mutable bool toldUnsaved = false;
 };
 
 }  // namespace Orvo

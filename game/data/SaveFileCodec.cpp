@@ -104,16 +104,18 @@ SaveCodecResult SaveFileCodec::Decode(std::string_view fileText, std::string_vie
     }
     const std::optional<Bytes> bytes = Engine::Base64::Decode(fileText);
     if (!bytes) {
-        return Failure("not Base64 text");
+        return Failure(Engine::Base64::IsAlphabetText(fileText)
+                           ? "truncated: the Base64 text stops inside a group of four"
+                           : "not Base64 text");
     }
     if (bytes->size() < HEADER_SIZE + Rijndael256::BLOCK_SIZE) {
-        return Failure(fmt::format("too short: {} bytes, a save holds at least {}", bytes->size(),
-                                   HEADER_SIZE + Rijndael256::BLOCK_SIZE));
+        return Failure(fmt::format("truncated: too short: {} bytes, a save holds at least {}",
+                                   bytes->size(), HEADER_SIZE + Rijndael256::BLOCK_SIZE));
     }
     const ByteView all(*bytes);
     if ((all.size() - HEADER_SIZE) % Rijndael256::BLOCK_SIZE != 0) {
         return Failure(
-            fmt::format("damaged: the ciphertext of {} bytes is not whole 32-byte blocks",
+            fmt::format("truncated: the ciphertext of {} bytes is not whole 32-byte blocks",
                         all.size() - HEADER_SIZE));
     }
     const std::optional<Bytes> key = DeriveKey(passphrase, all.first(SALT_SIZE));
@@ -124,10 +126,10 @@ SaveCodecResult SaveFileCodec::Decode(std::string_view fileText, std::string_vie
         Engine::Rijndael256Cbc::Key(key->data(), Rijndael256::KEY_SIZE),
         Engine::Rijndael256Cbc::Iv(all.data() + SALT_SIZE, IV_SIZE), all.subspan(HEADER_SIZE));
     if (!plain) {
-        return Failure("wrong key or damaged data: the padding does not check");
+        return Failure("wrong pass phrase or damaged: the padding does not check");
     }
     if (!IsUtf8(*plain)) {
-        return Failure("wrong key or damaged data: the text is not UTF-8");
+        return Failure("wrong pass phrase or damaged: the text is not UTF-8");
     }
     return {.ok = true, .text = std::string(plain->begin(), plain->end()), .error = {}};
 }

@@ -32,8 +32,8 @@ public:
     /// Encrypts UTF-8 `plaintext` with a fresh salt and IV; fails for text that is not UTF-8
     /// (it could never be read back) or when the random generator fails.
     static SaveCodecResult Encode(std::string_view plaintext, std::string_view passphrase);
-    /// Recovers the record text; fails with a reason for bad Base64, too few bytes, a wrong
-    /// key or padding, or a result that is not UTF-8. A trailing line break is tolerated.
+    /// Recovers the record text; fails with a reason that starts with what went wrong ("not
+    /// Base64", "truncated", "wrong pass phrase or damaged"). A trailing line break is tolerated.
     static SaveCodecResult Decode(std::string_view fileText, std::string_view passphrase);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/Material.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
@@ -19,6 +20,8 @@ namespace Orvo {
 namespace {
 
 constexpr const char* LEVEL_COLUMN = "Level";
+constexpr const char* NO_LEVEL_MESSAGE =
+    "No level of the game can be loaded, so it cannot start. Reinstalling it should help.";
 
 std::shared_ptr<Engine::Prefab> LoadTemplate(const char* path) {
     return Engine::Resources::Exists(path, ".json") ? Engine::Resources::LoadPrefab(path) : nullptr;
@@ -109,18 +112,31 @@ std::string AssetManager::LevelName(int level) {
     return list[static_cast<size_t>(index)];
 }
 
-const Level* AssetManager::GetLevel() const {
-    const std::string name = LevelName(Profile::Instance()->Level());
-    if (name.empty()) {
-        Engine::Log::Error("ASSETS: the level list is empty; no level to play");
-        return nullptr;
-    }
+const Level* AssetManager::LoadLevel(const std::string& name) {
     const std::shared_ptr<Engine::Prefab> prefab = Engine::Resources::LoadPrefab("Levels/" + name);
     const Level* level = RootComponent<Level>(prefab);
     if (prefab && !level) {
         Engine::Log::Error("ASSETS: Levels/{}: no Level at the root", name);
     }
     return level;
+}
+
+const Level* AssetManager::GetLevel() const {
+    Profile* profile = Profile::Instance();
+    const size_t count = LevelList().size();
+    if (count == 0) {
+        Engine::Log::Error("ASSETS: the level list is empty; no level to play");
+    }
+    // Each level that cannot load has logged why; the player moves on to the next one.
+    for (size_t tried = 0; tried < count; ++tried) {
+        if (const Level* level = LoadLevel(LevelName(profile->Level()))) {
+            return level;
+        }
+        Engine::Log::Warning("ASSETS: level {} skipped", profile->Level());
+        profile->AddLevels(1);
+    }
+    Engine::QuitSignal::Request(1, NO_LEVEL_MESSAGE);
+    return nullptr;
 }
 
 Guideline* AssetManager::NewGuideline(Engine::GameObject* parent) const {

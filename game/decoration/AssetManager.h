@@ -50,8 +50,9 @@ public:
     /// Forgets the loaded list (tests).
     static void ResetLevelList();
 
-    /// The level asset for the profile's level number (the list wraps around); nullptr with
-    /// one error line when there is none.
+    /// The level asset for the profile's level number (the list wraps around). A level that
+    /// cannot load is skipped: the profile moves on to the next one. With no playable level at
+    /// all, nullptr, and the run is asked to end with exit code 1 and a message.
     const Level* GetLevel() const;
     /// Name of the level asset for `level` (1-based; the list wraps around); "" when empty.
     static std::string LevelName(int level);
@@ -71,6 +72,9 @@ public:
     const std::vector<std::string>& Boxes() const { return boxData.boxes; }
 
 private:
+    /// The level asset "Levels/" + `name`; nullptr with one error line when it cannot load.
+    static const Level* LoadLevel(const std::string& name);
+
     static inline std::vector<std::string> levelList;
 
     std::shared_ptr<Engine::Prefab> guideline;

@@ -128,7 +128,7 @@ void Gameplay::Init() {
     if (Engine::MeshRenderer* renderer = table.Get(); renderer && renderer->GetMaterial()) {
         renderer->GetMaterial()->SetColor(copy->BackgroundColor());
     }
-    DrawBoxProgressDots((profile->Level() - 1) % BOX_DOTS);
+    DrawBoxProgressDots(BoxDot(profile->Level()));
     ShowBoxProgress();
     SetKeyGroupShown(false);
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
@@ -144,6 +144,11 @@ const CharacterSkin* Gameplay::WornSkin(const std::string& id) {
                            ShopData::RESOURCE);
     }
     return catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
+}
+
+int Gameplay::BoxDot(int level) {
+    // (level - 1) mod BOX_DOTS without going below zero or overflowing.
+    return (level % BOX_DOTS + BOX_DOTS - 1) % BOX_DOTS;
 }
 
 void Gameplay::DrawBoxProgressDots(int count) {
@@ -221,7 +226,7 @@ bool Gameplay::Playing() const {
 }
 
 void Gameplay::Win() {
-    const int dot = (Profile::Instance()->Level() - 1) % BOX_DOTS;
+    const int dot = BoxDot(Profile::Instance()->Level());
     if (Engine::Transform* dots = boxProgressDots.Get(); dots && dot < dots->GetChildCount()) {
         Engine::Transform* mark = dots->GetChild(dot);
         if (mark->GetChildCount() >= 2) {

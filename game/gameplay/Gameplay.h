@@ -92,6 +92,8 @@ public:
     void HideBoxProgress();
     /// Plays a sound effect by key when the sound service is there.
     static void PlaySound(const std::string& key);
+    /// Which dot of the box cycle `level` is: (level - 1) mod BOX_DOTS, never negative.
+    static int BoxDot(int level);
     /// Shows dot marks for `count` finished levels of the current box cycle.
     void DrawBoxProgressDots(int count);
 

@@ -60,8 +60,7 @@ void GameplayScene::ReloadGameplay() {
 }
 
 void GameplayScene::Restart(int step) {
-    Profile* profile = Profile::Instance();
-    profile->SetLevel(profile->Level() + step);
+    Profile::Instance()->AddLevels(step);
     ReloadGameplay();
 }
 

@@ -16,7 +16,7 @@ void WinState::Enter() {
     Gameplay* gameplay = Gameplay::Instance();
     Analytics::Instance()->LogEvent(fmt::format("level_{}_complete", profile->Level()));
     Gameplay::PlaySound("success");
-    profile->SetLevel(profile->Level() + 1);
+    profile->AddLevels(1);
     Statistics* stats = Statistics::Instance();
     stats->SetPlayCount(stats->PlayCount() + 1);
     profile->SetKeyAmount(profile->KeyAmount() + gameplay->KeyAmount());

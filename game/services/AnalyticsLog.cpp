@@ -1,10 +1,10 @@
 #include "game/services/AnalyticsLog.h"
 
 #include <chrono>
-#include <cstdio>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/RotatingFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace Orvo {
@@ -23,13 +23,9 @@ void AnalyticsLog::Append(std::string_view service, nlohmann::ordered_json membe
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     const std::optional<std::filesystem::path> file = Engine::DataFolder::Path(FILE_NAME);
-    std::FILE* out = file ? std::fopen(file->c_str(), "ab") : nullptr;
-    if (!out) {
+    if (!file || !Engine::RotatingFile::AppendOnce(file->string(), text)) {
         Engine::Log::Warning("ANALYTICS: cannot append to {}", FILE_NAME);
-        return;
     }
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
 }
 
 }  // namespace Orvo

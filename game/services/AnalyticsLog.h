@@ -11,7 +11,8 @@
 namespace Orvo {
 
 /// The local services' record: one JSON object per line in "analytics.jsonl" in the data
-/// folder, {"t": seconds since the epoch, "service": …, then what was reported}.
+/// folder, {"t": seconds since the epoch, "service": …, then what was reported}. Past 1 MB the
+/// file moves to "analytics.jsonl.1" and starts again.
 class AnalyticsLog {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";

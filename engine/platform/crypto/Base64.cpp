@@ -22,15 +22,19 @@ std::string Base64::Encode(ByteView bytes) {
     return text;
 }
 
+bool Base64::IsAlphabetText(std::string_view text) {
+    const std::string_view body = text.substr(0, text.find_last_not_of('=') + 1);
+    return text.size() - body.size() <= 2 && std::all_of(body.begin(), body.end(), IsAlphabet);
+}
+
 std::optional<Bytes> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
-    const std::string_view body = text.substr(0, text.find_last_not_of('=') + 1);
-    const size_t padding = text.size() - body.size();
-    if (padding > 2 || !std::all_of(body.begin(), body.end(), IsAlphabet)) {
+    if (!IsAlphabetText(text)) {
         return std::nullopt;
     }
+    const size_t padding = text.size() - (text.find_last_not_of('=') + 1);
     Bytes bytes(text.size() / 4 * 3);
     // EVP_DecodeBlock counts padding as zero bytes, so the padding is taken off afterwards.
     const int decoded =

@@ -151,6 +151,13 @@ bool Window::PumpEvents() {
     return !quit;
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    if (!offscreen &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window) != 0) {
+        Log::Warning("DISPLAY: cannot show a message box ({})", SDL_GetError());
+    }
+}
+
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window);
 }

@@ -37,6 +37,8 @@ public:
     /// Handles pending events; false once quitting was asked for.
     bool PumpEvents();
     void SwapBuffers();
+    /// A modal error box over a visible window; nothing when off-screen.
+    void ShowMessage(const std::string& title, const std::string& text);
     /// Size of the drawable area in pixels.
     glm::ivec2 GetDrawableSize() const;
     /// True once after the drawable size changed.

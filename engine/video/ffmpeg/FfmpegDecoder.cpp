@@ -10,6 +10,7 @@ extern "C" {
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -230,11 +231,19 @@ bool FfmpegDecoder::Convert(uint8_t* rgba, std::string& error) {
                             av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame->format)));
         return false;
     }
-    // Writing the last row first with a negative stride gives rows bottom to top.
-    const int stride = width * 4;
-    uint8_t* rows[4] = {rgba + static_cast<size_t>(height - 1) * static_cast<size_t>(stride)};
-    const int strides[4] = {-stride};
+    // swscale's vector code may write past the end of a row, so it converts into padded rows
+    // of its own, which are then copied out bottom to top.
+    const size_t row = static_cast<size_t>(width) * 4;
+    const int paddedStride = static_cast<int>((row + ROW_PADDING + 63) / 64 * 64);
+    scratch.resize(static_cast<size_t>(paddedStride) * static_cast<size_t>(height) + ROW_PADDING);
+    uint8_t* rows[4] = {scratch.data()};
+    const int strides[4] = {paddedStride};
     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, rows, strides);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(rgba + static_cast<size_t>(height - 1 - y) * row,
+                    scratch.data() + static_cast<size_t>(y) * static_cast<size_t>(paddedStride),
+                    row);
+    }
     return true;
 }
 

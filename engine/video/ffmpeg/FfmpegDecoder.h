@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -59,6 +60,10 @@ private:
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
+    /// Bytes swscale may write past a row's end.
+    static constexpr size_t ROW_PADDING = 64;
+    /// The converted picture in padded rows, sized at the first frame.
+    std::vector<uint8_t> scratch;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
     int stream = -1;

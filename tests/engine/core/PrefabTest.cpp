@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
@@ -130,6 +131,45 @@ TEST_F(PrefabTest, BadInputGivesOneClearLineAndNoCrash) {
         EXPECT_EQ(prefab != nullptr, c.loads) << c.json;
         EXPECT_EQ(log.Count(c.line), 1) << c.json;
     }
+}
+
+TEST_F(PrefabTest, FieldOfTheWrongTypeWarnsAndKeepsTheDefault) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"name": 7})", "name"},
+        {R"({"children": [{"name": [1]}]})", "name"},
+        {R"({"layer": "top"})", "layer"},
+        {R"({"layer": 1e3})", "layer"},
+        {R"({"active": 1})", "active"},
+        {R"({"components": [{"type": 3}]})", "type"},
+        {R"({"components": [{"type": "Test.Linked", "enabled": "yes"}]})", "enabled"},
+        {R"({"components": [{"type": "Test.Linked", "count": 3000000000}]})", "count"},
+        {R"({"components": [{"type": "Test.Linked", "label": 12}]})", "label"},
+        {R"({"components": [{"type": "Test.Linked", "peer": {"ref": 4}}]})", "peer"},
+        {R"({"components": [{"type": "Test.Linked", "waves": [{"height": 1e300}]}]})", "height"},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        auto prefab = Engine::Prefab::FromText(c.json, "Levels/Bad");
+        ASSERT_TRUE(prefab) << c.json;
+        EXPECT_EQ(log.Count(fmt::format("RESOURCE: Levels/Bad: field '{}' should be", c.field)), 1)
+            << c.json;
+        GameObject* root = prefab->Root();
+        EXPECT_EQ(root->GetLayer(), 0) << c.json;
+        EXPECT_TRUE(root->activeSelf()) << c.json;
+        if (auto* linked = root->GetComponent<Linked>()) {
+            EXPECT_TRUE(linked->IsEnabled()) << c.json;
+            EXPECT_EQ(linked->count, 0) << c.json;
+            EXPECT_EQ(linked->label, "") << c.json;
+            EXPECT_TRUE(linked->waves.empty() || linked->waves[0].height == 1) << c.json;
+        }
+    }
+    auto named = Engine::Prefab::FromText(R"({"name": 7, "children": [{"name": false}]})", "t");
+    EXPECT_EQ(named->Root()->GetName(), "GameObject");
+    EXPECT_NE(named->Root()->Find("GameObject"), nullptr);
 }
 
 TEST_F(PrefabTest, UnknownComponentKeepsItsData) {

@@ -1,10 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -107,6 +113,83 @@ TEST(AtomicFile, ReadFileSaysWhyItReadNothing) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_EQ(ReadFile(temp / "big", nullptr, 100), std::string(100, 'x'));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder,
+                                           const std::string& prefix) {
+    std::vector<std::string> names = Names(folder);
+    std::erase_if(names, [&](const std::string& n) { return !n.starts_with(prefix); });
+    return names;
+}
+
+TEST(AtomicFile, KeepsEveryDamagedCopyUnderItsOwnName) {
+    const TempFolder temp;
+    const auto file = temp / "save.dat";
+    std::vector<std::string> kept;
+    for (const char* content : {"first", "second", "third"}) {
+        ASSERT_TRUE(AtomicFile::Write(file, content));
+        const auto aside = AtomicFile::KeepAside(file);
+        ASSERT_TRUE(aside) << content;
+        EXPECT_EQ(ReadFile(*aside), content);
+        kept.push_back(aside->filename().string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Three in the same second or two, none over another.
+    EXPECT_EQ(NamesStartingWith(temp.Path(), "save.dat.damaged-").size(), 3u);
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_NE(kept[1], kept[2]);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(AtomicFile::KeepAside(temp / "gone.dat"));
+    EXPECT_EQ(log.Count("FILE: could not keep"), 1);
+}
+
+TEST(AtomicFile, AFolderThatStaysUnwritableIsLoggedOnceUntilAWriteWorks) {
+    const TempFolder temp;
+    const auto file = temp / "missing/save.dat";
+    Engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(AtomicFile::Write(file, "data"));
+    }
+    EXPECT_EQ(log.Count("FILE: could not write"), 1);
+    std::filesystem::create_directory(temp / "missing");
+    EXPECT_TRUE(AtomicFile::Write(file, "data"));
+    std::filesystem::remove_all(temp / "missing");
+    EXPECT_FALSE(AtomicFile::Write(file, "data"));
+    EXPECT_EQ(log.Count("FILE: could not write"), 2);
+}
+
+// A process id that was in use a moment ago and is free now.
+pid_t FinishedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(AtomicFile, StartingOnTheFolderRemovesTemporariesOfKilledWriters) {
+    const TempFolder temp;
+    const pid_t dead = FinishedProcess();
+    const std::vector<std::string> stale = {fmt::format("save.dat.tmp-{}-0", dead),
+                                            fmt::format("settings.json.tmp-{}-7", dead)};
+    const std::vector<std::string> kept = {
+        "save.dat", fmt::format("save.dat.tmp-{}-1", getpid()),  // a write of this process
+        "notes.tmp-x", "save.dat.tmp-", "save.dat.tmp-12"};
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names) {
+            std::ofstream(temp / name) << "x";
+        }
+    }
+    ASSERT_TRUE(Engine::DataFolder::Initialize(temp.Path().string()));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(temp.Path()), expected);
 }
 
 }  // namespace

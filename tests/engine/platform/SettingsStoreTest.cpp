@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -91,11 +92,13 @@ TEST(SettingsStore, StartsEmptyQuietlyWithoutAFileAndWithOneWarningForADamagedOn
         {"cut short", "{\"OPTION_SFX\": 1", "not a JSON object"},
         {"an array", "[1, 2]", "not a JSON object"},
     };
+    std::multiset<std::string> damaged;
     for (const auto& c : cases) {
         const auto file = temp / "settings.json";
         std::filesystem::remove(file);
         if (c.content) {
             ASSERT_TRUE(Engine::AtomicFile::Write(file, *c.content));
+            damaged.insert(*c.content);
         }
         Engine::LogCapture log;
         SettingsStore store(file);
@@ -103,11 +106,20 @@ TEST(SettingsStore, StartsEmptyQuietlyWithoutAFileAndWithOneWarningForADamagedOn
         EXPECT_EQ(log.Lines().size(), c.warning ? 1u : 0u) << c.what;
         if (c.warning) {
             EXPECT_EQ(log.Count(c.warning), 1) << c.what;
+            EXPECT_EQ(log.Count("the old file is kept as settings.json.damaged-"), 1) << c.what;
         }
         // The damaged file is replaced by a sound one at the next write.
         store.SetInt("OPTION_SFX", 1);
     }
     EXPECT_EQ(SettingsStore(temp / "settings.json").GetInt("OPTION_SFX"), 1);
+    // Each damaged file is kept aside, none over another.
+    std::multiset<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+        if (entry.path().filename().string().starts_with("settings.json.damaged-")) {
+            kept.insert(Engine::ReadFile(entry.path()).value_or("?"));
+        }
+    }
+    EXPECT_EQ(kept, damaged);
 }
 
 TEST(SettingsStore, SkipsValuesOfOtherKindsWithOneWarning) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <any>
 #include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DesktopDevice.h"
 #include "game/data/Profile.h"
 #include "game/data/SaveFileCodec.h"
 #include "game/frame/EventManager.h"
@@ -79,35 +84,49 @@ TEST_F(ProfileTest, ADamagedSaveFileLoadsAsAFirstStartAndIsReplaced) {
     const std::string nullRecord = SaveFileCodec::Encode("null", SaveFileCodec::Passphrase()).text;
     const std::string wrongType =
         SaveFileCodec::Encode(R"({"level":"nine"})", SaveFileCodec::Passphrase()).text;
-    const std::string cases[] = {
-        "",
-        "this is not base64!",
-        "QUJD",                   // three bytes: too few for salt and vector
-        std::string(128, 'A'),    // 96 zero bytes: a wrong key or padding
-        wrongKey.substr(0, 120),  // cut short
-        wrongKey,
-        notJson,
-        nullRecord,
-        wrongType,
+    const struct {
+        std::string text;
+        const char* what;
+    } cases[] = {
+        {"", "truncated"},
+        {"this is not base64!", "not Base64"},
+        {"QUJD", "truncated"},  // three bytes: too few for salt and vector
+        {std::string(128, 'A'), "wrong pass phrase or damaged"},  // 96 zero bytes
+        {wrongKey.substr(0, 120), "truncated"},
+        {wrongKey.substr(0, 121), "truncated"},
+        {wrongKey, "wrong pass phrase or damaged"},
+        {notJson, "not a save record"},
+        {nullRecord, "not a save record"},
+        {wrongType, "not a save record"},
     };
-    for (const std::string& text : cases) {
+    std::multiset<std::string> kept;
+    for (const auto& c : cases) {
         Orvo::SingletonRegistry::ResetAll();
-        WriteSave(text);
+        WriteSave(c.text);
         Engine::LogCapture log;
         Profile* profile = Profile::Instance();
         ASSERT_NE(profile, nullptr);
-        EXPECT_EQ(profile->Level(), 1) << text;
-        EXPECT_EQ(profile->CharacterSkinName(), "Default") << text;
-        EXPECT_TRUE(log.Contains("PROFILE: ")) << text;
+        EXPECT_EQ(profile->Level(), 1) << c.text;
+        EXPECT_EQ(profile->CharacterSkinName(), "Default") << c.text;
+        EXPECT_EQ(log.Count(fmt::format("save.dat: {}", c.what)), 1) << c.text;
+        EXPECT_EQ(log.Count("the old file is kept as save.dat.damaged-"), 1) << c.text;
         Step();
         const std::optional<UserData> saved = SavedRecord();
-        ASSERT_TRUE(saved) << text;
+        ASSERT_TRUE(saved) << c.text;
         EXPECT_EQ(saved->level, 1);
-        // The unreadable file is kept beside the new one.
-        EXPECT_EQ(ReadText(folder / "save.dat.damaged"), text);
+        kept.insert(c.text);
         Engine::Destroy(profile->GetGameObject());
         Step();
     }
+    // Every unreadable file is kept beside the new one, none over an earlier one, though
+    // they all fell in the same second or two.
+    std::multiset<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("save.dat.damaged-")) {
+            found.insert(ReadText(entry.path()));
+        }
+    }
+    EXPECT_EQ(found, kept);
 }
 
 TEST_F(ProfileTest, TwoSavesOfOneRecordDifferButLoadEqual) {
@@ -152,7 +171,7 @@ TEST_F(ProfileTest, LoadingMendsTheRecord) {
     };
     const Case cases[] = {
         {R"({"level":-3,"characterSkin":"Candy","characterSkins":["Candy"]})",
-         0,
+         1,
          "Candy",
          2,
          {"Candy"}},
@@ -168,6 +187,8 @@ TEST_F(ProfileTest, LoadingMendsTheRecord) {
          1,
          {"Glitter", "Candy"}},
         {R"({"characterSkins":null,"boxes":null})", 1, "Default", 0, {"Default"}},
+        {R"({"level":0})", 1, "Default", 0, {"Default"}},
+        {R"({"level":2147483647})", Profile::MAX_LEVEL, "Default", 0, {"Default"}},
     };
     for (const Case& c : cases) {
         Orvo::SingletonRegistry::ResetAll();
@@ -181,6 +202,31 @@ TEST_F(ProfileTest, LoadingMendsTheRecord) {
         Engine::Destroy(profile->GetGameObject());
         Step();
     }
+}
+
+TEST_F(ProfileTest, LevelStepsStopAtTheEndsInsteadOfWrapping) {
+    Profile* profile = Profile::Instance();
+    struct Case {
+        int start;
+        int step;
+        int level;
+    };
+    const Case cases[] = {
+        {1, -1, 1},
+        {3, 2, 5},
+        {Profile::MAX_LEVEL, 1, Profile::MAX_LEVEL},
+        {Profile::MAX_LEVEL - 1, std::numeric_limits<int>::max(), Profile::MAX_LEVEL},
+        {2, std::numeric_limits<int>::min(), 1},
+    };
+    for (const Case& c : cases) {
+        profile->SetLevel(c.start);
+        profile->AddLevels(c.step);
+        EXPECT_EQ(profile->Level(), c.level) << c.start << " + " << c.step;
+    }
+    profile->SetLevel(0);
+    EXPECT_EQ(profile->Level(), 1);
+    Step();
+    EXPECT_EQ(SavedRecord()->level, 1);
 }
 
 TEST_F(ProfileTest, AnEmptyShopLeavesTheSkinsAlone) {
@@ -323,10 +369,21 @@ TEST_F(ProfileTest, AnUnwritableFolderLosesNothingButTheWrite) {
     Step();
     std::filesystem::remove(Profile::SavePath());
     std::filesystem::create_directory(Profile::SavePath());  // a folder where the file goes
-    profile->SetCoinAmount(9);
-    Step();
-    EXPECT_FALSE(profile->IsSavePending());
-    EXPECT_EQ(profile->CoinAmount(), 9);
+    Engine::Device::Set(std::make_unique<Engine::DesktopDevice>(folder.Path().string()));
+    Engine::LogCapture log;
+    for (int coins = 9; coins < 12; ++coins) {
+        profile->SetCoinAmount(coins);
+        Step();
+        EXPECT_FALSE(profile->IsSavePending());
+        EXPECT_EQ(profile->CoinAmount(), coins);
+    }
+    // The player and the log hear of it once, not on every change.
+    EXPECT_EQ(log.Count("FILE: could not write"), 1);
+    std::string toast;
+    ASSERT_TRUE(Engine::Device::Get().PopToast(toast));
+    EXPECT_EQ(toast, "Progress cannot be saved");
+    EXPECT_FALSE(Engine::Device::Get().PopToast(toast));
+    Engine::Device::Set(nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ std::string EncryptRaw(const Engine::Bytes& plain) {
 
 TEST(SaveFileCodec, ExplainsWhyADamagedFileDoesNotDecode) {
     const std::string good = Fixture("example.dat");
+    ASSERT_GE(good.size(), 64u) << "the reference save is missing or cut short";
     std::string flipped = good;
     flipped[flipped.size() - 10] = flipped[flipped.size() - 10] == 'A' ? 'B' : 'A';
     const struct {
@@ -93,13 +94,16 @@ TEST(SaveFileCodec, ExplainsWhyADamagedFileDoesNotDecode) {
         std::string_view passphrase;
         const char* reason;
     } cases[] = {
-        {"empty file", "", PASS, "too short"},
+        {"empty file", "", PASS, "truncated: too short"},
         {"not Base64", "this is not a save", PASS, "not Base64"},
         {"a space after the text", good + " ", PASS, "not Base64"},
-        {"only salt and IV", Engine::Base64::Encode(Engine::Bytes(64, 1)), PASS, "too short"},
-        {"truncated ciphertext", good.substr(0, good.size() - 4), PASS, "32-byte blocks"},
-        {"wrong pass phrase", good, "Tesk7392", "wrong key"},
-        {"changed ciphertext", flipped, PASS, "wrong key"},
+        {"only salt and IV", Engine::Base64::Encode(Engine::Bytes(64, 1)), PASS,
+         "truncated: too short"},
+        {"cut inside a Base64 group", good.substr(0, good.size() - 3), PASS, "truncated: "},
+        {"truncated ciphertext", good.substr(0, good.size() - 4), PASS,
+         "truncated: the ciphertext"},
+        {"wrong pass phrase", good, "Tesk7392", "wrong pass phrase or damaged: "},
+        {"changed ciphertext", flipped, PASS, "wrong pass phrase or damaged: "},
         {"plaintext not UTF-8", EncryptRaw({'{', 0xc0, 0x80, '}'}), PASS, "not UTF-8"},
         {"plaintext with a surrogate", EncryptRaw({0xed, 0xa0, 0x80}), PASS, "not UTF-8"},
     };

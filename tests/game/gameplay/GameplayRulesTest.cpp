@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/decoration/CakeSurface.h"
@@ -17,6 +20,7 @@
 #include "game/decoration/RotateX.h"
 #include "game/decoration/TikTokBehavior.h"
 #include "game/gameplay/GameStateManager.h"
+#include "game/decoration/Level.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace GameplayTests {
@@ -86,6 +90,20 @@ TEST_F(RulesWithRunTest, ListWithoutALevelColumnIsEmptyWithOneErrorLine) {
     EXPECT_EQ(log.Count("ASSETS: Broken: no \"Level\" column"), 1);
 }
 
+TEST_F(RulesWithRunTest, ALevelThatCannotLoadIsSkippedWithOneError) {
+    WriteLevel("L2", TwoFaceLevel());
+    std::ofstream(assets / "Levels" / "L0.json") << R"({"name": "L0", "children": [)";
+    WriteLevelList({"L0", "Gone", "L2"});
+    Engine::LogCapture log;
+    StartRun(1);
+    EXPECT_EQ(Level()->GetGameObject()->GetName(), "L2");
+    EXPECT_EQ(Orvo::Profile::Instance()->Level(), 3);
+    EXPECT_EQ(log.Count("RESOURCE: Levels/L0: not valid JSON"), 1);
+    EXPECT_EQ(log.Count("RESOURCE: Levels/Gone: prefab not found"), 1);
+    EXPECT_EQ(log.Count("skipped"), 2);
+    EXPECT_FALSE(Engine::QuitSignal::Requested());
+}
+
 TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
     struct Case {
         int level;
@@ -103,6 +121,34 @@ TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
             EXPECT_EQ(dot->GetChild(1)->GetGameObject()->activeSelf(), i < c.done) << i;
             EXPECT_EQ(dot->GetChild(2)->GetGameObject()->activeSelf(), i == c.done) << i;
         }
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+    }
+}
+
+TEST(BoxDotTest, IsTheLevelBeforeModuloSixAndNeverNegative) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const std::pair<int, int> cases[] = {{1, 0},  {6, 5},   {7, 0},  {0, 5},
+                                         {-4, 1}, {MAX, 0}, {MIN, 3}};
+    for (const auto& [level, dot] : cases) {
+        EXPECT_EQ(Orvo::Gameplay::BoxDot(level), dot) << level;
+    }
+}
+
+// Level numbers from an old or edited save: the first win neither crashes nor wraps.
+TEST_F(RulesWithRunTest, WinningAtTheEdgesOfTheLevelNumbersKeepsThemInRange) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{0, 2}, {-7, 2}, {MAX, Orvo::Profile::MAX_LEVEL}};
+    for (const auto& [start, after] : cases) {
+        SCOPED_TRACE(start);
+        WriteLevel("L0", TwoFaceLevel());
+        WriteLevelList({"L0"});
+        StartRun(start);
+        Game()->Win();
+        Step();
+        EXPECT_EQ(Orvo::Profile::Instance()->Level(), after);
+        EXPECT_EQ(Orvo::Profile::Instance()->Data().level, after);
         runtime.reset();
         Orvo::SingletonRegistry::ResetAll();
     }

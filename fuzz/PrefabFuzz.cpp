@@ -1,0 +1,33 @@
+// Any text read as a prefab (a level, a skin, a box) builds a hierarchy or fails cleanly, and
+// what it builds copies as Instantiate copies it.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/runtime/EngineTypes.h"
+#include "fuzz/FuzzQuiet.h"
+#include "game/flow/GameTypes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    SilenceLog();
+    static const bool registered = [] {
+        Engine::RegisterEngineTypes();
+        Orvo::RegisterGameTypes();
+        return true;
+    }();
+    (void)registered;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto prefab = Engine::Prefab::FromText(text, "Levels/Fuzz");
+    if (!prefab) {
+        return 0;
+    }
+    const auto copy = Engine::Prefab::Clone(*prefab->Root());
+    if (!copy || copy->GetName() != prefab->Root()->GetName() ||
+        copy->GetChildren().size() != prefab->Root()->GetChildren().size()) {
+        std::abort();
+    }
+    return 0;
+}
