@@ -21,6 +21,7 @@
 #include "game/flow/AutoPlayer.h"
 #include "game/flow/GameTypes.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/navigation/ScreenWidgets.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
 std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, glm::ivec2 size) {
     Engine::DisplayOptions options;
     options.size = size;
+    options.maxAspect = Orvo::ScreenWidgets::WIDEST_ASPECT;
     options.mode = !headless     ? Engine::DisplayMode::Window
                    : wantsPixels ? Engine::DisplayMode::Offscreen
                                  : Engine::DisplayMode::Headless;
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
     auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size);
     cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
     if (!cmd.runtime.headless) {
-        Engine::SdlInput::Install();
+        Engine::SdlInput::Install(Orvo::ScreenWidgets::WIDEST_ASPECT);
     }
 
     Engine::Runtime runtime(cmd.runtime);

@@ -9,7 +9,8 @@ namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger on the screen, in pixels from the bottom-left corner of the window.
+/// One finger on the screen, in pixels from the bottom-left corner of the picture (the window
+/// less the bars beside a pillarboxed picture).
 struct Touch {
     int fingerId = 0;
     glm::vec2 position{0.0f};

@@ -13,8 +13,10 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     std::unique_ptr<Display> d(new Display());
     d->mode = options.mode;
     d->title = options.title;
+    d->maxAspect = options.maxAspect;
     if (options.mode == DisplayMode::Headless) {
-        d->renderer = std::make_unique<NullRenderer>(options.size);
+        d->picture = Pillarbox::Fit(options.size, d->maxAspect);
+        d->renderer = std::make_unique<NullRenderer>(d->picture.size);
         return d;
     }
     WindowOptions w;
@@ -26,7 +28,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     if (!d->window) {
         return nullptr;
     }
-    auto gl = std::make_unique<GlRenderer>(d->window->GetDrawableSize(), d->window->IsGles());
+    d->picture = Pillarbox::Fit(d->window->GetDrawableSize(), d->maxAspect);
+    auto gl = std::make_unique<GlRenderer>(d->picture.size, d->window->IsGles());
     d->gl = gl.get();
     d->renderer = std::move(gl);
     return d;
@@ -40,7 +43,8 @@ bool Display::PumpEvents() {
     }
     const bool running = window->PumpEvents();
     if (window->TakeResized()) {
-        renderer->SetSize(window->GetDrawableSize());
+        picture = Pillarbox::Fit(window->GetDrawableSize(), maxAspect);
+        renderer->SetSize(picture.size);
     }
     return running;
 }
@@ -57,7 +61,7 @@ void Display::ShowMessage(const std::string& text) {
 
 void Display::Present() {
     if (gl && window) {
-        gl->Present(window->GetDrawableSize());
+        gl->Present(picture);
         window->SwapBuffers();
     }
 }

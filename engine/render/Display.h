@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -25,6 +26,9 @@ struct DisplayOptions {
     glm::ivec2 size{540, 960};
     std::string title = "Frosting";
     GraphicsApi api = GraphicsApi::Auto;
+    /// The widest picture, width over height (0: as wide as the window); a wider window shows
+    /// it centred between black bars.
+    float maxAspect = 0;
 };
 
 /// The window (if any) and the renderer that draws into it, set up together; the one
@@ -39,7 +43,8 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    /// Hands pending window events on and follows resizes; false once quitting was asked.
+    /// Hands pending window events on and follows resizes (the picture is fitted again);
+    /// false once quitting was asked.
     bool PumpEvents();
     /// Renders one frame of every loaded scene's cameras, then `ui` (may be null).
     void Render(const SceneRuntime& runtime, const UIDrawList* ui);
@@ -56,7 +61,10 @@ public:
 
     Renderer& GetRenderer() { return *renderer; }
     DisplayMode GetMode() const { return mode; }
+    /// The picture's size in pixels: the drawable, less the bars of a too wide window.
     glm::ivec2 GetPixelSize() const { return renderer->GetSize(); }
+    /// Where the picture sits in the window's drawable.
+    const Pillarbox& GetPicture() const { return picture; }
 
     /// Reads "WxH" (e.g. "540x960"); nullopt for anything else or a size outside 1..16384.
     static std::optional<glm::ivec2> ParseSize(std::string_view text);
@@ -66,6 +74,8 @@ private:
 
     DisplayMode mode = DisplayMode::Headless;
     std::string title;
+    float maxAspect = 0;
+    Pillarbox picture;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;  // destroyed before the window and its context
     GlRenderer* gl = nullptr;

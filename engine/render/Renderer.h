@@ -32,7 +32,7 @@ public:
 
     /// Renders one frame of `runtime`'s scenes and then `ui` (may be null) on top.
     virtual void RenderFrame(const SceneRuntime& runtime, const UIDrawList* ui) = 0;
-    /// Sets the size of the frame in pixels (the window's drawable size).
+    /// Sets the size of the frame in pixels (the picture's part of the window's drawable).
     virtual void SetSize(glm::ivec2 pixels) = 0;
     virtual glm::ivec2 GetSize() const = 0;
     /// Copies the last rendered frame (RGBA, rows bottom to top); false when there is none.

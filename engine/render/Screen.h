@@ -2,8 +2,9 @@
 
 namespace Engine {
 
-/// Size of the drawable area in pixels, kept up to date by the display (a fixed size in
-/// headless runs). Cameras without a target texture and the interface measure against it.
+/// Size of the picture in pixels, kept up to date by the display: the drawable area, less the
+/// bars beside a picture narrower than its window (a fixed size in headless runs). Cameras
+/// without a target texture, the interface and touch positions measure against it.
 class Screen {
 public:
     static int width() { return w; }

@@ -1,5 +1,10 @@
 #include "game/decoration/Level.h"
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rotation.h"
@@ -78,9 +83,19 @@ void Level::DoFrame() {
     FinishLevel();
 }
 
+glm::vec3 Level::ResultAim(const Engine::Camera* camera) const {
+    const glm::vec3 centre = GetTransform()->GetPosition();
+    if (!camera) {
+        return centre;
+    }
+    const float halfHeight = glm::distance(cake->CameraPosition(), centre) *
+                             std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    return centre + glm::vec3(0, halfHeight * RESULT_DROP, 0);
+}
+
 void Level::FinishLevel() {
     LevelHost* gameplay = LevelHost::Current();
-    Switch(cake->CameraPosition(), GetTransform()->GetPosition(), gameplay->LightRotation(), 2);
+    Switch(cake->CameraPosition(), ResultAim(gameplay->GetCamera()), gameplay->LightRotation(), 2);
     gameplay->Win();
     Engine::Ref<Level> self(this);
     rotateTween = TransformTweens::LocalRotate(GetTransform(), glm::vec3{0, 20, 0}, 2.5f,

@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Orvo {
 
 class Cake;
@@ -18,6 +22,10 @@ class CakeSurface;
 /// one is done the camera pulls back, the controller is told of the win and the cake swings.
 class Level final : public Engine::Component {
 public:
+    /// How far the finished cake sits below the middle of the screen, as a share of half the
+    /// screen's height: the result card covers the top of the screen.
+    static constexpr float RESULT_DROP = 0.4f;
+
     Engine::Color backgroundColor{241 / 255.0f, 225 / 255.0f, 142 / 255.0f, 1};
 
     Level() = default;
@@ -48,6 +56,8 @@ public:
 
 private:
     void BeginSurface();
+    /// Where the camera looks at the finished cake: above it, so that it shows lower.
+    glm::vec3 ResultAim(const Engine::Camera* camera) const;
     void FinishLevel();
 
     std::vector<Engine::Ref<CakeSurface>> surfaces;

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
-#include "engine/platform/RunSettings.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -180,7 +179,7 @@ void RegisterGameTypes() {
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();
         // The developers' tuning panel and level chooser, on request: --set FROSTING_TUNING=1.
-        if (Engine::RunSettings::GetBool("FROSTING_TUNING", false)) {
+        if (UITuning::Requested()) {
             UITuning::CreatePanel();
             LevelSelect::Create();
         }

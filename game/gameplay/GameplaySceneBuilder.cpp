@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/UITuning.h"
 #include "game/decoration/CameraController.h"
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/TriggerAnimator.h"
@@ -109,12 +110,15 @@ void MakeBag(Gameplay& gameplay, GameObject* root) {
     gameplay.pastryBag = bag->GetComponent<PastryBag>();
 }
 
-/// The level number and name in the top-right corner, under the coin counter's place.
+/// The level number and asset name in the top-right corner, under the coin counter's place: a
+/// developers' read-out, shown only with the tuning panel (players see the level's ribbon and
+/// the progress bar's numbers).
 void MakeLevelName(Gameplay& gameplay, GameObject* hud) {
     Engine::Text* label =
         W::Label(hud, "LevelName", "", {1, 1}, {-190, -250}, {300, 110}, 40, W::COCOA);
     label->alignment = Engine::TextAnchor::MiddleRight;
     label->lineSpacing = 0.9f;
+    label->GetGameObject()->SetActive(UITuning::Requested());
     gameplay.levelName = label;
 }
 

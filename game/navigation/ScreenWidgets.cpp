@@ -1,5 +1,8 @@
 #include "game/navigation/ScreenWidgets.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
@@ -25,6 +28,40 @@ private:
 };
 
 const Engine::Color SHADOW{0.30f, 0.12f, 0.10f, 0.28f};
+
+/// A dark copy of a label drawn beneath it at an offset.
+struct Copy {
+    glm::vec2 offset;
+    Engine::Color color;
+};
+const Copy SOFT_SHADOW[] = {{{0, -5}, SHADOW}};
+// Opaque, so that the copies where they overlap make one even ring; the soft shadow comes first
+// and lies under the ring.
+const Engine::Color RIM = ScreenWidgets::COCOA;
+const Copy OUTLINE[] = {{{0, -9}, SHADOW}, {{-4, 0}, RIM},  {{4, 0}, RIM},
+                        {{0, 4}, RIM},     {{0, -4}, RIM},  {{-3, 3}, RIM},
+                        {{3, 3}, RIM},     {{-3, -3}, RIM}, {{3, -3}, RIM}};
+
+/// A white label over `copies` of itself, which follow its text; all of them sit in a holder at
+/// `position` from the parent's centre, which moves (and scales) them together.
+Engine::Text* LabelOverCopies(Engine::GameObject* parent, const char* name, std::string text,
+                              glm::vec2 size, int fontSize, glm::vec2 position,
+                              std::span<const Copy> copies) {
+    using W = ScreenWidgets;
+    Engine::GameObject* holder =
+        W::Rect(parent, "label", W::CENTRE, position, size)->GetGameObject();
+    std::vector<Engine::Text*> shadows;
+    for (const Copy& c : copies) {
+        shadows.push_back(
+            W::Label(holder, "shadow", text, W::CENTRE, c.offset, size, fontSize, c.color));
+    }
+    Engine::Text* label =
+        W::Label(holder, name, std::move(text), W::CENTRE, {0, 0}, size, fontSize, W::WHITE);
+    for (Engine::Text* shadow : shadows) {
+        label->GetGameObject()->AddComponent<TextShadow>()->shadow = shadow;
+    }
+    return label;
+}
 
 }  // namespace
 
@@ -105,12 +142,13 @@ Engine::Text* ScreenWidgets::Label(Engine::GameObject* parent, const char* name,
 Engine::Text* ScreenWidgets::ShadowLabel(Engine::GameObject* parent, const char* name,
                                          std::string text, glm::vec2 size, int fontSize,
                                          glm::vec2 position) {
-    Engine::GameObject* holder = Rect(parent, "label", CENTRE, position, size)->GetGameObject();
-    Engine::Text* shadow = Label(holder, "shadow", text, CENTRE, {0, -5}, size, fontSize, SHADOW);
-    Engine::Text* label =
-        Label(holder, name, std::move(text), CENTRE, {0, 0}, size, fontSize, WHITE);
-    label->GetGameObject()->AddComponent<TextShadow>()->shadow = shadow;
-    return label;
+    return LabelOverCopies(parent, name, std::move(text), size, fontSize, position, SOFT_SHADOW);
+}
+
+Engine::Text* ScreenWidgets::OutlinedLabel(Engine::GameObject* parent, const char* name,
+                                           std::string text, glm::vec2 size, int fontSize,
+                                           glm::vec2 position) {
+    return LabelOverCopies(parent, name, std::move(text), size, fontSize, position, OUTLINE);
 }
 
 Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char* name,

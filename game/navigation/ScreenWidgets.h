@@ -27,6 +27,9 @@ struct ScreenWidgets {
     static inline const Engine::Color DIM{0.24f, 0.13f, 0.09f, 0.55f};
 
     static constexpr const char* BOLD_FONT = "NotoSans-Bold";
+    /// The widest picture the layouts are made for, width over height (portrait 9:16); a wider
+    /// window shows the game pillarboxed.
+    static constexpr float WIDEST_ASPECT = 9.0f / 16.0f;
     /// The anchor at the middle of the parent.
     static constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 
@@ -60,6 +63,11 @@ struct ScreenWidgets {
     /// holder at `position` from the parent's centre, which moves (and scales) them together.
     static Engine::Text* ShadowLabel(Engine::GameObject* parent, const char* name, std::string text,
                                      glm::vec2 size, int fontSize, glm::vec2 position = {0, 0});
+    /// A label ringed by a cocoa outline over a soft shadow, for captions that lie on the scene
+    /// itself (a white doily, a pale cake) rather than on a coloured button; placed as ShadowLabel.
+    static Engine::Text* OutlinedLabel(Engine::GameObject* parent, const char* name,
+                                       std::string text, glm::vec2 size, int fontSize,
+                                       glm::vec2 position = {0, 0});
     /// A rounded, raised button of `color` with a white caption.
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
                                       std::string caption, glm::vec2 anchor, glm::vec2 position,

@@ -34,9 +34,10 @@ constexpr glm::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 constexpr glm::vec2 LEFT{0.0f, 0.5f};
 constexpr float CARD_WIDTH = 860;
+/// The result card's top edge below the screen's top: its ribbon clears the coin counter.
+constexpr float RESULT_CARD_TOP = 265;
 const Color VEIL{0.24f, 0.13f, 0.09f, 0.35f};
 const Color GLOOM{0.20f, 0.10f, 0.16f, 0.30f};
-const Color SHADE{0.30f, 0.12f, 0.10f, 0.28f};
 const Color LATER_GREY{0.84f, 0.76f, 0.70f, 1};
 
 /// Calls `method` of the controller behind `ref` when the button is tapped.
@@ -54,10 +55,10 @@ GameObject* Go(Engine::Component* c) {
     return c->GetGameObject();
 }
 
-/// A caption under a round button.
+/// A caption under a round button, outlined: it lies on the scene, often on a white doily.
 void Caption(GameObject* button, const char* text) {
-    W::Label(button, "shadow", text, BOTTOM, {0, -42}, {300, 70}, 44, SHADE);
-    W::Label(button, "label", text, BOTTOM, {0, -36}, {300, 70}, 44, W::WHITE);
+    GameObject* holder = Go(W::Rect(button, "caption", BOTTOM, {0, -36}, {300, 70}));
+    W::OutlinedLabel(holder, "label", text, {300, 70}, 44);
 }
 
 /// A slow endless turn, for loading icons.
@@ -111,7 +112,7 @@ void BuildHome(Engine::Scene&) {
         Go(W::Panel(go, "levelRibbon", "Sprites/ribbon", TOP, {0, -380}, {640, 190}, W::PINK));
     home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80, {0, 12});
     GameObject* hint = Go(W::Rect(go, "hint", BOTTOM, {0, 215}, {480, 100}));
-    W::ShadowLabel(hint, "text", "TAP TO PLAY", {480, 100}, 60)
+    W::OutlinedLabel(hint, "text", "TAP TO PLAY", {480, 100}, 60)
         ->GetTransform()
         ->GetParent()
         ->GetGameObject()
@@ -148,10 +149,10 @@ void BuildResult(Engine::Scene&) {
     result->fill = W::Panel(go, "fill", nullptr, W::CENTRE, {0, 0}, {0, 0}, GLOOM);
     result->fill->GetComponent<Engine::RectTransform>()->Stretch();
 
-    // The card keeps to the top and the buttons to the bottom, so the finished cake turning in
-    // the middle stays in view.
-    GameObject* card =
-        Go(W::Panel(go, "card", "Sprites/panel", W::CENTRE, {0, 600}, {CARD_WIDTH, 540}, W::WHITE));
+    // The card hangs from the top, its ribbon under the coin counter, and the buttons stand on
+    // the bottom, at any screen height; the finished cake turns between them.
+    GameObject* card = Go(W::Panel(go, "card", "Sprites/panel", TOP, {0, -RESULT_CARD_TOP - 235},
+                                   {CARD_WIDTH, 470}, W::WHITE));
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
     result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
@@ -163,20 +164,20 @@ void BuildResult(Engine::Scene&) {
                 {s.z, s.z});
     }
 
-    result->rounds = RoundRow::Create(card, {0, -150});
+    result->rounds = RoundRow::Create(card, {0, -115});
 
     result->nextButton =
-        W::TextButton(go, "next", "CONTINUE", W::CENTRE, {0, -780}, {580, 160}, W::MINT);
+        W::TextButton(go, "next", "CONTINUE", BOTTOM, {0, 180}, {580, 160}, W::MINT);
     OnClick(result->nextButton.Get(), result, &UIResult::Next);
     result->restartButton =
-        W::TextButton(go, "restart", "TRY AGAIN", W::CENTRE, {0, -780}, {580, 160}, W::BUTTER);
+        W::TextButton(go, "restart", "TRY AGAIN", BOTTOM, {0, 180}, {580, 160}, W::BUTTER);
     OnClick(result->restartButton.Get(), result, &UIResult::Next);
 
-    GameObject* loading = Go(W::Rect(go, "loading", W::CENTRE, {0, -740}, {120, 120}));
+    GameObject* loading = Go(W::Rect(go, "loading", BOTTOM, {0, 220}, {120, 120}));
     Spin(W::Icon(loading, "spinner", "Sprites/spinner", W::CENTRE, {0, 0}, {120, 120}));
     result->loadingGO = loading;
     result->nextLevelText =
-        W::Label(go, "nextLevel", "", W::CENTRE, {0, -850}, {600, 80}, 46, W::WHITE);
+        W::Label(go, "nextLevel", "", BOTTOM, {0, 110}, {600, 80}, 46, W::WHITE);
 }
 
 // ---------------------------------------------------------------------------------------------

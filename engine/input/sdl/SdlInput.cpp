@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/Pillarbox.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,7 @@ struct Slot {
 
 std::array<Slot, MAX_TOUCHES> slots;
 bool installed = false;
+float installedAspect = 0;
 
 std::optional<int> FindSlot(SDL_TouchID device, SDL_FingerID finger) {
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -47,15 +49,26 @@ std::optional<int> TakeSlot(SDL_TouchID device, SDL_FingerID finger) {
     return std::nullopt;
 }
 
-void Press(SDL_TouchID device, SDL_FingerID finger, glm::vec2 position) {
+Pillarbox PictureOf(const SdlInput::WindowMetrics& w) {
+    return Pillarbox::Fit(glm::ivec2(w.pixels), w.maxAspect);
+}
+
+// A press on a bar beside the picture takes no slot, so its moves and release are dropped too.
+void Press(SDL_TouchID device, SDL_FingerID finger, glm::vec2 pixels,
+           const SdlInput::WindowMetrics& w) {
+    const Pillarbox picture = PictureOf(w);
+    if (!picture.Contains(pixels)) {
+        return;
+    }
     if (auto id = TakeSlot(device, finger)) {
-        Input::PressFinger(*id, position);
+        Input::PressFinger(*id, picture.ToPicture(pixels));
     }
 }
 
-void Move(SDL_TouchID device, SDL_FingerID finger, glm::vec2 position) {
+void Move(SDL_TouchID device, SDL_FingerID finger, glm::vec2 pixels,
+          const SdlInput::WindowMetrics& w) {
     if (auto id = FindSlot(device, finger)) {
-        Input::MoveFinger(*id, position);
+        Input::MoveFinger(*id, PictureOf(w).ToPicture(pixels));
     }
 }
 
@@ -114,6 +127,7 @@ SdlInput::WindowMetrics MetricsOf(SDL_Window* window) {
     SDL_GetWindowSizeInPixels(window, &pw, &ph);
     m.size = {static_cast<float>(w), static_cast<float>(h)};
     m.pixels = {static_cast<float>(pw), static_cast<float>(ph)};
+    m.maxAspect = installedAspect;
     return m;
 }
 
@@ -141,11 +155,12 @@ SDL_Window* WindowOf(const SDL_Event& e) {
 
 }  // namespace
 
-void SdlInput::Install() {
+void SdlInput::Install(float maxAspect) {
     if (installed) {
         return;
     }
     installed = true;
+    installedAspect = maxAspect;
     AddSdlEventHandler([](const SDL_Event& e) { HandleEvent(e, MetricsOf(WindowOf(e))); });
 }
 
@@ -159,9 +174,9 @@ void SdlInput::HandleEvent(const SDL_Event& e, const WindowMetrics& window) {
             }
             const glm::vec2 p = FingerToPixels(e.tfinger.x, e.tfinger.y, window);
             if (e.type == SDL_FINGERDOWN) {
-                Press(e.tfinger.touchId, e.tfinger.fingerId, p);
+                Press(e.tfinger.touchId, e.tfinger.fingerId, p, window);
             } else if (e.type == SDL_FINGERMOTION) {
-                Move(e.tfinger.touchId, e.tfinger.fingerId, p);
+                Move(e.tfinger.touchId, e.tfinger.fingerId, p, window);
             } else {
                 Release(e.tfinger.touchId, e.tfinger.fingerId, false);
             }
@@ -174,15 +189,15 @@ void SdlInput::HandleEvent(const SDL_Event& e, const WindowMetrics& window) {
             }
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 Press(SDL_MOUSE_TOUCHID, MOUSE_FINGER,
-                      MouseToPixels(e.button.x, e.button.y, window));
+                      MouseToPixels(e.button.x, e.button.y, window), window);
             } else {
                 Release(SDL_MOUSE_TOUCHID, MOUSE_FINGER, false);
             }
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) {
-                Move(SDL_MOUSE_TOUCHID, MOUSE_FINGER,
-                     MouseToPixels(e.motion.x, e.motion.y, window));
+                Move(SDL_MOUSE_TOUCHID, MOUSE_FINGER, MouseToPixels(e.motion.x, e.motion.y, window),
+                     window);
             }
             return;
         case SDL_KEYDOWN:

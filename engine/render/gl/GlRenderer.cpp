@@ -329,14 +329,18 @@ bool GlRenderer::CaptureCamera(const SceneRuntime& runtime, Camera& camera, Text
     return true;  // the target's GPU side goes with its last reference, here
 }
 
-void GlRenderer::Present(glm::ivec2 windowPixels) {
+void GlRenderer::Present(const Pillarbox& picture) {
     if (!hasFrame) {
         return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowPixels.x, windowPixels.y,
-                      GL_COLOR_BUFFER_BIT, windowPixels == size ? GL_NEAREST : GL_LINEAR);
+    // The bars beside a pillarboxed picture.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::ivec2 end = picture.origin + picture.size;
+    glBlitFramebuffer(0, 0, size.x, size.y, picture.origin.x, picture.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, picture.size == size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlUiPass.h"
@@ -38,8 +39,8 @@ public:
     bool ReadPixels(Texture& out) override;
     bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) override;
     void Finish() override { glFinish(); }
-    /// Copies the last frame to the default framebuffer of `windowPixels`.
-    void Present(glm::ivec2 windowPixels);
+    /// Copies the last frame to its place in the default framebuffer; the rest turns black.
+    void Present(const Pillarbox& picture);
 
 private:
     struct DrawItem {

@@ -10,6 +10,9 @@ namespace {
 
 // A window of 400 x 300 units drawn at twice the pixel density.
 const SdlInput::WindowMetrics WINDOW{{400, 300}, {800, 600}};
+// A landscape window of 600 x 350 units at twice the density, showing a 9:16 picture: 394 x 700
+// pixels between bars of 403 pixels.
+const SdlInput::WindowMetrics LANDSCAPE{{600, 350}, {1200, 700}, 9.0f / 16.0f};
 
 class SdlInputTest : public ::testing::Test {
 protected:
@@ -22,7 +25,7 @@ protected:
         SdlInput::Reset();
     }
 
-    static void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) const {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -36,24 +39,26 @@ protected:
             e.button.button = button;
             e.button.which = which;
         }
-        SdlInput::HandleEvent(e, WINDOW);
+        SdlInput::HandleEvent(e, window);
     }
-    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
+    void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) const {
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = device;
         e.tfinger.fingerId = finger;
         e.tfinger.x = x;
         e.tfinger.y = y;
-        SdlInput::HandleEvent(e, WINDOW);
+        SdlInput::HandleEvent(e, window);
     }
-    static void Key(Uint32 type, SDL_Scancode code, bool repeat = false) {
+    void Key(Uint32 type, SDL_Scancode code, bool repeat = false) const {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.scancode = code;
         e.key.repeat = repeat ? 1 : 0;
-        SdlInput::HandleEvent(e, WINDOW);
+        SdlInput::HandleEvent(e, window);
     }
+
+    SdlInput::WindowMetrics window = WINDOW;
 };
 
 TEST_F(SdlInputTest, LeftMouseButtonIsTheFirstTouchInBottomLeftPixels) {
@@ -121,6 +126,38 @@ TEST_F(SdlInputTest, LosingFocusCancelsEveryTouch) {
     Mouse(SDL_MOUSEBUTTONUP, 1, 1);  // the late release of a canceled press changes nothing
     Input::BeginFrame();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlInputTest, APillarboxedPictureTakesTouchesInItsOwnPixels) {
+    window = LANDSCAPE;
+    Mouse(SDL_MOUSEBUTTONDOWN, 300, 175);  // the middle of the window is the picture's middle
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(197, 350));
+
+    Mouse(SDL_MOUSEMOTION, 590, 0);  // slid onto the right bar: held at the picture's corner
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(394, 700));
+    Mouse(SDL_MOUSEBUTTONUP, 590, 0);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+
+    // Presses on either bar start no touch, and their moves and releases go nowhere.
+    Mouse(SDL_MOUSEBUTTONDOWN, 20, 175);
+    Finger(SDL_FINGERDOWN, 3, 0.95f, 0.5f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Mouse(SDL_MOUSEMOTION, 300, 175);
+    Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f);
+    Mouse(SDL_MOUSEBUTTONUP, 300, 175);
+    Finger(SDL_FINGERUP, 3, 0.5f, 0.5f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Finger(SDL_FINGERDOWN, 4, 0.5f, 0.25f);  // a finger in the picture, from the top-left
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(197, 525));
 }
 
 TEST_F(SdlInputTest, KeysMapToGameKeysAndRepeatsAreNotNewPresses) {

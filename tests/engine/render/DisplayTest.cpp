@@ -63,3 +63,17 @@ TEST(Display, HeadlessRunsCamerasInOrderWithoutPixels) {
     EXPECT_GE(log.Lines().size(), 1u);
     Screen::SetSize(540, 960);
 }
+
+TEST(Display, AWindowWiderThanThePictureMeasuresTheCentredPicture) {
+    DisplayOptions options;
+    options.mode = DisplayMode::Headless;
+    options.size = {1200, 700};
+    options.maxAspect = 9.0f / 16.0f;
+    auto display = Display::Create(options);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->GetPicture().origin, glm::ivec2(403, 0));
+    EXPECT_EQ(display->GetPixelSize(), glm::ivec2(394, 700));
+    EXPECT_EQ(Screen::width(), 394);  // cameras and the interface lay out in the picture
+    EXPECT_EQ(Screen::height(), 700);
+    Screen::SetSize(540, 960);
+}

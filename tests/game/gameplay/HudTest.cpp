@@ -21,6 +21,7 @@
 #include "game/navigation/UIProgress.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace GameplayTests {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(HudTest, ProgressBarShowsTheLevelsAndStartsEmpty) {
     EXPECT_EQ(bar->leftText->GetText(), "0");
     EXPECT_EQ(bar->rightText->GetText(), "1");
     EXPECT_EQ(FillWidth(), 0.0f);
+}
+
+TEST_F(HudTest, TheLevelNameShowsOnlyWithTheDevelopersTuningPanel) {
+    for (const bool tuning : {false, true}) {
+        SCOPED_TRACE(tuning ? "tuning" : "player");
+        TestSupport::ScopedEnvironment env("FROSTING_TUNING",
+                                           tuning ? std::optional<std::string>("1") : std::nullopt);
+        Run(4);
+        EXPECT_EQ(Game()->levelName->GetGameObject()->activeInHierarchy(), tuning);
+        EXPECT_EQ(Game()->levelName->GetText(), "4\nFixture");
+        runtime->Shutdown();
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::AssetManager::ResetLevelList();
+    }
 }
 
 TEST_F(HudTest, ProgressSetsTheFillWidthUntilTheLevelIsDone) {

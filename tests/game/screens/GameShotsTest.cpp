@@ -1,9 +1,11 @@
 // The whole game, started as the application starts it: drawn off-screen, the gameplay HUD over
 // a level in play, the home screen over the level and the result screen with its rounds (with
-// FROSTING_WRITE_SCREENSHOTS set, the pictures are written to docs/); and the autoplay bot
-// getting through the screens a player meets.
+// FROSTING_WRITE_SCREENSHOTS set, the pictures are written to docs/); the screens laid out on
+// tall, standard and pillarboxed landscape screens, kept apart from each other and from the
+// finished cake; and the autoplay bot getting through the screens a player meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,12 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/data/Config.h"
@@ -58,6 +65,7 @@ protected:
         Orvo::RegisterGameTypes();
     }
     ~GameShotsTest() override {
+        Engine::Screen::SetSize(SHOT_WIDTH, SHOT_HEIGHT);
         Engine::Input::Reset();
         if (runtime) {
             runtime->Shutdown();
@@ -67,12 +75,14 @@ protected:
         Orvo::AssetManager::ResetLevelList();
     }
 
-    /// Starts the game as the application does, at profile level `level`.
-    void Start(int level) {
+    /// Starts the game as the application does, at profile level `level`, on a screen of
+    /// `screen` pixels.
+    void Start(int level, glm::ivec2 screen = {SHOT_WIDTH, SHOT_HEIGHT}) {
         Engine::RuntimeOptions options;
         options.dataDir = data.Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
-        runtime->UI().SetScreenSize(SHOT_WIDTH, SHOT_HEIGHT);
+        Engine::Screen::SetSize(screen.x, screen.y);
+        runtime->UI().SetScreenSize(screen.x, screen.y);
         Orvo::Profile::Instance()->SetLevel(level);
         runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     }
@@ -132,9 +142,78 @@ protected:
                path->GetTraveledDistance() > share * path->GetLength();
     }
 
+    /// Steps until the home screen has faded in over the loaded level.
+    bool ReachHome() {
+        const bool home = StepUntil(
+            [] {
+                return Game() && Game()->GetLevel() &&
+                       Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::Home);
+            },
+            600);
+        Step(90);
+        return home;
+    }
+    /// Taps to start, then runs each path to its end as soon as it is drawn; true at the win.
+    bool PlayToTheWin() {
+        Press();
+        Step();
+        Release();
+        return StepUntil(
+            [] {
+                const Orvo::CakeSurface* s = Surface();
+                if (Orvo::Path* path = s ? s->CurrentPath() : nullptr) {
+                    path->TravelTo(path->GetLength());
+                }
+                return Game()->StateManager().CurrentState() == &Game()->winState;
+            },
+            3000);
+    }
+
+    /// A screen rectangle in pixels, from the bottom-left.
+    struct Box {
+        glm::vec2 min, max;
+        bool Overlaps(const Box& o) const {
+            return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+        }
+    };
+    static Box BoxOf(Engine::Component* widget) {
+        glm::vec2 c[4];
+        widget->GetComponent<Engine::RectTransform>()->GetScreenCorners(c);
+        return {glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+    }
+    static Box BoxOf(Engine::Component* screen, const char* path) {
+        return BoxOf(screen->GetTransform()->Find(path));
+    }
+    /// The highest pixel row of the finished cake as the gameplay camera sees it.
+    static float CakeTop() {
+        std::vector<Engine::MeshRenderer*> renderers;
+        Game()->GetLevel()->GetGameObject()->GetComponentsInChildren(renderers);
+        const Engine::Camera* camera = Game()->GetCamera();
+        float top = -1e9f;
+        for (const Engine::MeshRenderer* r : renderers) {
+            const auto* filter = r->GetComponent<Engine::MeshFilter>();
+            if (!r->IsActiveAndEnabled() || !filter || !filter->mesh) {
+                continue;
+            }
+            const glm::mat4 world = r->GetTransform()->GetLocalToWorldMatrix();
+            for (const glm::vec3& v : filter->mesh->vertices) {
+                const glm::vec3 p = camera->WorldToScreenPoint(glm::vec3(world * glm::vec4(v, 1)));
+                top = std::max(top, p.y);
+            }
+        }
+        return top;
+    }
+
     TestSupport::TempFolder data;
     std::unique_ptr<Engine::Runtime> runtime;
 };
+
+/// Screens of the shapes players hold: 9:16, a tall 9:19.5 phone, and a landscape desktop window
+/// as the display pillarboxes it.
+const glm::ivec2 SCREENS[] = {
+    {540, 960},
+    {480, 1040},
+    Engine::Pillarbox::Fit({1200, 700}, Orvo::ScreenWidgets::WIDEST_ASPECT).size};
 
 TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
@@ -188,6 +267,73 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     EXPECT_EQ(played->nameText->GetText(), "WIN");
     EXPECT_FALSE(bar->GetGameObject()->activeSelf());
     EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
+}
+
+TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
+    for (const glm::ivec2 screen : SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        Start(LEVEL, screen);
+        ASSERT_TRUE(ReachHome());
+        auto* home = Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::Home);
+        // The shop button shows from the first affordable skin; its place is checked all the same.
+        const std::vector<std::pair<const char*, Box>> boxes = {
+            {"settings", BoxOf(home, "settings")},
+            {"rate", BoxOf(home, "rate")},
+            {"level ribbon", BoxOf(home, "levelRibbon")},
+            {"tap to play", BoxOf(home, "hint")},
+            {"shop", BoxOf(home, "shop")},
+            {"academy", BoxOf(home, "academy")},
+            {"progress bar", BoxOf(Game()->uiProgress.Get())},
+            {"box progress", BoxOf(Game()->boxProgress.Get())},
+        };
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second))
+                    << boxes[i].first << " over " << boxes[j].first;
+            }
+        }
+        runtime->Shutdown();
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::UIGlobal::ResetForTests();
+    }
+}
+
+TEST_F(GameShotsTest, TheResultCardKeepsClearOfTheFinishedCakeAndTheCoinCounter) {
+    // Round cakes, a tiered one and flat-topped (square) ones, whose tops rise highest.
+    const struct {
+        const char* name;
+        int level;
+    } levels[] = {{"C02", 2}, {"L01", 9}, {"C16", 18}, {"C19", 21}, {"C22", 25}, {"C26", 29}};
+    for (const glm::ivec2 screen : {SCREENS[0], SCREENS[1]}) {
+        for (const auto& l : levels) {
+            SCOPED_TRACE(testing::Message() << l.name << " on " << screen.x << "x" << screen.y);
+            Start(l.level, screen);
+            ASSERT_TRUE(ReachHome());
+            ASSERT_EQ(Orvo::AssetManager::LevelName(l.level), l.name);
+            ASSERT_TRUE(PlayToTheWin());
+            Orvo::UIGlobal::ShowCoinInfo();
+            Step(120);  // the camera has glided back from the last face
+            auto* result = Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::Result);
+            ASSERT_NE(result, nullptr);
+            const Box card = BoxOf(result, "card");
+            const Box ribbon = BoxOf(result, "card/ribbon");
+            const Box next = BoxOf(result, "next");
+            const Box coins = BoxOf(Orvo::UIGlobal::instance->coinTransform.Get(), "pill");
+            EXPECT_FALSE(ribbon.Overlaps(coins)) << "ribbon under the coin counter";
+            EXPECT_FALSE(next.Overlaps(BoxOf(Game()->boxProgress.Get()))) << "button over dots";
+            // The cake swings: its top stays below the card all the while.
+            for (int i = 0; i < 6; ++i) {
+                Step(30);
+                EXPECT_LT(CakeTop(), card.min.y) << "cake under the card, " << i * 0.5f << " s";
+            }
+            runtime->Shutdown();
+            runtime.reset();
+            Orvo::SingletonRegistry::ResetAll();
+            Orvo::UIGlobal::ResetForTests();
+            Orvo::AssetManager::ResetLevelList();
+        }
+    }
 }
 
 TEST_F(GameShotsTest, TheBotDismissesTheRatingRequestAndPlaysOn) {
