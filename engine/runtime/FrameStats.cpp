@@ -11,9 +11,11 @@ namespace Engine {
 FrameStats::FrameStats() : bins(BINS + 1, 0) {}
 
 void FrameStats::AddFrame(double seconds) {
-    seconds = std::max(seconds, 0.0);
-    const double bin = std::floor(seconds / BIN_SECONDS);
-    ++bins[bin < BINS ? static_cast<size_t>(bin) : BINS];
+    seconds = std::clamp(seconds, 0.0, 1e6);
+    // Whole microseconds, so that 10 ms does not land a bin low through 0.01 / 20e-6 rounding.
+    const auto micros = static_cast<int64_t>(std::round(seconds * 1e6));
+    ++bins[micros < BINS * BIN_MICROSECONDS ? static_cast<size_t>(micros / BIN_MICROSECONDS)
+                                            : static_cast<size_t>(BINS)];
     ++frames;
     total += seconds;
     worst = std::max(worst, seconds);

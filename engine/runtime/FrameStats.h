@@ -8,14 +8,15 @@
 namespace Engine {
 
 /// Frame times of a run (swap to swap) and the time spent in each phase of the frames.
-/// Times go into a fixed histogram of 10 µs bins up to 250 ms plus one overflow bin, so
+/// Times go into a fixed histogram of 20 µs bins up to 1 s plus one overflow bin, so
 /// recording never allocates however long the run is; percentiles are bin midpoints.
 class FrameStats {
 public:
     enum class Phase { Update, Render, ShadowPass, COUNT };
 
-    static constexpr double BIN_SECONDS = 10e-6;
-    static constexpr int BINS = 25000;
+    static constexpr int64_t BIN_MICROSECONDS = 20;
+    static constexpr double BIN_SECONDS = BIN_MICROSECONDS * 1e-6;
+    static constexpr int BINS = 50000;
 
     FrameStats();
 

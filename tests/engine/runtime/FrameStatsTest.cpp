@@ -38,11 +38,11 @@ TEST(FrameStatsTest, FramesPastTheHistogramReadAsTheWorst) {
     for (int i = 0; i < 98; ++i) {
         stats.AddFrame(16 * MS);
     }
-    stats.AddFrame(0.4);  // a level load of 400 ms
-    stats.AddFrame(1.5);
+    stats.AddFrame(1.5);  // level loads on a busy machine
+    stats.AddFrame(3);
     EXPECT_NEAR(stats.Percentile(0.5), 16 * MS, FrameStats::BIN_SECONDS);
-    EXPECT_DOUBLE_EQ(stats.Percentile(0.99), 1.5);
-    EXPECT_DOUBLE_EQ(stats.Worst(), 1.5);
+    EXPECT_DOUBLE_EQ(stats.Percentile(0.99), 3);
+    EXPECT_DOUBLE_EQ(stats.Worst(), 3);
 }
 
 TEST(FrameStatsTest, EmptyAndNegativeRunsStayFinite) {
