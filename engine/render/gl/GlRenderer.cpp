@@ -302,7 +302,7 @@ void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) 
             }
             const Shader* shader = replacement ? replacement : material->GetShader().get();
             draws.push_back({mesh, mesh->GetSubMesh(i), material, shader, model, r->receiveShadows,
-                             material->GetRenderQueue(), distance});
+                             material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
         }
     }
     const glm::vec3 right = eye->Right(), up = eye->Up();
@@ -315,19 +315,19 @@ void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) 
         const float distance = glm::dot(p->GetTransform()->GetPosition() - eyePosition, forward);
         draws.push_back({&mesh, mesh.GetSubMesh(0), p->material.get(),
                          p->material->GetShader().get(), glm::mat4(1.0f), false,
-                         p->material->GetRenderQueue(), distance});
+                         p->material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
     }
     std::sort(draws.begin(), draws.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) {
             return a.queue < b.queue;
         }
         if (a.queue >= FIRST_SORTED_BACK_TO_FRONT) {
-            return a.distance > b.distance;
+            return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
         }
         if (a.shader != b.shader) {
             return a.shader < b.shader;
         }
-        return a.distance < b.distance;
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
 }
 

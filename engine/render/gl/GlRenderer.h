@@ -26,10 +26,10 @@ class GlProgram;
 ///
 /// Per camera: clear, gather the renderers of its layers (a camera with a replacement
 /// shader takes only shadow casters) whose bounds reach into its view, sort by queue (opaque by
-/// shader then near to far, from queue 2500 on far to near), draw, then run its post-render
-/// listeners. A light camera that clears its own texture keeps the casters that hold still in a
-/// cached layer and draws only the others each frame, or nothing when nothing changed (see
-/// LightPassCache).
+/// shader then near to far, from queue 2500 on far to near, ties in gathering order), draw, then
+/// run its post-render listeners. A light camera that clears its own texture keeps the casters that
+/// hold still in a cached layer and draws only the others each frame, or nothing when nothing
+/// changed (see LightPassCache).
 class GlRenderer final : public Renderer {
 public:
     /// Needs a current context of the given kind.
@@ -57,6 +57,7 @@ private:
         bool receiveShadows;
         int queue;
         float distance;
+        int order;  // gathering order: settles ties, whatever else is in view
     };
     /// The cached layer of one light camera's texture.
     struct LightPass {
