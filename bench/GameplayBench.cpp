@@ -3,67 +3,30 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneRuntime.h"
-#include "engine/core/Time.h"
-#include "engine/runtime/EngineTypes.h"
-#include "engine/runtime/Runtime.h"
-#include "game/data/Profile.h"
-#include "game/decoration/AssetManager.h"
-#include "game/flow/AutoPlayer.h"
-#include "game/flow/GameTypes.h"
-#include "game/frame/SingletonRegistry.h"
-#include "game/gameplay/GameplaySceneBuilder.h"
+#include "bench/PlayedLevel.h"
 
 namespace {
 
 /// Plays shipped level `level` to its end; returns the CPU time of every frame in µs.
 std::vector<double> PlayLevel(int level) {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / "frosting-bench-gameplay";
-    fs::remove_all(data);
-    Engine::RuntimeOptions options;
-    options.dataDir = data.string();
-    options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::AssetManager::ResetLevelList();
     std::vector<double> frames;
     frames.reserve(2000);
-    {
-        Engine::Runtime runtime(options);
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Main"));
-        Orvo::Profile::Instance()->SetLevel(level);
-        runtime.Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
-                                        Engine::LoadSceneMode::Additive);
-        auto* bot = runtime.Scenes().CreateObject("AutoPlayer")->AddComponent<Orvo::AutoPlayer>();
-        bot->levels = 1;
-        bot->onLevel = [](const Orvo::AutoPlayResult&) {};
-        for (int i = 0; i < 3000 && !bot->Done(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            runtime.Frame(Engine::Time::HEADLESS_FRAME);
-            const std::chrono::duration<double, std::micro> spent =
-                std::chrono::steady_clock::now() - start;
-            frames.push_back(spent.count());
+    Bench::PlayedLevel played(level);
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!played.Frame()) {
+            break;
         }
+        const std::chrono::duration<double, std::micro> spent =
+            std::chrono::steady_clock::now() - start;
+        frames.push_back(spent.count());
     }
-    Orvo::SingletonRegistry::ResetAll();
-    Engine::Resources::UnloadAll();
-    fs::remove_all(data);
     return frames;
 }
 
 void BM_AutoplayLevel(benchmark::State& state) {
-    static const bool registered = [] {
-        Engine::RegisterEngineTypes();
-        Orvo::RegisterGameTypes();
-        Orvo::GameplaySceneBuilder::Register();
-        return true;
-    }();
-    (void)registered;
     std::vector<double> all;
     for (auto _ : state) {
         std::vector<double> frames = PlayLevel(static_cast<int>(state.range(0)));

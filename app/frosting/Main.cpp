@@ -16,6 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/flow/AutoPlayer.h"
@@ -32,6 +33,7 @@ struct CommandLine {
     std::string screenshot;
     bool autoplay = false;
     int levels = 0;
+    bool stats = false;
     Engine::RuntimeOptions runtime;
 };
 
@@ -70,26 +72,45 @@ std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, gl
     }
 }
 
+double SecondsBetween(std::chrono::steady_clock::time_point a,
+                      std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
 // Pump events → one game frame → interface → render → present, until the window closes, the
 // game quits, a signal asks to stop, the bot has played its levels or the frame budget is spent.
-void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd) {
+// Each frame after the first goes into `stats`, swap to swap.
+void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd,
+               Engine::FrameStats& stats) {
+    using Clock = std::chrono::steady_clock;
+    using Phase = Engine::FrameStats::Phase;
     Engine::UIDrawList ui;
     Orvo::AutoPlayer* bot = nullptr;
-    auto last = std::chrono::steady_clock::now();
+    auto last = Clock::now();
+    auto lastSwap = last;
     for (int frame = 0; cmd.frames < 0 || frame < cmd.frames; ++frame) {
         if (!display.PumpEvents() || Engine::QuitSignal::Requested() ||
             runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
             break;
         }
-        const auto now = std::chrono::steady_clock::now();
-        runtime.Frame(std::chrono::duration<double>(now - last).count());
+        const auto now = Clock::now();
+        runtime.Frame(SecondsBetween(last, now));
         last = now;
         if (cmd.autoplay && !bot) {
             bot = StartAutoPlayer(runtime, cmd.levels);
         }
+        const auto updated = Clock::now();
         runtime.UI().BuildDrawList(ui, Engine::Screen::width(), Engine::Screen::height());
         display.Render(runtime.Scenes(), &ui);
         display.Present();
+        const auto swapped = Clock::now();
+        if (frame > 0) {
+            stats.AddFrame(SecondsBetween(lastSwap, swapped));
+            stats.AddPhase(Phase::Update, SecondsBetween(now, updated));
+            stats.AddPhase(Phase::Render, SecondsBetween(updated, swapped));
+            stats.AddPhase(Phase::ShadowPass, display.GetRenderer().GetStats().shadowPassSeconds);
+        }
+        lastSwap = swapped;
     }
 }
 
@@ -106,6 +127,8 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", cmd.autoplay, "Let a bot hold the finger and dodge the obstacles");
     app.add_option("--levels", cmd.levels, "With --autoplay: stop after this many finished levels")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--stats", cmd.stats,
+                 "At exit, print frame times, where the time went and the peak memory");
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
     app.add_option("--assets", cmd.runtime.assetsDir, "Folder of the shipped resources")
@@ -134,7 +157,12 @@ int main(int argc, char** argv) {
         return display->CaptureCamera(runtime.Scenes(), camera, out);
     });
     runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
-    RunFrames(runtime, *display, cmd);
+    display->GetRenderer().SetSyncedPassTimes(cmd.stats);
+    Engine::FrameStats stats;
+    RunFrames(runtime, *display, cmd, stats);
+    if (cmd.stats) {
+        fmt::print("{}", stats.Report(Engine::FrameStats::PeakResidentKilobytes()));
+    }
     if (const std::string& message = Engine::QuitSignal::Message(); !message.empty()) {
         fmt::print(stderr, "{}\n", message);
         display->ShowMessage(message);

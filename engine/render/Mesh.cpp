@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ Mesh::Mesh(const Mesh& other)
       indices(other.indices),
       subMeshes(other.subMeshes),
       revision(other.revision + 1) {}
+
+uint64_t Mesh::NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Mesh::MarkTailChanged(const Changes& from) {
     ++revision;
@@ -102,6 +108,16 @@ void Mesh::GetBounds(glm::vec3& min, glm::vec3& max) const {
         min = glm::min(min, v);
         max = glm::max(max, v);
     }
+}
+
+void Mesh::GetMarkedBounds(glm::vec3& min, glm::vec3& max) const {
+    if (!hasMarkedBounds || boundsRevision != revision) {
+        GetBounds(markedMin, markedMax);
+        boundsRevision = revision;
+        hasMarkedBounds = true;
+    }
+    min = markedMin;
+    max = markedMax;
 }
 
 bool Mesh::IsValid() const {

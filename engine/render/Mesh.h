@@ -71,6 +71,9 @@ public:
     void RecalculateNormals();
     /// Axis-aligned bounds of the vertices in local space.
     void GetBounds(glm::vec3& min, glm::vec3& max) const;
+    /// GetBounds as of the last change mark (`revision`), computed once per revision: what the
+    /// renderer culls with, since it draws what was last marked too.
+    void GetMarkedBounds(glm::vec3& min, glm::vec3& max) const;
     /// True when every index names a vertex and every per-vertex list has the right size.
     bool IsValid() const;
 
@@ -79,6 +82,16 @@ public:
 
     /// Backend data (GPU buffers); owned by the renderer.
     mutable std::shared_ptr<void> gpu;
+
+    /// Unique to this mesh for the whole run (a copy gets its own), unlike its address.
+    uint64_t GetSerial() const { return serial; }
+
+private:
+    static uint64_t NextSerial();
+    uint64_t serial = NextSerial();
+    mutable bool hasMarkedBounds = false;
+    mutable uint32_t boundsRevision = 0;
+    mutable glm::vec3 markedMin{0.0f}, markedMax{0.0f};
 };
 
 }  // namespace Engine

@@ -22,6 +22,8 @@ struct RenderStats {
     int drawCalls = 0;
     /// Cameras rendered in the last frame.
     int cameras = 0;
+    /// Wall time of the last frame's light-camera passes (see SetSyncedPassTimes).
+    double shadowPassSeconds = 0;
 };
 
 /// Draws a frame: every camera of the loaded scenes in order (cameras with a target texture
@@ -44,10 +46,15 @@ public:
     /// Blocks until the GPU has finished every command (benchmarks).
     virtual void Finish() {}
 
+    /// With `on`, waits for the GPU after each light-camera pass so that its time includes the
+    /// GPU's work (--stats); without, the time is that of issuing the commands.
+    void SetSyncedPassTimes(bool on) { syncedPassTimes = on; }
+
     const RenderStats& GetStats() const { return stats; }
 
 protected:
     RenderStats stats;
+    bool syncedPassTimes = false;
 };
 
 }  // namespace Engine

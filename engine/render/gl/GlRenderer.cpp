@@ -4,7 +4,9 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -33,6 +35,24 @@ constexpr int FIRST_SORTED_BACK_TO_FRONT = 2500;
 glm::mat3 NormalMatrix(const glm::mat4& model) {
     const glm::mat3 m(model);
     return glm::mat3(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+}
+
+// True when the mesh's bounds lie wholly beyond one plane of the view volume (clip space
+// through `objectToClip`); a box across a corner may still pass, which only costs a draw.
+bool OutsideView(const Mesh& mesh, const glm::mat4& objectToClip) {
+    glm::vec3 lo, hi;
+    mesh.GetMarkedBounds(lo, hi);
+    int beyond[6] = {0, 0, 0, 0, 0, 0};  // −x, +x, −y, +y, −z, +z
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 c =
+            objectToClip * glm::vec4(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                                     corner & 4 ? hi.z : lo.z, 1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond[2 * axis] += c[axis] < -c.w;
+            beyond[2 * axis + 1] += c[axis] > c.w;
+        }
+    }
+    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
 
 }  // namespace
@@ -94,8 +114,19 @@ void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiLi
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    stats.shadowPassSeconds = 0;
     for (Camera* camera : world.Cameras()) {
+        if (!camera->GetReplacementShader()) {
+            RenderCamera(*camera);
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
         RenderCamera(*camera);
+        if (syncedPassTimes) {
+            glFinish();
+        }
+        stats.shadowPassSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     stats.cameras = static_cast<int>(world.Cameras().size());
     if (uiList) {
@@ -116,39 +147,128 @@ void GlRenderer::RenderCamera(Camera& camera) {
             return;  // reported once by GlTexture
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
     const glm::vec4 r = camera.GetPixelRect();
-    const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(r.z)),
-                  h = static_cast<GLsizei>(std::lround(r.w));
-    glViewport(x, y, w, h);
-
-    if (camera.clearFlags != CameraClearFlags::Nothing) {
-        // Clearing ignores the viewport; the scissor keeps it inside the camera's rectangle.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        glDepthMask(GL_TRUE);
-        state.zWrite = 1;
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (camera.clearFlags == CameraClearFlags::SolidColor) {
-            const Color& c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            bits |= GL_COLOR_BUFFER_BIT;
-        }
-        glClear(bits);
-        glDisable(GL_SCISSOR_TEST);
-    }
-
-    Collect(camera);
+    const glm::ivec4 rect(std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w));
     const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+    Collect(camera, viewProjection);
     const glm::vec3 eye = camera.GetTransform()->GetPosition();
-    for (const DrawItem& item : draws) {
-        Draw(item, viewProjection, eye);
+    const RenderTexture* texture = camera.targetTexture.get();
+    // The layers of a light pass stand in for its clear, so it must clear all it draws.
+    const bool ownsTexture = camera.clearFlags == CameraClearFlags::SolidColor ||
+                             (camera.clearFlags == CameraClearFlags::Depth && texture &&
+                              texture->format == TextureFormat::Depth);
+    if (texture && camera.GetReplacementShader() && ownsTexture) {
+        RenderLightPass(camera, target, rect, viewProjection, eye);
+    } else {
+        if (texture) {
+            ForgetLightPass(*texture);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(rect.x, rect.y, rect.z, rect.w);
+        Clear(camera, rect);
+        for (const DrawItem& item : draws) {
+            Draw(item, viewProjection, eye);
+        }
     }
     camera.NotifyPostRender();
 }
 
-void GlRenderer::Collect(const Camera& camera) {
+void GlRenderer::Clear(const Camera& camera, const glm::ivec4& rect) {
+    if (camera.clearFlags == CameraClearFlags::Nothing) {
+        return;
+    }
+    // Clearing ignores the viewport; the scissor keeps it inside the camera's rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glDepthMask(GL_TRUE);
+    state.zWrite = 1;
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::RenderLightPass(Camera& camera, GLuint target, const glm::ivec4& rect,
+                                 const glm::mat4& viewProjection, const glm::vec3& eye) {
+    const RenderTexture& texture = *camera.targetTexture;
+    LightPass& pass = LightPassOf(camera.targetTexture);
+    const RenderTexture* layerTexture = pass.layer.get();
+    if (!layerTexture || layerTexture->width != texture.width ||
+        layerTexture->height != texture.height || layerTexture->format != texture.format ||
+        layerTexture->depthBits != texture.depthBits) {
+        pass.layer = std::make_shared<RenderTexture>(texture.width, texture.height,
+                                                     texture.depthBits, texture.format);
+        pass.layer->name = texture.name + " (still casters)";
+        pass.cache.Invalidate();
+    }
+    casters.clear();
+    for (const DrawItem& item : draws) {
+        casters.push_back({item.mesh->GetSerial(), item.mesh->revision, item.range.firstIndex,
+                           item.range.indexCount, item.model});
+    }
+    const Color& c = camera.backgroundColor;
+    const LightPassCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
+                                    glm::ivec2(texture.width, texture.height),
+                                    camera.GetReplacementShader().get()};
+    const LightPassCache::Action action = pass.cache.Plan(view, casters, cachedCasters);
+    if (action == LightPassCache::Action::Keep) {
+        return;
+    }
+    const GLuint layer = GlTexture::Framebuffer(*pass.layer, stats);
+    if (!layer) {
+        pass.cache.Invalidate();
+        return;  // reported once by GlTexture
+    }
+    const auto drawCached = [&](bool cached) {
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (cachedCasters[i] == cached) {
+                Draw(draws[i], viewProjection, eye);
+            }
+        }
+    };
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    if (action == LightPassCache::Action::RebuildCache) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer);
+        Clear(camera, rect);
+        drawCached(true);
+    }
+    GLbitfield copied = texture.depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0;
+    if (texture.format != TextureFormat::Depth) {
+        copied |= GL_COLOR_BUFFER_BIT;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const glm::ivec4 box(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w);
+    glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, copied, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    drawCached(false);
+}
+
+GlRenderer::LightPass& GlRenderer::LightPassOf(const std::shared_ptr<RenderTexture>& target) {
+    std::erase_if(lightPasses, [](const LightPass& p) { return p.target.expired(); });
+    for (LightPass& pass : lightPasses) {
+        if (pass.target.lock() == target) {
+            return pass;
+        }
+    }
+    LightPass& pass = lightPasses.emplace_back();
+    pass.target = target;
+    return pass;
+}
+
+void GlRenderer::ForgetLightPass(const RenderTexture& target) {
+    for (LightPass& pass : lightPasses) {
+        if (pass.target.lock().get() == &target) {
+            pass.cache.Invalidate();
+        }
+    }
+}
+
+void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) {
     draws.clear();
     const Shader* replacement = camera.GetReplacementShader().get();
     const std::string& tag = camera.GetReplacementTag();
@@ -170,6 +290,9 @@ void GlRenderer::Collect(const Camera& camera) {
             continue;
         }
         const glm::mat4 model = r->GetTransform()->GetLocalToWorldMatrix();
+        if (OutsideView(*mesh, viewProjection * model)) {
+            continue;
+        }
         const float distance = glm::dot(glm::vec3(model[3]) - eyePosition, forward);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
             const size_t slot = std::min(static_cast<size_t>(i), r->materials.size() - 1);
@@ -179,7 +302,7 @@ void GlRenderer::Collect(const Camera& camera) {
             }
             const Shader* shader = replacement ? replacement : material->GetShader().get();
             draws.push_back({mesh, mesh->GetSubMesh(i), material, shader, model, r->receiveShadows,
-                             material->GetRenderQueue(), distance});
+                             material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
         }
     }
     const glm::vec3 right = eye->Right(), up = eye->Up();
@@ -192,19 +315,19 @@ void GlRenderer::Collect(const Camera& camera) {
         const float distance = glm::dot(p->GetTransform()->GetPosition() - eyePosition, forward);
         draws.push_back({&mesh, mesh.GetSubMesh(0), p->material.get(),
                          p->material->GetShader().get(), glm::mat4(1.0f), false,
-                         p->material->GetRenderQueue(), distance});
+                         p->material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
     }
     std::sort(draws.begin(), draws.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) {
             return a.queue < b.queue;
         }
         if (a.queue >= FIRST_SORTED_BACK_TO_FRONT) {
-            return a.distance > b.distance;
+            return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
         }
         if (a.shader != b.shader) {
             return a.shader < b.shader;
         }
-        return a.distance < b.distance;
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
 }
 

@@ -4,11 +4,14 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <memory>
 #include <vector>
 
+#include "engine/render/LightPassCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Pillarbox.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlUiPass.h"
@@ -23,8 +26,11 @@ class GlProgram;
 /// to the window. Front faces wind clockwise as the viewer sees them.
 ///
 /// Per camera: clear, gather the renderers of its layers (a camera with a replacement
-/// shader takes only shadow casters), sort by queue (opaque by shader then near to far,
-/// from queue 2500 on far to near), draw, then run its post-render listeners.
+/// shader takes only shadow casters) whose bounds reach into its view, sort by queue (opaque by
+/// shader then near to far, from queue 2500 on far to near, ties in gathering order), draw, then
+/// run its post-render listeners. A light camera that clears its own texture keeps the casters that
+/// hold still in a cached layer and draws only the others each frame, or nothing when nothing
+/// changed (see LightPassCache).
 class GlRenderer final : public Renderer {
 public:
     /// Needs a current context of the given kind.
@@ -52,6 +58,13 @@ private:
         bool receiveShadows;
         int queue;
         float distance;
+        int order;  // gathering order: settles ties, whatever else is in view
+    };
+    /// The cached layer of one light camera's texture.
+    struct LightPass {
+        std::weak_ptr<RenderTexture> target;
+        std::shared_ptr<RenderTexture> layer;
+        LightPassCache cache;
     };
     struct State {
         const GlProgram* program = nullptr;
@@ -60,7 +73,13 @@ private:
 
     void EnsureFrameTarget();
     void RenderCamera(Camera& camera);
-    void Collect(const Camera& camera);
+    void Clear(const Camera& camera, const glm::ivec4& rect);
+    void RenderLightPass(Camera& camera, GLuint target, const glm::ivec4& rect,
+                         const glm::mat4& viewProjection, const glm::vec3& eye);
+    /// The light pass of `target`, made on first use; drops those whose texture has gone.
+    LightPass& LightPassOf(const std::shared_ptr<RenderTexture>& target);
+    void ForgetLightPass(const RenderTexture& target);
+    void Collect(const Camera& camera, const glm::mat4& viewProjection);
     void Draw(const DrawItem& item, const glm::mat4& viewProjection, const glm::vec3& eye);
     void ApplyState(const Shader& shader, bool mirrored);
 
@@ -70,6 +89,9 @@ private:
     bool hasFrame = false;
     RenderWorld world;
     std::vector<DrawItem> draws;
+    std::vector<LightPass> lightPasses;
+    std::vector<LightPassCache::Caster> casters;
+    std::vector<bool> cachedCasters;
     GlUiPass ui;
     State state;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DefaultTextures.h"
+#include "engine/render/LightPassCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Primitives.h"
@@ -214,4 +215,115 @@ TEST(GlRenderer, ScreenshotIsTheLastFrameAtThePixelSize) {
     EXPECT_EQ(image->height, 48);
     ExpectColor(*image, 48, 24, {1, 0, 0, 1});
     ExpectColor(*image, 4, 24, {0, 0.5f, 1, 1});
+}
+
+namespace {
+
+// A table in the shadow of a box that holds still and a ball that may move, seen from above;
+// the light camera draws depth and publishes what the receivers read, as a shadow caster does.
+struct ShadowScene {
+    explicit ShadowScene(float ballX) {
+        scene.AddCamera({0, 6, -5}, {0, 0, 0});
+        scene.AddLight({0.3f, -1, 0.4f});
+        scene
+            .AddMesh(MakeMesh([](Mesh& m) { Primitives::Plane(m, 8, 8); }), "Frosting/Lit Shadowed",
+                     {0, 0, 0}, Color(0.9f, 0.8f, 0.7f, 1))
+            ->GetComponent<MeshRenderer>()
+            ->castShadows = false;
+        scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Cube(m, 1); }), "Frosting/Lit Shadowed",
+                      {-1, 0.5f, 0});
+        ball = scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Sphere(m, 0.5f, 24, 16); }),
+                             "Frosting/Lit Shadowed", {ballX, 1.5f, 0});
+
+        auto depth = std::make_shared<RenderTexture>(256, 256, 16, TextureFormat::Depth);
+        depth->filter = TextureFilter::Point;
+        Camera* light = scene.AddCamera({-1.5f, 5, -2}, {0, 0, 0}, true, 4);
+        light->nearClipPlane = 1;
+        light->farClipPlane = 12;
+        light->targetTexture = depth;
+        light->SetReplacementShader(Shader::Find("Frosting/Shadow Depth"), "");
+        light->AddPostRenderListener([depth](Camera& c) {
+            glm::mat4 bias(0.5f);
+            bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1);
+            Shader::SetGlobalMatrix("_ShadowMatrix",
+                                    bias * c.GetProjectionMatrix() * c.GetWorldToCameraMatrix());
+            Shader::SetGlobalTexture("_ShadowTex", depth);
+            Shader::SetGlobalFloat("_ShadowBias", 0.005f);
+            Shader::SetGlobalFloat("_OneMinusShadowStrength", 0.5f);
+        });
+    }
+
+    TestSupport::RenderScene scene;
+    GameObject* ball = nullptr;
+};
+
+size_t DifferentBytes(const Texture& a, const Texture& b) {
+    size_t n = a.pixels.size() == b.pixels.size() ? 0 : SIZE_MAX;
+    for (size_t i = 0; n != SIZE_MAX && i < a.pixels.size(); ++i) {
+        n += a.pixels[i] != b.pixels[i];
+    }
+    return n;
+}
+
+// The first frame of a fresh scene draws every caster: the picture without any caching.
+Texture FirstFrame(Display& display, float ballX) {
+    ShadowScene fresh(ballX);
+    return RenderAndRead(display, fresh.scene.runtime);
+}
+
+}  // namespace
+
+TEST(GlRenderer, LightPassesRedrawOnlyWhatMovedAndDrawTheSamePicture) {
+    REQUIRE_GL_DISPLAY(display, {128, 128});
+    constexpr int MOVING_FRAMES = 2 * LightPassCache::STILL_FRAMES;
+    auto played = std::make_unique<ShadowScene>(-0.5f);
+    Texture moving, still;
+    int movingDraws = 0, stillDraws = 0;
+    // The ball rolls while the box settles into the cache, then the ball stops too.
+    for (int frame = 1; frame <= 3 * MOVING_FRAMES; ++frame) {
+        if (frame <= MOVING_FRAMES) {
+            played->ball->GetTransform()->localPosition.x += 0.1f;
+        }
+        played->scene.Step();
+        Texture& out = frame == MOVING_FRAMES ? moving : still;
+        out = RenderAndRead(*display, played->scene.runtime);
+        (frame == MOVING_FRAMES ? movingDraws : stillDraws) =
+            display->GetRenderer().GetStats().drawCalls;
+    }
+    const float ballX = played->ball->GetTransform()->localPosition.x;
+    played.reset();
+    const Texture reference = FirstFrame(*display, ballX);
+    EXPECT_EQ(DifferentBytes(moving, reference), 0u) << "box cached, ball drawn over it";
+    EXPECT_EQ(DifferentBytes(still, reference), 0u) << "nothing redrawn";
+    EXPECT_EQ(movingDraws, 3 + 1);  // the main view's three and the moving ball
+    EXPECT_EQ(stillDraws, 3);
+
+    // The shadow follows a cached caster that goes.
+    ShadowScene changed(ballX);
+    for (int frame = 0; frame < 2 * LightPassCache::STILL_FRAMES; ++frame) {
+        changed.scene.Step();
+        RenderAndRead(*display, changed.scene.runtime);
+    }
+    const Texture withBall = RenderAndRead(*display, changed.scene.runtime);
+    changed.ball->SetActive(false);
+    const Texture withoutBall = RenderAndRead(*display, changed.scene.runtime);
+    EXPECT_GT(DifferentBytes(withBall, withoutBall), 100u);
+    changed.ball->SetActive(true);
+    EXPECT_EQ(DifferentBytes(RenderAndRead(*display, changed.scene.runtime), withBall), 0u);
+}
+
+TEST(GlRenderer, OnlyObjectsReachingIntoTheViewAreDrawn) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    TestSupport::RenderScene scene;
+    scene.AddCamera({0, 0, -4}, {0, 0, 0});
+    const auto quad = MakeMesh([](Mesh& m) { Primitives::Quad(m, 2, 2); });
+    const Color yellow(1, 1, 0, 1);
+    scene.AddMesh(quad, "Frosting/Unlit Color", {0, 0, 0}, yellow);
+    scene.AddMesh(quad, "Frosting/Unlit Color", {3, 0, 0}, yellow);     // across the right edge
+    scene.AddMesh(quad, "Frosting/Unlit Color", {20, 0, 0}, yellow);    // right of the view
+    scene.AddMesh(quad, "Frosting/Unlit Color", {0, 0, -8}, yellow);    // behind the camera
+    scene.AddMesh(quad, "Frosting/Unlit Color", {0, 0, 2000}, yellow);  // past the far plane
+    const Texture frame = RenderAndRead(*display, scene.runtime);
+    EXPECT_EQ(display->GetRenderer().GetStats().drawCalls, 2);
+    ExpectColor(frame, 63, 32, {1, 1, 0, 1});  // the one across the edge still shows
 }

@@ -1,0 +1,67 @@
+#include "bench/PlayedLevel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/flow/GameTypes.h"
+#include "game/data/Profile.h"
+#include "game/frame/SingletonRegistry.h"
+#include "game/decoration/AssetManager.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
+
+namespace Bench {
+namespace {
+
+void RegisterTypesOnce() {
+    static const bool registered = [] {
+        Engine::RegisterEngineTypes();
+        Orvo::RegisterGameTypes();
+        Orvo::GameplaySceneBuilder::Register();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+PlayedLevel::PlayedLevel(int level)
+    : data(std::filesystem::temp_directory_path() / "frosting-bench-level") {
+    RegisterTypesOnce();
+    std::filesystem::remove_all(data);
+    Engine::RuntimeOptions options;
+    options.dataDir = data.string();
+    options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
+    Orvo::SingletonRegistry::ResetAll();
+    Orvo::AssetManager::ResetLevelList();
+    runtime = std::make_unique<Engine::Runtime>(options);
+    Engine::SceneRuntime& scenes = runtime->Scenes();
+    scenes.SetActiveScene(scenes.CreateScene("Main"));
+    Orvo::Profile::Instance()->SetLevel(level);
+    scenes.LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME, Engine::LoadSceneMode::Additive);
+    bot = scenes.CreateObject("AutoPlayer")->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 1;
+    bot->onLevel = [](const Orvo::AutoPlayResult&) {};
+}
+
+PlayedLevel::~PlayedLevel() {
+    runtime.reset();
+    Orvo::SingletonRegistry::ResetAll();
+    Engine::Resources::UnloadAll();
+    std::filesystem::remove_all(data);
+}
+
+bool PlayedLevel::Frame() {
+    if (bot->Done() || frames >= MAX_FRAMES) {
+        return false;
+    }
+    ++frames;
+    runtime->Frame(Engine::Time::HEADLESS_FRAME);
+    return true;
+}
+
+}  // namespace Bench

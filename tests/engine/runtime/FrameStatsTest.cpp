@@ -1,0 +1,88 @@
+#include "engine/runtime/FrameStats.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using Engine::FrameStats;
+using Phase = FrameStats::Phase;
+
+constexpr double MS = 1e-3;
+
+// 1, 2, ..., 100 ms in a shuffled order: the nearest-rank percentiles are exact milliseconds.
+FrameStats OneToHundred() {
+    FrameStats stats;
+    for (int i = 0; i < 100; ++i) {
+        stats.AddFrame(((i * 37) % 100 + 1) * MS);
+    }
+    return stats;
+}
+
+TEST(FrameStatsTest, PercentilesAreNearestRankWithinOneBin) {
+    const FrameStats stats = OneToHundred();
+    const struct {
+        double p, expectedMs;
+    } cases[] = {{0.0, 1}, {0.01, 1}, {0.5, 50}, {0.95, 95}, {0.99, 99}, {1.0, 100}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(stats.Percentile(c.p), c.expectedMs * MS, FrameStats::BIN_SECONDS)
+            << "p=" << c.p;
+    }
+    EXPECT_EQ(stats.FrameCount(), 100);
+    EXPECT_DOUBLE_EQ(stats.Worst(), 100 * MS);
+}
+
+TEST(FrameStatsTest, FramesPastTheHistogramReadAsTheWorst) {
+    FrameStats stats;
+    for (int i = 0; i < 98; ++i) {
+        stats.AddFrame(16 * MS);
+    }
+    stats.AddFrame(1.5);  // level loads on a busy machine
+    stats.AddFrame(3);
+    EXPECT_NEAR(stats.Percentile(0.5), 16 * MS, FrameStats::BIN_SECONDS);
+    EXPECT_DOUBLE_EQ(stats.Percentile(0.99), 3);
+    EXPECT_DOUBLE_EQ(stats.Worst(), 3);
+}
+
+TEST(FrameStatsTest, EmptyAndNegativeRunsStayFinite) {
+    FrameStats empty;
+    EXPECT_EQ(empty.Percentile(0.5), 0);
+    EXPECT_EQ(empty.Share(Phase::Update), 0);
+    FrameStats clockStep;
+    clockStep.AddFrame(-0.002);  // a clock that stepped back counts as an instant frame
+    EXPECT_EQ(clockStep.Percentile(1), 0);
+}
+
+TEST(FrameStatsTest, PhasesAreSharesOfTheSummedFrameTime) {
+    FrameStats stats;
+    for (int i = 0; i < 4; ++i) {
+        stats.AddFrame(10 * MS);
+        stats.AddPhase(Phase::Update, 2 * MS);
+        stats.AddPhase(Phase::Render, 7 * MS);
+        stats.AddPhase(Phase::ShadowPass, 1 * MS);
+    }
+    EXPECT_DOUBLE_EQ(stats.Share(Phase::Update), 0.2);
+    EXPECT_DOUBLE_EQ(stats.Share(Phase::Render), 0.7);
+    EXPECT_DOUBLE_EQ(stats.Share(Phase::ShadowPass), 0.1);
+    EXPECT_EQ(stats.Report(2048),
+              "frames 4: median 10.00 ms, p95 10.00 ms, p99 10.00 ms, worst 10.00 ms\n"
+              "time in update 20%, rendering 70% (shadow pass 10%)\n"
+              "peak resident memory 2.0 MB\n");
+}
+
+TEST(FrameStatsTest, RecordingAllocatesNothing) {
+    FrameStats stats;
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 100000; ++i) {
+        stats.AddFrame((i % 300) * MS);
+        stats.AddPhase(Phase::Render, MS);
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+}
+
+TEST(FrameStatsTest, PeakResidentMemoryIsReadFromTheSystem) {
+    EXPECT_GT(FrameStats::PeakResidentKilobytes(), 1024);  // this test process alone is > 1 MB
+}
+
+}  // namespace
