@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/null/NullRenderer.h"
@@ -24,6 +25,9 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     d->window = Window::Create(w);
     if (!d->window) {
         return nullptr;
+    }
+    if (options.mode == DisplayMode::Window) {
+        SdlInput::Install();  // a visible window is where touches, the mouse and keys come from
     }
     auto gl = std::make_unique<GlRenderer>(d->window->GetDrawableSize(), d->window->IsGles());
     d->gl = gl.get();
