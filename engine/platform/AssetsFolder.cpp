@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/RunSettings.h"
-#include "engine/platform/sdl/SdlBasePath.h"
+#include "engine/platform/sdl/SdlFolders.h"
 
 namespace Engine {
 namespace {
@@ -18,7 +18,7 @@ bool IsFolder(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path AssetsFolder::Find(std::string_view commandLineDir) {
-    return Choose(commandLineDir, SdlBasePath());
+    return Choose(commandLineDir, SdlFolders::BasePath());
 }
 
 std::filesystem::path AssetsFolder::Choose(std::string_view commandLineDir,
