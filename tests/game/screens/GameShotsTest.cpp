@@ -73,6 +73,7 @@ protected:
     void Start(int level) {
         Engine::RuntimeOptions options;
         options.dataDir = data.Path().string();
+        options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->UI().SetScreenSize(SHOT_WIDTH, SHOT_HEIGHT);
         Orvo::Profile::Instance()->SetLevel(level);
