@@ -1,4 +1,5 @@
-# Every outside library the engine is built on, gathered into one interface target.
+# Every outside library the engine is built on, in two interface targets: what the engine's
+# headers expose (linked PUBLIC), and what only its sources and backends use (PRIVATE).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
@@ -15,10 +16,12 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET harfbuzz freetype2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
-add_library(frosting_deps INTERFACE)
-target_include_directories(frosting_deps INTERFACE /usr/include/stb)
-target_compile_definitions(frosting_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
-target_link_libraries(frosting_deps INTERFACE
-  Threads::Threads OpenSSL::Crypto CURL::libcurl nlohmann_json::nlohmann_json fmt::fmt glm::glm
-  CLI11::CLI11 PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::FFMPEG PkgConfig::TEXT
-  PkgConfig::STB)
+add_library(frosting_public_deps INTERFACE)
+target_compile_definitions(frosting_public_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_link_libraries(frosting_public_deps INTERFACE nlohmann_json::nlohmann_json fmt::fmt glm::glm)
+
+add_library(frosting_private_deps INTERFACE)
+target_include_directories(frosting_private_deps INTERFACE /usr/include/stb)
+target_link_libraries(frosting_private_deps INTERFACE
+  Threads::Threads OpenSSL::Crypto CURL::libcurl PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET
+  PkgConfig::FFMPEG PkgConfig::TEXT PkgConfig::STB)

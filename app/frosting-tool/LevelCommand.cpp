@@ -57,7 +57,7 @@ void AddLevelCommand(CLI::App& app, int& exitCode) {
     CLI::App* level = app.add_subcommand("level", "Level content");
     level->require_subcommand(1);
     auto sources = std::make_shared<std::vector<std::string>>();
-    auto assets = std::make_shared<std::string>(FROSTING_SOURCE_DIR "/assets");
+    auto assets = std::make_shared<std::string>(Engine::Resources::Root());
     CLI::App* build = level->add_subcommand("build", "Build level prefabs from level sources");
     build->add_option("SOURCE", *sources, "Level source files (*.level.json)")->required();
     build->add_option("--assets", *assets, "Assets folder to write into");

@@ -33,7 +33,7 @@ int CheckContent(const std::string& assets) {
 void AddLevelsCommand(CLI::App& app, int& exitCode) {
     CLI::App* levels = app.add_subcommand("levels", "Shipped level content");
     levels->require_subcommand(1);
-    auto assets = std::make_shared<std::string>(FROSTING_SOURCE_DIR "/assets");
+    auto assets = std::make_shared<std::string>(Engine::Resources::Root());
     CLI::App* check = levels->add_subcommand(
         "check", "Load every level, skin, box and sprite the game ships and report faults");
     check->add_option("--assets", *assets, "Assets folder to check");

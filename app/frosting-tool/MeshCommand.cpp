@@ -29,7 +29,7 @@ struct MeshRequest {
     int surface = 0;
     int path = 0;
     float distance = 0;
-    std::string assets = FROSTING_SOURCE_DIR "/assets";
+    std::string assets = Engine::Resources::Root();
 };
 
 // Level names are plain asset names: no folders, so the request stays under "Levels/".

@@ -39,8 +39,8 @@ struct RenderRequest {
     std::string out;
     std::string moment = "finished";
     std::string size = "720x1280";
-    /// Assets folder to play from; empty: the shipped one.
-    std::string assets;
+    /// Assets folder to play from: the one the tool found, unless --assets names another.
+    std::string assets = Engine::Resources::Root();
     /// How far along the path being decorated a moment in progress is taken.
     float progress = 0.7f;
 };

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
@@ -148,9 +147,6 @@ int main(int argc, char** argv) {
     }
     auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size);
     cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
-    if (!cmd.runtime.headless) {
-        Engine::SdlInput::Install(Orvo::ScreenWidgets::WIDEST_ASPECT);
-    }
 
     Engine::Runtime runtime(cmd.runtime);
     Orvo::GameplayScene::SetCameraCapture([&](Engine::Camera& camera, Engine::Texture& out) {

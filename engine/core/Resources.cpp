@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 struct Cache {
-    std::string root = std::string(FROSTING_SOURCE_DIR) + "/assets";
+    std::string root = "assets";  // until the program sets the folder it found
     std::map<std::type_index, Resources::AnyLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> entries;
 };

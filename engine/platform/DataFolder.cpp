@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RunSettings.h"
-#include "engine/platform/sdl/SdlPrefPath.h"
+#include "engine/platform/sdl/SdlFolders.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +28,7 @@ std::filesystem::path Choose(std::string_view commandLineDir) {
     if (std::string env = RunSettings::Get("FROSTING_DATA_DIR", ""); !env.empty()) {
         return env;
     }
-    if (std::string pref = SdlPrefPath("Orvo", "Frosting"); !pref.empty()) {
+    if (std::string pref = SdlFolders::PrefPath("Orvo", "Frosting"); !pref.empty()) {
         return pref;
     }
     // No home folder (a bare container): the working folder is the only writable guess.

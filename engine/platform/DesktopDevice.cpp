@@ -1,8 +1,7 @@
 #include "engine/platform/DesktopDevice.h"
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlSystem.h"
 
 namespace Engine {
 
@@ -45,8 +44,8 @@ bool DesktopDevice::OpenURL(std::string_view address) {
         Log::Warning("DEVICE: refused to open {:?}", address);
         return false;
     }
-    if (SDL_OpenURL(BrowserAddress(address).c_str()) != 0) {
-        Log::Warning("DEVICE: cannot open {:?} ({})", address, SDL_GetError());
+    if (std::string error; !SdlSystem::OpenUrl(BrowserAddress(address), error)) {
+        Log::Warning("DEVICE: cannot open {:?} ({})", address, error);
         return false;
     }
     return true;
@@ -54,9 +53,7 @@ bool DesktopDevice::OpenURL(std::string_view address) {
 
 void DesktopDevice::Quit() {
     quitRequested = true;
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    SdlSystem::PushQuit();
 }
 
 std::string DesktopDevice::GetLanguage() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/Device.h"
-#include "engine/platform/SdlHaptic.h"
+#include "engine/platform/sdl/SdlHaptic.h"
 
 namespace Engine {
 

@@ -1,7 +1,5 @@
 #include "engine/platform/Device.h"
 
-#include <SDL_locale.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlSystem.h"
 
 #ifdef __ANDROID__
 #include "engine/platform/android/AndroidDevice.h"
@@ -99,13 +98,8 @@ std::string Device::LanguageName(std::string_view language, std::string_view reg
 }
 
 std::string Device::PreferredLanguage() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string name = "Unknown";
-    if (locales && locales[0].language) {
-        name = LanguageName(locales[0].language, locales[0].country ? locales[0].country : "");
-    }
-    SDL_free(locales);
-    return name;
+    const SdlSystem::Locale locale = SdlSystem::PreferredLocale();
+    return locale.language.empty() ? "Unknown" : LanguageName(locale.language, locale.country);
 }
 
 std::string Device::StoredDeviceId(const std::string& folder) {

@@ -1,9 +1,9 @@
 #include "engine/platform/QuitSignal.h"
 
-#include <SDL_hints.h>
-
 #include <atomic>
 #include <csignal>
+
+#include "engine/platform/sdl/SdlSystem.h"
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ extern "C" void OnQuitSignal(int) {
 }  // namespace
 
 void QuitSignal::Install() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SdlSystem::LeaveSignalsAlone();
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/null/NullRenderer.h"
@@ -29,6 +30,10 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
         return nullptr;
     }
     d->picture = Pillarbox::Fit(d->window->GetDrawableSize(), d->maxAspect);
+    if (options.mode == DisplayMode::Window) {
+        // A visible window is where touches, the mouse and keys come from.
+        SdlInput::Install(d->maxAspect);
+    }
     auto gl = std::make_unique<GlRenderer>(d->picture.size, d->window->IsGles());
     d->gl = gl.get();
     d->renderer = std::move(gl);

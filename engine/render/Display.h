@@ -37,7 +37,8 @@ struct DisplayOptions {
 class Display {
 public:
     /// Opens the display; nullptr with one error line when the mode needs GL and there is
-    /// none (the caller may fall back to Offscreen or Headless).
+    /// none (the caller may fall back to Offscreen or Headless). A visible window also
+    /// feeds its touches, mouse and keys to Input.
     static std::unique_ptr<Display> Create(const DisplayOptions& options);
     ~Display();
     Display(const Display&) = delete;

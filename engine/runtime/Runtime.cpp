@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -20,9 +21,7 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
     Time::Reset();
     Input::Reset();
     RunSettings::SetFromCommandLine(options.settings);
-    if (!options.assetsDir.empty()) {
-        Resources::SetRoot(options.assetsDir);
-    }
+    Resources::SetRoot(AssetsFolder::Find(options.assetsDir).string());
     if (DataFolder::Initialize(options.dataDir)) {
         if (auto logFile = DataFolder::Path("frosting.log")) {
             Log::OpenFile(logFile->string());

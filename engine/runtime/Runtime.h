@@ -18,7 +18,7 @@ namespace Engine {
 struct RuntimeOptions {
     bool headless = true;
     std::string dataDir;    // empty: FROSTING_DATA_DIR, else the platform's folder
-    std::string assetsDir;  // empty: the shipped assets
+    std::string assetsDir;  // empty: FROSTING_ASSETS, else the folder beside the program
     uint64_t seed = 1;
     std::vector<std::string> settings;  // KEY=VALUE pairs that override the environment
 };

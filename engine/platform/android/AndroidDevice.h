@@ -6,7 +6,7 @@
 #include <jni.h>
 
 #include "engine/platform/Device.h"
-#include "engine/platform/SdlHaptic.h"
+#include "engine/platform/sdl/SdlHaptic.h"
 
 namespace Engine {
 

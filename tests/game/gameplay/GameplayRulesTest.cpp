@@ -1,6 +1,7 @@
 // The rules of the gameplay that hold outside a whole level: the state machine, the level
 // list, the key rule, the box-progress dots, the surface radius, the obstacle flash and the
 // moving props.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,7 +70,7 @@ class RulesWithRunTest : public GameplayTest {};
 TEST_F(RulesWithRunTest, LevelListIsTheLevelColumnAndWrapsAround) {
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) {
-        names.push_back("L" + std::to_string(i));
+        names.push_back(fmt::format("L{}", i));
     }
     WriteLevel("L0", TwoFaceLevel());
     WriteLevelList(names);

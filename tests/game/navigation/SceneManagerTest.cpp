@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,8 +26,9 @@ public:
     int inits = 0;
     void Init(const std::any& data) override {
         ++inits;
-        events.push_back(this->GetGameObject()->GetName() + ".Init" +
-                         (data.has_value() ? "(" + std::any_cast<std::string>(data) + ")" : ""));
+        events.push_back(
+            this->GetGameObject()->GetName() + ".Init" +
+            (data.has_value() ? fmt::format("({})", std::any_cast<std::string>(data)) : ""));
     }
     void OnBackButtonPressed() override {
         events.push_back(this->GetGameObject()->GetName() + ".Back");

@@ -80,6 +80,7 @@ protected:
     void Start(int level, glm::ivec2 screen = {SHOT_WIDTH, SHOT_HEIGHT}) {
         Engine::RuntimeOptions options;
         options.dataDir = data.Path().string();
+        options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
         runtime = std::make_unique<Engine::Runtime>(options);
         Engine::Screen::SetSize(screen.x, screen.y);
         runtime->UI().SetScreenSize(screen.x, screen.y);

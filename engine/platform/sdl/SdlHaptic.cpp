@@ -1,4 +1,4 @@
-#include "engine/platform/SdlHaptic.h"
+#include "engine/platform/sdl/SdlHaptic.h"
 
 #include <SDL.h>
 
