@@ -21,12 +21,15 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RegisterUITypes.h"
 #include "engine/ui/UISystem.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/Path.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/screens/GameplayLink.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/screens/ShopLink.h"
 #include "game/services/AdsLink.h"
@@ -55,22 +58,6 @@ public:
     std::string GetLanguage() override { return "English"; }
     std::string GetDeviceId() override { return "device-7"; }
     bool IsAppInstalled(std::string_view) override { return false; }
-};
-
-/// A gameplay side that counts what the screens asked of it.
-class CountingGameplay : public Orvo::GameplayLink {
-public:
-    int plays = 0, boxHides = 0, boxAsks = 0;
-    bool boxDue = false;
-    std::vector<std::string> levels;
-
-    void Play() override { ++plays; }
-    void HideBoxProgress() override { ++boxHides; }
-    bool PutCakeInBox() override {
-        ++boxAsks;
-        return boxDue;
-    }
-    std::vector<std::string> LevelList() override { return levels; }
 };
 
 /// Ads whose interstitial finishes only when the test says so.
@@ -106,7 +93,8 @@ public:
 };
 
 /// The real scene manager, the shipped screens and the interface over a private data folder,
-/// stepped at 1/60 s on a 1080 x 1920 screen. Outside services are recording fakes.
+/// stepped at 1/60 s on a 1080 x 1920 screen; the real level where a test opens one. Outside
+/// services are recording fakes.
 class ScreenFixture : public ::testing::Test {
 protected:
     static constexpr int WIDTH = 1080;
@@ -128,9 +116,7 @@ protected:
         auto recording = std::make_unique<RecordingDevice>();
         device = recording.get();
         Engine::Device::Set(std::move(recording));
-        auto g = std::make_unique<CountingGameplay>();
-        gameplay = g.get();
-        Orvo::GameplayLink::Set(std::move(g));
+        Orvo::AssetManager::ResetLevelList();
         auto a = std::make_unique<HeldAds>();
         ads = a.get();
         Orvo::AdsLink::Set(std::move(a));
@@ -149,12 +135,27 @@ protected:
     ~ScreenFixture() override {
         Engine::Input::Reset();
         Engine::Input::SetPointerOverUIQuery({});
-        Orvo::GameplayLink::Set(nullptr);
+        Orvo::AssetManager::ResetLevelList();
         Orvo::AdsLink::Set(nullptr);
         Orvo::ShopLink::Set(nullptr);
         Orvo::UIGlobal::ResetForTests();
         Engine::Device::Set(nullptr);
     }
+
+    /// Loads the real gameplay scene over the shipped assets and returns once its controller
+    /// has set the level up; as in the game, that opens the home screen over it.
+    void OpenLevel() {
+        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
+        Orvo::GameplaySceneBuilder::Register();
+        manager->OpenScene(Orvo::SceneID::Gameplay);
+        for (int i = 0; i < 10 && !(Game() && Game()->GetLevel()); ++i) {
+            Step();
+        }
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_NE(Game()->GetLevel(), nullptr);
+    }
+    /// The live gameplay controller, or nullptr.
+    static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
 
     /// Runs `frames` frames of 1/60 s.
     void Step(int frames = 1) {
@@ -216,7 +217,6 @@ protected:
     TestSupport::TempFolder folder;
     std::unique_ptr<Engine::SettingsStore> settings;
     RecordingDevice* device = nullptr;
-    CountingGameplay* gameplay = nullptr;
     HeldAds* ads = nullptr;
     FixedShop* shop = nullptr;
     Engine::RoutineScheduler routines;
