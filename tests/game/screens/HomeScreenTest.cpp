@@ -22,7 +22,6 @@ protected:
     /// The home screen as the game shows it: over the level, opened by the level's start.
     Orvo::UIHome* OpenHomeOverLevel() {
         OpenLevel();
-        StepSeconds(0.7f);
         return Screen<Orvo::UIHome>(SceneID::Home);
     }
 };

@@ -25,7 +25,7 @@ protected:
         });
         OpenLevel();
         manager->CloseScene(SceneID::Home);
-        StepSeconds(0.5f);
+        Settle();
         level = manager->GetLoadedScene(SceneID::Gameplay);
         EXPECT_TRUE(level);
     }
@@ -64,8 +64,7 @@ TEST_F(ResultScreenTest, AWinAsksTheLevelForACakeBoxAndWithoutOneTheNextLevelLoa
         Engine::LogCapture log;
         const int interstitials = ads->interstitials;
         Orvo::UIResult* result = OpenResult(won);
-        Tap((won ? result->nextButton : result->restartButton)->GetGameObject());
-        StepSeconds(0.3f);
+        result->Next();
         EXPECT_EQ(log.Count(NO_BOX_LINE), won ? 1 : 0) << won;
         EXPECT_EQ(ads->interstitials, interstitials + 1) << won;
         EXPECT_TRUE(IsOpen(SceneID::Gameplay)) << won;
@@ -89,7 +88,7 @@ TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
         manager->CloseScene(SceneID::ChestRoom);
         OpenLevel();
         manager->CloseScene(SceneID::Home);
-        StepSeconds(0.5f);
+        Settle();
     }
 }
 

@@ -143,7 +143,8 @@ protected:
     }
 
     /// Loads the real gameplay scene over the shipped assets and returns once its controller
-    /// has set the level up; as in the game, that opens the home screen over it.
+    /// has set the level up and the screens it opened (the home screen, as in the game) are
+    /// up.
     void OpenLevel() {
         Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
         Orvo::GameplaySceneBuilder::Register();
@@ -153,6 +154,13 @@ protected:
         }
         ASSERT_NE(Game(), nullptr);
         ASSERT_NE(Game()->GetLevel(), nullptr);
+        Settle();
+    }
+    /// Steps until the scene manager has no screen change in progress or queued (5 s at most).
+    void Settle() {
+        for (int i = 0; i < 300 && !manager->IsSettled(); ++i) {
+            Step();
+        }
     }
     /// The live gameplay controller, or nullptr.
     static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
