@@ -20,9 +20,6 @@
 
 namespace Orvo {
 
-CakeSurface::CakeSurface(const CakeSurface& other)
-    : Component(other), type(other.type), setting(other.setting) {}
-
 void CakeSurface::VisitFields(Engine::FieldVisitor& v) {
     // "type" names the component in a prefab, so the kind is stored as "surfaceType".
     v.Field("surfaceType", type);

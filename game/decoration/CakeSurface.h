@@ -30,8 +30,9 @@ public:
     Engine::Ref<Engine::Transform> setting;
 
     CakeSurface() = default;
-    /// Copies the asset fields; the copy is set up again by Init.
-    CakeSurface(const CakeSurface& other);
+    /// Not copyable: Instantiate copies the declared fields, and the paths, obstacles and lengths
+    /// gathered by Init stay the original's.
+    CakeSurface(const CakeSurface&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

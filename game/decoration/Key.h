@@ -20,8 +20,8 @@ public:
     Engine::Ref<Engine::GameObject> effect;
 
     Key() = default;
-    /// Copies the asset fields; a copy is not collected.
-    Key(const Key& other) : Component(other), animator(other.animator), effect(other.effect) {}
+    /// Not copyable: Instantiate copies the declared fields, and a copy is not collected.
+    Key(const Key&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnTriggerEnter(Engine::Collider* other) override;

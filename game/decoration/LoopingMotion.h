@@ -16,9 +16,9 @@ public:
     Engine::Ease ease;
     Engine::LoopType loopType;
 
-    /// Copies the settings; the tween stays with the original.
-    LoopingMotion(const LoopingMotion& other)
-        : Component(other), duration(other.duration), ease(other.ease), loopType(other.loopType) {}
+    /// Not copyable: Instantiate copies the declared fields, and the running tween stays the
+    /// original's.
+    LoopingMotion(const LoopingMotion&) = delete;
 
     void OnDestroy() override;
 

@@ -16,9 +16,9 @@ public:
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
 
     Obstacle() = default;
-    /// Copies the asset fields; the flash stays with the original.
-    Obstacle(const Obstacle& other)
-        : Component(other), collider(other.collider), meshRenderer(other.meshRenderer) {}
+    /// Not copyable: Instantiate copies the declared fields, and the remembered colour and the
+    /// flash stay the original's.
+    Obstacle(const Obstacle&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Remembers the material colour that every flash returns to.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,8 @@
 #include "game/decoration/Guideline.h"
 #include "game/decoration/LevelHost.h"
 #include "game/decoration/Obstacle.h"
+#include "game/decoration/StrokeShape.h"
+#include "game/frame/MathUtils.h"
 #include "game/frame/Utils.h"
 #include "game/services/Analytics.h"
 
@@ -37,8 +38,6 @@ std::vector<T> Reserved(size_t room) {
     return list;
 }
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float CORNER_COSINE = 0.70710677f;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 
 // The guideline's building steps: one vertex, and one cross-section of two vertices with the
@@ -61,11 +60,6 @@ struct GuidelineStrip {
         Path::indices.insert(Path::indices.end(), {n - 1, n - 2, n - 3, n - 2, n - 4, n - 3});
     }
 };
-
-glm::vec2 Normalized(glm::vec2 v) {
-    const float m = glm::length(v);
-    return m > 0 ? v / m : glm::vec2(0.0f);
-}
 
 }  // namespace
 
@@ -287,7 +281,7 @@ void Path::SetTraveledDistance(float d) {
         left -= m;
     }
     if (i < points.size()) {
-        currentPosition = points[i - 1] + Normalized(points[i] - points[i - 1]) * left;
+        currentPosition = points[i - 1] + MathUtils::Normalized(points[i] - points[i - 1]) * left;
     }
     segTraveledDistance = left;
     iPoint = static_cast<int>(i);
@@ -325,14 +319,14 @@ std::shared_ptr<Engine::Mesh> Path::MakeGuidelineMesh() const {
     const GuidelineStrip strip{length, w};
     const std::vector<glm::vec2>& p = points;
 
-    glm::vec2 dir = Normalized(p[1] - p[0]);
+    const auto section = [&strip](float width, glm::vec2 position, glm::vec2 direction,
+                                  float distance) {
+        strip.Section(position, direction, distance, width);
+    };
+    glm::vec2 dir = MathUtils::Normalized(p[1] - p[0]);
     strip.Vertex(p[0], dir, -w / 2, -w / 2);
     strip.Vertex(p[0], dir, w / 2, -w / 2);
-    for (int k = 1; k <= 4; ++k) {
-        const float theta = static_cast<float>(k) * PI / 8;
-        const float s = -(w / 2) * std::cos(theta);
-        strip.Section(p[0] + dir * s, dir, s, w * std::sin(theta));
-    }
+    StrokeShape::StartCap(section, p[0], dir, w);
     float remaining = length;
     float dist = 0;
     glm::vec2 pos = p[0];
@@ -340,14 +334,8 @@ std::shared_ptr<Engine::Mesh> Path::MakeGuidelineMesh() const {
         const glm::vec2 seg = p[i] - p[i - 1];
         const float m = glm::length(seg);
         const glm::vec2 sdir = seg / m;
-        const float dot = glm::dot(sdir, dir);
-        if (dot < CORNER_COSINE) {
-            const int k = static_cast<int>(std::acos(dot) / PI * 9);
-            for (int j = 0; j < k; ++j) {
-                const float t = static_cast<float>(j) / static_cast<float>(k - 1);
-                strip.Section(p[i - 1], Normalized(dir + (sdir - dir) * t), dist, w);
-            }
-        }
+        StrokeShape::Corner(section, p[i - 1], dir, sdir, w, dist,
+                            StrokeShape::CornerRings(dir, sdir));
         const float step = remaining >= m ? m : remaining;
         pos = remaining >= m ? p[i] : p[i - 1] + sdir * remaining;
         dist += step;
@@ -355,11 +343,7 @@ std::shared_ptr<Engine::Mesh> Path::MakeGuidelineMesh() const {
         dir = sdir;
         remaining -= m;
     }
-    for (int k = 1; k <= 4; ++k) {
-        const float theta = static_cast<float>(k) * PI / 8;
-        const float s = (w / 2) * std::sin(theta);
-        strip.Section(pos + dir * s, dir, dist + s, w * std::cos(theta));
-    }
+    StrokeShape::EndCap(section, pos, dir, w, dist);
     const float radius = GetSurfaceRadius();
     if (radius > 0) {
         for (glm::vec3& v : vertices) {

@@ -32,14 +32,20 @@ class Path : public Engine::Component {
 public:
     static constexpr float GUIDELINE_WIDTH = 0.1f;
 
-    /// A finger is held on the play area (shared by every path).
+    // Touched, Ready and Auto are program-wide: one level plays at a time with one finger,
+    // and the controller, its states, the bag, the tools and the bot set and read them for
+    // whichever path is current. Gameplay::Awake clears Touched for each level.
+
+    /// A finger is held on the play area.
     static inline bool Touched = false;
-    /// The decorator and the piping bag are in place, so drawing may proceed (shared).
+    /// The decorator and the piping bag are in place, so drawing may proceed.
     static inline bool Ready = false;
-    /// Paths advance without a finger (the shop's demonstration) (shared).
+    /// Paths advance without a finger (the shop's demonstration).
     static inline bool Auto = false;
 
-    /// Program-wide mesh build lists (guideline and brushes); empty between builds.
+    /// Mesh build lists shared by the guideline and every brush; empty between builds. One
+    /// set for the program so that, reserved once, a brush's rebuild every frame allocates
+    /// nothing, whichever brush or path builds.
     static std::vector<glm::vec3> vertices;
     static std::vector<glm::vec3> normals;
     static std::vector<glm::vec2> uvs;

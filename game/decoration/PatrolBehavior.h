@@ -12,7 +12,6 @@ public:
     glm::vec3 Destination{0, 0, 0};
 
     PatrolBehavior() : LoopingMotion(Engine::Ease::InOutQuad, Engine::LoopType::Yoyo) {}
-    PatrolBehavior(const PatrolBehavior& other) = default;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

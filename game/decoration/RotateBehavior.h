@@ -11,7 +11,6 @@ public:
     float to = 360;
 
     RotateBehavior() : LoopingMotion(Engine::Ease::Linear, Engine::LoopType::Incremental) {}
-    RotateBehavior(const RotateBehavior& other) = default;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

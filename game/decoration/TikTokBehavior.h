@@ -15,13 +15,9 @@ public:
     Engine::Ease ease = Engine::Ease::OutBack;
 
     TikTokBehavior() = default;
-    /// Copies the settings; the sequence stays with the original.
-    TikTokBehavior(const TikTokBehavior& other)
-        : Component(other),
-          segmentCount(other.segmentCount),
-          duration(other.duration),
-          delay(other.delay),
-          ease(other.ease) {}
+    /// Not copyable: Instantiate copies the declared fields, and the running sequence stays the
+    /// original's.
+    TikTokBehavior(const TikTokBehavior&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

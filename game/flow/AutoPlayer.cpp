@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/CylinderBend.h"
 #include "game/decoration/Guideline.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Obstacle.h"
@@ -65,12 +65,7 @@ glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d) {
 }  // namespace
 
 glm::vec3 AutoPlayer::PathPointToWorld(const Path& path, glm::vec2 point) {
-    const float r = path.GetSurfaceRadius();
-    glm::vec3 bent{point, 0};
-    if (r > 0) {
-        const float phi = point.x / r * 0.5f;
-        bent = {point.x * std::cos(phi), point.y, point.x * std::sin(phi)};
-    }
+    const glm::vec3 bent = CylinderBend::Point({point, 0}, path.GetSurfaceRadius());
     // The guideline is placed on the cake exactly as the path's drawings are.
     if (const Guideline* guideline = path.GetGuideline()) {
         return guideline->GetTransform()->TransformPoint(bent);

@@ -1,5 +1,7 @@
 #include "game/frame/MathUtils.h"
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
 
 namespace Orvo {
@@ -23,6 +25,11 @@ float MathUtils::Clamp360(float angle) {
         angle -= 360;
     }
     return angle;
+}
+
+glm::vec2 MathUtils::Normalized(glm::vec2 v) {
+    const float m = glm::length(v);
+    return m > 0 ? v / m : glm::vec2(0.0f);
 }
 
 }  // namespace Orvo

@@ -33,25 +33,6 @@
 
 namespace Orvo {
 
-Gameplay::Gameplay(const Gameplay& other)
-    : LevelHost(other),
-      camera(other.camera),
-      cameraController(other.cameraController),
-      winFx(other.winFx),
-      levelName(other.levelName),
-      light(other.light),
-      lightRotation(other.lightRotation),
-      pastryBag(other.pastryBag),
-      pastryBagHolder(other.pastryBagHolder),
-      table(other.table),
-      boxProgress(other.boxProgress),
-      boxProgressDots(other.boxProgressDots),
-      keyGroup(other.keyGroup),
-      upgradeBoxUI(other.upgradeBoxUI),
-      upgradeButton(other.upgradeButton),
-      noUpgrade(other.noUpgrade),
-      continueButton(other.continueButton) {}
-
 void Gameplay::VisitFields(Engine::FieldVisitor& v) {
     ProgressListener::VisitFields(v);
     v.Field("camera", camera);
@@ -173,6 +154,12 @@ void Gameplay::ShowBoxProgress() {
 
 void Gameplay::HideBoxProgress() {
     FadeBoxProgress(0, 0.3f);
+}
+
+bool Gameplay::PutCakeInBox() {
+    // The cake-box sequence comes with the boxes; until then no box is ever due.
+    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build");
+    return false;
 }
 
 float Gameplay::BoxProgressAlpha() const {

@@ -61,8 +61,9 @@ public:
     Engine::Ref<Engine::GameObject> continueButton;
 
     Gameplay() = default;
-    /// Copies the scene references; the copy has its own states and zero counters.
-    Gameplay(const Gameplay& other);
+    /// Not copyable: Instantiate copies the declared fields, and the states, counters, level and
+    /// catalogue are the live controller's.
+    Gameplay(const Gameplay&) = delete;
 
     /// The live controller, or nullptr.
     static Gameplay* Instance() { return instance.Get(); }
@@ -90,6 +91,8 @@ public:
     void ShowBoxProgress();
     /// Fades the box-progress panel out.
     void HideBoxProgress();
+    /// Starts the cake-box sequence when a box is due (after a win); false otherwise.
+    bool PutCakeInBox();
     /// Plays a sound effect by key when the sound service is there.
     static void PlaySound(const std::string& key);
     /// Which dot of the box cycle `level` is: (level - 1) mod BOX_DOTS, never negative.

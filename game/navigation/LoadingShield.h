@@ -21,8 +21,6 @@ public:
     Engine::Tween iconTween;
 
     LoadingShield() = default;
-    /// A copy builds its own spin when created.
-    LoadingShield(const LoadingShield& other) : SceneShield(other), icon(other.icon) {}
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

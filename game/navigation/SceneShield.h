@@ -23,9 +23,9 @@ public:
     Engine::Tween tween;
 
     SceneShield() = default;
-    /// A copy runs none of the original's fades.
-    SceneShield(const SceneShield& other)
-        : Component(other), image(other.image), rectTransform(other.rectTransform) {}
+    /// Not copyable: Instantiate copies the declared fields, and the fades in progress stay the
+    /// original's.
+    SceneShield(const SceneShield&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

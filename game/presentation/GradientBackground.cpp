@@ -25,15 +25,6 @@ Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) {
 
 }  // namespace
 
-GradientBackground::GradientBackground(const GradientBackground& other)
-    : Component(other),
-      camera(other.camera),
-      gradient(other.gradient),
-      shader(other.shader),
-      bgObj(other.bgObj),
-      color0(other.color0),
-      color1(other.color1) {}
-
 void GradientBackground::VisitFields(Engine::FieldVisitor& v) {
     v.Field("camera", camera);
     v.Field("gradient", gradient);

@@ -6,9 +6,6 @@
 
 namespace Orvo {
 
-ShadowCasterBase::ShadowCasterBase(const ShadowCasterBase& other)
-    : Component(other), shadowStrength(other.shadowStrength), shader(other.shader) {}
-
 void ShadowCasterBase::VisitFields(Engine::FieldVisitor& v) {
     v.Field("shadowStrength", shadowStrength);
     Engine::VisitShaderField(v, "shader", shader);

@@ -47,8 +47,9 @@ protected:
     };
 
     ShadowCasterBase() = default;
-    /// Copies the configured values; the copy finds its own camera.
-    ShadowCasterBase(const ShadowCasterBase& other);
+    /// Not copyable: Instantiate copies the declared fields, and the copy finds its own camera and
+    /// listens on its own.
+    ShadowCasterBase(const ShadowCasterBase&) = delete;
 
     virtual Target GetTarget() = 0;
     /// Sets the kind's global shader values after a render of `camera`.

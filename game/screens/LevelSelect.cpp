@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/data/Profile.h"
+#include "game/decoration/AssetManager.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/ScreenWidgets.h"
-#include "game/screens/GameplayLink.h"
 
 namespace Orvo {
 
@@ -41,7 +41,7 @@ void LevelSelect::Start() {
     if (!list) {
         return;
     }
-    const std::vector<std::string> levels = GameplayLink::Get().LevelList();
+    const std::vector<std::string>& levels = AssetManager::LevelList();
     std::vector<std::string> options;
     options.reserve(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {

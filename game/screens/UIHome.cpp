@@ -7,9 +7,9 @@
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
+#include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/screens/GameplayLink.h"
 #include "game/screens/ShopLink.h"
 #include "game/services/Analytics.h"
 
@@ -73,7 +73,9 @@ void UIHome::Update() {
     active = false;
     SceneManager::Instance()->CloseScene(SceneID::Home);
     UIGlobal::HideCoinInfo();
-    GameplayLink::Get().Play();
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->Play();
+    }
     if (settingsGO) {
         settingsGO->SetActive(false);
     }
@@ -88,7 +90,7 @@ void UIHome::Shop() {
     SceneManager* manager = SceneManager::Instance();
     manager->CloseScene(SceneID::Home);
     manager->OpenScene(SceneID::Shop, {}, SceneOpenType::Additive);
-    GameplayLink::Get().HideBoxProgress();
+    HideBoxProgress();
 }
 
 void UIHome::Academy() {
@@ -96,7 +98,13 @@ void UIHome::Academy() {
     manager->CloseScene(SceneID::Home);
     manager->CloseScene(SceneID::Gameplay);
     manager->OpenScene(SceneID::Academy, {}, SceneOpenType::Additive);
-    GameplayLink::Get().HideBoxProgress();
+    HideBoxProgress();
+}
+
+void UIHome::HideBoxProgress() {
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        gameplay->HideBoxProgress();
+    }
 }
 
 void UIHome::Settings() {

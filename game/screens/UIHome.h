@@ -40,6 +40,8 @@ public:
     void AnimateOut() override;
 
 private:
+    /// Fades the live level's box-progress panel out.
+    static void HideBoxProgress();
     void OfferRating();
     void ShowShopButton();
     Engine::Tween Fade(float alpha, float duration);

@@ -35,15 +35,9 @@ public:
     ItemVisible onItemVisible;
 
     UIListWrapper() = default;
-    /// A copy keeps the settings; it makes its own rows when initialised.
-    UIListWrapper(const UIListWrapper& other)
-        : Component(other),
-          spacing(other.spacing),
-          scroll(other.scroll),
-          viewport(other.viewport),
-          content(other.content),
-          capacity(other.capacity),
-          itemTemplate(other.itemTemplate) {}
+    /// Not copyable: Instantiate copies the declared fields, and the rows and the layout state stay
+    /// the original's.
+    UIListWrapper(const UIListWrapper&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

@@ -39,9 +39,6 @@ PastryBag* SurfaceBag(const Path* path) {
 
 Brush::Brush() : size(Engine::AnimationCurve::Constant(0, 1, 0.1f)) {}
 
-Brush::Brush(const Brush& other)
-    : Decorator(other), tip(other.tip), size(other.size), color(other.color) {}
-
 void Brush::VisitFields(Engine::FieldVisitor& v) {
     v.Field("tip", tip);
     v.Field("size", size);
@@ -116,8 +113,9 @@ std::vector<int>& Brush::Indices() {
 }
 
 float Brush::GetSize(float d) {
-    const Path* path = currentBrush ? currentBrush->GetPath() : nullptr;
-    const Engine::AnimationCurve* curve = currentBrush ? &currentBrush->size : nullptr;
+    const Brush* brush = currentBrush.Get();
+    const Path* path = brush ? brush->GetPath() : nullptr;
+    const Engine::AnimationCurve* curve = brush ? &brush->size : nullptr;
     if (!path || curve->length() == 0 || !(path->GetLength() > 0)) {
         return 0.1f;
     }
@@ -127,7 +125,7 @@ float Brush::GetSize(float d) {
 }
 
 Brush* Brush::CurrentBrush() {
-    return currentBrush;
+    return currentBrush.Get();
 }
 
 Brush* Brush::Shaper() {
@@ -197,13 +195,14 @@ void Brush::Append(float width, glm::vec2 position, glm::vec2 direction, float l
 void Brush::AppendSegment(const TipShapeSegment& segment, float width, glm::vec2 position,
                           glm::vec2 direction, float length) {
     BrushMaterial* m = GetMaterial();
+    Brush* current = CurrentBrush();
     for (size_t i = 0; i < segment.points.size(); ++i) {
         const glm::vec2 p = segment.points[i];
         const glm::vec2 n = i < segment.normals.size() ? segment.normals[i] : glm::vec2(0, 1);
         const float uv = i < segment.uvs.size() ? segment.uvs[i] : 0.0f;
         const float qx = p.x * width, qy = p.y * width;
         m->AddVertex(position.x - direction.y * qx, position.y + direction.x * qx, -qy,
-                     -direction.y * n.x, direction.x * n.x, -n.y, length, uv, currentBrush);
+                     -direction.y * n.x, direction.x * n.x, -n.y, length, uv, current);
     }
 }
 

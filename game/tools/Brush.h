@@ -34,7 +34,9 @@ struct TipShapeSegment;
 class Brush : public Decorator {
 public:
     Brush();
-    Brush(const Brush& other);
+    /// Not copyable: Instantiate copies the declared fields, and the drawing, the tip count and the
+    /// tube cache stay the original's.
+    Brush(const Brush&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
@@ -126,9 +128,14 @@ private:
     Engine::Ref<Engine::GameObject> drawObject;
     BrushTube tube;
 
+    // The worn skin chooses one material for every brush of the level (Gameplay::Init).
     static inline Engine::Ref<BrushMaterial> material;
-    static inline Brush* currentBrush = nullptr;
-    /// Index of the first vertex in the build lists within the mesh being extended.
+    // The brush of the build in progress, program-wide like the build lists: GetSize and the
+    // materials' ring steps are reached from shared build code without a brush at hand. A
+    // handle, so that a destroyed brush reads as none.
+    static inline Engine::Ref<Brush> currentBrush;
+    /// Index of the first vertex in the build lists within the mesh being extended (global
+    /// with the lists it indexes).
     static inline int vertexBase = 0;
 };
 

@@ -5,87 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/render/Mesh.h"
 #include "game/decoration/CylinderBend.h"
 #include "game/decoration/Path.h"
+#include "game/decoration/StrokeShape.h"
+#include "game/frame/MathUtils.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"
 
 namespace Orvo {
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
-// Turns sharper than 45° get a fan of rings about the corner.
-constexpr float CORNER_COSINE = 0.70710677f;
-
-// Rings of the fan of a full reversal.
-constexpr int FULL_FAN = 9;
-// How far above -1 the dot of a reversal's rounded directions may land.
-constexpr float REVERSAL_SLACK = 1e-6f;
-// Below this length a blend of two directions has lost its own direction.
-constexpr float DEGENERATE_BLEND = 1e-6f;
-
-// v / |v|, and the zero vector for a zero vector.
-glm::vec2 Normalized(glm::vec2 v) {
-    const float m = glm::length(v);
-    return m > 0 ? v / m : glm::vec2(0.0f);
-}
-
-// Rings of the fan where the path turns from `from` to `to` (0 when it turns 45° or less).
-int CornerRings(glm::vec2 from, glm::vec2 to) {
-    const float dot = glm::dot(to, from);
-    if (!(dot < CORNER_COSINE)) {
-        return 0;
-    }
-    // The rounded unit vectors of an exact reversal give a dot a little either side of -1:
-    // outside acos's domain, or just inside it and one ring short. Both are the full fan.
-    if (dot <= -1 + REVERSAL_SLACK) {
-        return FULL_FAN;
-    }
-    return static_cast<int>(std::acos(dot) / PI * FULL_FAN);
-}
-
-// The direction of fan ring `t` (0…1) from `from` to `to`. Half way round a reversal the
-// blend vanishes; the ring then faces across the path (to the left of `from`), as it does in
-// the limit of a turn just short of 180°, instead of folding onto the centre line.
-glm::vec2 FanDirection(glm::vec2 from, glm::vec2 to, float t) {
-    const glm::vec2 blend = from + (to - from) * t;
-    const float m = glm::length(blend);
-    return m > DEGENERATE_BLEND ? blend / m : glm::vec2(-from.y, from.x);
-}
-
-// The fan at `corner`: rings from the old direction to the new one.
-template <class AppendRing>
-void Corner(AppendRing&& append, glm::vec2 corner, glm::vec2 from, glm::vec2 to, float width,
-            float length, int rings) {
-    for (int k = 0; k < rings; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(rings - 1);
-        append(width, corner, FanDirection(from, to, t), length);
-    }
-}
-
-// The domed start behind the first point, after the apex.
-template <class AppendRing>
-void StartCap(AppendRing&& append, glm::vec2 start, glm::vec2 direction, float width) {
-    for (int i = 1; i <= 4; ++i) {
-        const float theta = static_cast<float>(i) * PI / 8;
-        const float o = width * std::cos(theta) * -0.5f;
-        append(width * std::sin(theta), start + direction * o, direction, o);
-    }
-}
-
-// The domed end half a width beyond the last ring.
-template <class AppendRing>
-void EndCap(AppendRing&& append, glm::vec2 end, glm::vec2 direction, float width, float length) {
-    for (int i = 1; i <= 4; ++i) {
-        const float theta = static_cast<float>(i) * PI / 8;
-        const float o = width * std::sin(theta) * 0.5f;
-        append(width * std::cos(theta), end + direction * o, direction, length + o);
-    }
-}
 
 void BendBuilt(size_t from, float radius) {
     if (!(radius > 0)) {
@@ -106,9 +37,9 @@ void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float le
         shaper.Append(w, p, dir, l);
     };
     float a = Brush::GetSize(0);
-    glm::vec2 direction = Normalized(points[1] - points[0]);
+    glm::vec2 direction = MathUtils::Normalized(points[1] - points[0]);
     shaper.AppendApex(points[0] - direction * a * 0.5f, direction, -a * 0.5f);
-    StartCap(append, points[0], direction, a);
+    StrokeShape::StartCap(append, points[0], direction, a);
     float d = 0;
     glm::vec2 end = points[0];
     for (size_t i = 1; i < points.size(); ++i) {
@@ -120,7 +51,8 @@ void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float le
         const glm::vec2 s = points[i] - points[i - 1];
         const float l = glm::length(s);
         const glm::vec2 u = s / l;
-        Corner(append, points[i - 1], direction, u, w, d, CornerRings(direction, u));
+        StrokeShape::Corner(append, points[i - 1], direction, u, w, d,
+                            StrokeShape::CornerRings(direction, u));
         const bool full = r >= l;
         end = full ? points[i] : points[i - 1] + u * r;
         d = d + (full ? l : r);
@@ -131,7 +63,7 @@ void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float le
             break;
         }
     }
-    EndCap(append, end, direction, a, d);
+    StrokeShape::EndCap(append, end, direction, a, d);
     BendBuilt(0, radius);
 }
 
@@ -191,22 +123,22 @@ void BrushTube::Prepare(const Brush& shaper, std::span<const glm::vec2> points, 
     }
     // The same directions, lengths, distances and fans as Build computes on the way.
     segments.assign(points.size(), Segment{});
-    startDirection = Normalized(points[1] - points[0]);
+    startDirection = MathUtils::Normalized(points[1] - points[0]);
     glm::vec2 direction = startDirection;
     float d = 0;
-    size_t rings = 5;  // apex and start cap
+    size_t rings = 1 + StrokeShape::CAP_SECTIONS;  // apex and start cap
     for (size_t i = 1; i < points.size(); ++i) {
         const glm::vec2 s = points[i] - points[i - 1];
         const float l = glm::length(s);
         const glm::vec2 u = s / l;
-        const int corner = CornerRings(direction, u);
+        const int corner = StrokeShape::CornerRings(direction, u);
         segments[i] = Segment{u, l, d, corner, rings};
         rings += static_cast<size_t>(corner) + 1;
         d = d + l;
         direction = u;
     }
     // Room for the whole path's tube (and its widest tail) once, so updates never allocate.
-    const size_t most = rings + 9 + 1 + 4;
+    const size_t most = rings + StrokeShape::FULL_FAN + 1 + StrokeShape::CAP_SECTIONS;
     const size_t vertexCount = most * static_cast<size_t>(preparedRingSize);
     ringLengths.clear();
     ringLengths.reserve(most);
@@ -223,7 +155,7 @@ bool BrushTube::Full(size_t segment, float length) const {
 }
 
 size_t BrushTube::RingsThrough(size_t segment) const {
-    return segment == 0 ? 5
+    return segment == 0 ? 1 + StrokeShape::CAP_SECTIONS
                         : segments[segment].ringsBefore +
                               static_cast<size_t>(segments[segment].cornerRings) + 1;
 }
@@ -251,12 +183,13 @@ void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fres
         const float a = Brush::GetSize(0);
         ringLengths.push_back(-a * 0.5f);
         shaper.AppendApex(points[0] - startDirection * a * 0.5f, startDirection, -a * 0.5f);
-        StartCap(append, points[0], startDirection, a);
+        StrokeShape::StartCap(append, points[0], startDirection, a);
     }
     for (size_t i = kept + 1; i <= full; ++i) {
         const Segment& s = segments[i];
-        Corner(append, points[i - 1], i == 1 ? startDirection : segments[i - 1].direction,
-               s.direction, Brush::GetSize(s.start), s.start, s.cornerRings);
+        StrokeShape::Corner(append, points[i - 1],
+                            i == 1 ? startDirection : segments[i - 1].direction, s.direction,
+                            Brush::GetSize(s.start), s.start, s.cornerRings);
         const float d = s.start + s.length;
         append(Brush::GetSize(d), points[i], s.direction, d);
     }
@@ -270,8 +203,8 @@ void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fres
         const Segment& s = segments[next];
         const float r = length - s.start;
         if (r > 0) {
-            Corner(append, points[next - 1], direction, s.direction, Brush::GetSize(s.start),
-                   s.start, s.cornerRings);
+            StrokeShape::Corner(append, points[next - 1], direction, s.direction,
+                                Brush::GetSize(s.start), s.start, s.cornerRings);
             end = points[next - 1] + s.direction * r;
             d = s.start + r;
             a = Brush::GetSize(d);
@@ -279,7 +212,7 @@ void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fres
             direction = s.direction;
         }
     }
-    EndCap(append, end, direction, a, d);
+    StrokeShape::EndCap(append, end, direction, a, d);
 }
 
 void BrushTube::Commit(Engine::Mesh& mesh) {

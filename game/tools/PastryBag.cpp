@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/decoration/CylinderBend.h"
 #include "game/decoration/Path.h"
 #include "game/decoration/RendererTint.h"
 #include "game/tools/IdleShake.h"
@@ -53,14 +54,6 @@ void OwnMaterials(PastrySkin& skin) {
 }
 
 }  // namespace
-
-PastryBag::PastryBag(const PastryBag& other)
-    : Component(other),
-      bagTransform(other.bagTransform),
-      fx(other.fx),
-      tip(other.tip),
-      rotateTransform(other.rotateTransform),
-      color(other.color) {}
 
 void PastryBag::VisitFields(Engine::FieldVisitor& v) {
     v.Field("bagTransform", bagTransform);
@@ -166,8 +159,8 @@ void PastryBag::Move(glm::vec2 position, float radius) {
 
 PastryBag::Placement PastryBag::Place(glm::vec2 position, float radius) {
     if (radius > 0) {
-        const float phi = position.x / radius * 0.5f;
-        return {{position.x * std::cos(phi), position.y, position.x * std::sin(phi)},
+        const float phi = CylinderBend::Angle(position.x, radius);
+        return {CylinderBend::Turn({position, 0}, phi),
                 Engine::EulerToQuat({ROUND_FACE_LEAN, phi * DEGREES_PER_RADIAN, 0})};
     }
     return {{position.x, position.y, 0}, glm::quat(1, 0, 0, 0)};

@@ -39,8 +39,9 @@ public:
     static constexpr float LIFTED_DEPTH = -0.5f;
 
     PastryBag() = default;
-    /// Copies the template fields; the copy has no skin and no running animation.
-    PastryBag(const PastryBag& other);
+    /// Not copyable: Instantiate copies the declared fields, and the worn skin and the running
+    /// animation stay the original's.
+    PastryBag(const PastryBag&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Kills the bag's own sequence.

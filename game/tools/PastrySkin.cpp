@@ -17,8 +17,6 @@ constexpr float WIGGLE_RANDOMNESS = 45.0f;
 
 }  // namespace
 
-PastrySkin::PastrySkin(const PastrySkin& other) : Component(other), renderers(other.renderers) {}
-
 void PastrySkin::VisitFields(Engine::FieldVisitor& v) {
     v.Field("renderers", renderers);
 }

@@ -20,8 +20,9 @@ class BrushMaterial;
 class PastrySkin : public Engine::Component {
 public:
     PastrySkin() = default;
-    /// Copies the asset fields; the copy has no running wiggle.
-    PastrySkin(const PastrySkin& other);
+    /// Not copyable: Instantiate copies the declared fields, and the running wiggle stays the
+    /// original's.
+    PastrySkin(const PastrySkin&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Kills the wiggle.

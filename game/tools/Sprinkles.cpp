@@ -19,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/CylinderBend.h"
 #include "game/decoration/LevelHost.h"
 #include "game/decoration/Path.h"
 #include "game/decoration/RendererTint.h"
@@ -49,20 +50,6 @@ Sprinkles::Sprinkles()
       rotationX(Engine::AnimationCurve::Linear(0, 0, 1, 360)),
       rotationY(rotationX),
       rotationZ(rotationX) {}
-
-Sprinkles::Sprinkles(const Sprinkles& other)
-    : Decorator(other),
-      objects(other.objects),
-      objectSizeX(other.objectSizeX),
-      objectSizeY(other.objectSizeY),
-      objectSizeZ(other.objectSizeZ),
-      rotationX(other.rotationX),
-      rotationY(other.rotationY),
-      rotationZ(other.rotationZ),
-      color(other.color),
-      spacing(other.spacing),
-      radius(other.radius),
-      count(other.count) {}
 
 void Sprinkles::VisitFields(Engine::FieldVisitor& v) {
     v.Field("objects", objects);
@@ -267,12 +254,7 @@ void Sprinkles::Strew(glm::vec2 position) {
             continue;
         }
         const glm::vec2 p = position + InsideUnitCircle() * radius * 0.5f;
-        if (r > 0) {
-            const float phi = p.x / r * 0.5f;
-            s->localPosition = {p.x * std::cos(phi), p.y, p.x * std::sin(phi)};
-        } else {
-            s->localPosition = {p.x, p.y, 0};
-        }
+        s->localPosition = CylinderBend::Point({p, 0}, r);
     }
 }
 
@@ -322,13 +304,9 @@ void Sprinkles::SetHandPosition(float x, float y) {
     Engine::Transform* t = handObject->GetTransform();
     const float r = SurfaceRadius();
     if (r > 0) {
-        const float phi = x / r * 0.5f;
-        t->SetLocalEulerAngles({0, phi * DEGREES_PER_RADIAN, 0});
-        t->localPosition = {x * std::cos(phi) - HAND_DEPTH * std::sin(phi), y,
-                            x * std::sin(phi) + HAND_DEPTH * std::cos(phi)};
-    } else {
-        t->localPosition = {x, y, HAND_DEPTH};
+        t->SetLocalEulerAngles({0, CylinderBend::Angle(x, r) * DEGREES_PER_RADIAN, 0});
     }
+    t->localPosition = CylinderBend::Point({x, y, HAND_DEPTH}, r);
 }
 
 float Sprinkles::SurfaceRadius() const {

@@ -36,8 +36,9 @@ public:
     static constexpr glm::vec3 HAND_AWAY{0, 6, 0};
 
     Sprinkles();
-    /// Copies the configured fields; the copy makes its own hand when it is created.
-    Sprinkles(const Sprinkles& other);
+    /// Not copyable: Instantiate copies the declared fields, and the hand, the strewn group and
+    /// their animations stay the original's.
+    Sprinkles(const Sprinkles&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Makes the hand and its cluster.

@@ -44,6 +44,41 @@ public:
     void Awake() override { awakeSawTarget = target ? 1 : 0; }
 };
 
+enum class Mood { Calm, Busy };
+
+// A type with runtime state of its own: it has no copy constructor, so copies come from its
+// declared fields alone.
+class Tracked : public Engine::Component {
+public:
+    Tracked() = default;
+    Tracked(const Tracked&) = delete;
+
+    bool lit = false;
+    double weight = 0;
+    Mood mood = Mood::Calm;
+    glm::quat turn{1, 0, 0, 0};
+    std::vector<bool> flags;
+    std::vector<Wave> waves;
+    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<GameObject> outside;
+    int frames = 0;            // runtime state: never declared, never copied
+    bool declareMore = false;  // a fault: the declaration depends on undeclared state
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        v.Field("lit", lit);
+        v.Field("weight", weight);
+        v.Field("mood", mood);
+        v.Field("turn", turn);
+        v.Field("flags", flags);
+        v.Field("waves", waves);
+        v.Field("target", target);
+        if (declareMore) {
+            v.Field("frames", frames);
+        }
+        v.Field("outside", outside);
+    }
+};
+
 constexpr const char* PREFAB = R"({
   "name": "Root", "position": [1, 2, 3], "rotation": [0, 90, 0],
   "components": [{"type": "Test.Linked", "count": 4, "label": "hi", "tint": "#FF800080",
@@ -57,7 +92,31 @@ constexpr const char* PREFAB = R"({
 
 class PrefabTest : public TestSupport::RuntimeFixture {
 protected:
-    static void SetUpTestSuite() { Engine::ComponentRegistry::Register<Linked>("Test.Linked"); }
+    static void SetUpTestSuite() {
+        Engine::ComponentRegistry::Register<Linked>("Test.Linked");
+        Engine::ComponentRegistry::Register<Tracked>("Test.Tracked");
+    }
+
+    // A live object with a Tracked whose every declared field differs from the defaults, and a
+    // child its target points at.
+    Tracked* MakeTracked() {
+        GameObject* root = runtime.CreateObject("Root");
+        GameObject* hand = runtime.CreateObject("Hand");
+        hand->GetTransform()->SetParent(root->GetTransform());
+        auto* tracked = root->AddComponent<Tracked>();
+        tracked->SetName("Tracker");
+        tracked->SetEnabled(false);
+        tracked->lit = true;
+        tracked->weight = 2.5;
+        tracked->mood = Mood::Busy;
+        tracked->turn = glm::quat(0, 1, 0, 0);
+        tracked->flags = {true, false, true};
+        tracked->waves = {Wave{3, {{1, 2}}}, Wave{}};
+        tracked->target = hand->GetTransform();
+        tracked->outside = runtime.CreateObject("Outside");
+        tracked->frames = 7;
+        return tracked;
+    }
 };
 
 TEST_F(PrefabTest, ReadsObjectsComponentsFieldsAndReferences) {
@@ -104,6 +163,39 @@ TEST_F(PrefabTest, InstantiateCopiesAndRemapsInternalReferences) {
     auto* copiedLinked = Engine::Instantiate(*linked, copy);
     EXPECT_EQ(copiedLinked->GetGameObject()->GetParent(), copy);
     EXPECT_EQ(copiedLinked->count, 4);
+}
+
+TEST_F(PrefabTest, ATypeWithoutACopyConstructorIsCopiedThroughItsFields) {
+    Tracked* original = MakeTracked();
+    GameObject* root = Engine::Instantiate(*original->GetGameObject());
+    const Tracked* copy = root->GetComponent<Tracked>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->GetName(), "Tracker");
+    EXPECT_FALSE(copy->IsEnabled());
+    EXPECT_TRUE(copy->lit);
+    EXPECT_EQ(copy->weight, 2.5);
+    EXPECT_EQ(copy->mood, Mood::Busy);
+    EXPECT_EQ(copy->turn, glm::quat(0, 1, 0, 0));
+    EXPECT_EQ(copy->flags, (std::vector<bool>{true, false, true}));
+    ASSERT_EQ(copy->waves.size(), 2u);
+    EXPECT_EQ(copy->waves[0].height, 3);
+    EXPECT_EQ(copy->waves[0].points, (std::vector<glm::vec2>{{1, 2}}));
+    EXPECT_EQ(copy->waves[1].height, 1);
+    EXPECT_EQ(copy->target.Get(), root->Find("Hand")->GetTransform());  // remapped inside
+    EXPECT_EQ(copy->outside.Get(), original->outside.Get());            // kept outside
+    EXPECT_EQ(copy->frames, 0);
+    EXPECT_EQ(original->frames, 7);
+}
+
+TEST_F(PrefabTest, ACopyWhoseFieldsReadBackOtherwiseSaysSoAndKeepsDefaults) {
+    Tracked* original = MakeTracked();
+    original->declareMore = true;  // the fresh copy will not declare "frames"
+    Engine::LogCapture log;
+    const Tracked* copy = Engine::Instantiate(*original->GetGameObject())->GetComponent<Tracked>();
+    EXPECT_EQ(log.Count("fields of Test.Tracked did not read back alike"), 1);
+    EXPECT_TRUE(copy->lit);                   // before the fields part ways
+    EXPECT_EQ(copy->outside.Get(), nullptr);  // after
 }
 
 TEST_F(PrefabTest, BadInputGivesOneClearLineAndNoCrash) {

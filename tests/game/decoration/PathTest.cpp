@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -205,12 +207,25 @@ TEST_F(PathTest, GuidelineFansFollowTheTurn) {
         {"straight", {{0, 0}, {1, 0}, {2, 0}}, 1 + 4 + 2 + 4},
         {"90 degrees", {{0, 0}, {1, 0}, {1, 1}}, 1 + 4 + 2 + 4 + 4},
         {"reversal", {{0, 0}, {1, 0}, {0, 0}}, 1 + 4 + 2 + 9 + 4},
+        // The rounded directions of these reversals meet with a dot just inside -1 and just
+        // outside it (where acos has no answer).
+        {"reversal, dot above -1", {{0, 0}, {1, 1}, {0, 0}}, 1 + 4 + 2 + 9 + 4},
+        {"reversal, dot below -1", {{0, 0}, {3, 3}, {0, 0}}, 1 + 4 + 2 + 9 + 4},
     };
     for (const Row& row : rows) {
         const auto mesh = MakePath(row.points)->MakeGuidelineMesh();
-        EXPECT_EQ(mesh->vertices.size(), row.sections * 2) << row.name;
+        ASSERT_EQ(mesh->vertices.size(), row.sections * 2) << row.name;
         EXPECT_EQ(mesh->indices.size(), (row.sections - 1) * 6) << row.name;
         EXPECT_TRUE(mesh->IsValid()) << row.name;
+        for (const glm::vec3& v : mesh->vertices) {
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << row.name;
+        }
+        // Between the caps every section, the fan's included, spans the whole width.
+        for (size_t i = 1 + 4; i < row.sections - 4; ++i) {
+            const glm::vec3 a = mesh->vertices[2 * i], b = mesh->vertices[2 * i + 1];
+            EXPECT_NEAR(glm::distance(glm::vec2(a), glm::vec2(b)), Path::GUIDELINE_WIDTH, 1e-5f)
+                << row.name << ", section " << i;
+        }
     }
     // Later parts of the strip lie nearer the viewer; the texture runs at half the distance.
     const auto mesh = MakePath({{0, 0}, {6, 0}})->MakeGuidelineMesh();

@@ -126,16 +126,17 @@ TEST_F(SceneShieldTest, TheShieldStaysUpWhilePopupsStackAndFadesAfterTheLastClos
 }
 
 TEST_F(SceneShieldTest, AShownShieldTakesTapsThatWouldStartTheLevel) {
-    manager->OpenScene(SceneID::Home);
+    OpenLevel();  // and its home screen
     Step(40);
+    ASSERT_TRUE(IsOpen(SceneID::Home));
     manager->ShowLoading(false, 0.0f);
     Step();
     TapAt({540, 900});
-    EXPECT_EQ(gameplay->plays, 0);
+    EXPECT_FALSE(Game()->Playing());
     manager->HideLoading();
     StepSeconds(0.6f);
     TapAt({540, 900});
-    EXPECT_EQ(gameplay->plays, 1);
+    EXPECT_TRUE(Game()->Playing());
 }
 
 TEST_F(SceneShieldTest, HideSplashFadesTheImageThenSwitchesTheSplashOff) {

@@ -19,43 +19,57 @@ protected:
         StepSeconds(0.7f);
         return Screen<Orvo::UIHome>(SceneID::Home);
     }
+    /// The home screen as the game shows it: over the level, opened by the level's start.
+    Orvo::UIHome* OpenHomeOverLevel() {
+        OpenLevel();
+        return Screen<Orvo::UIHome>(SceneID::Home);
+    }
 };
 
 TEST_F(HomeScreenTest, ATapAwayFromTheButtonsStartsTheLevelOnce) {
     Orvo::Profile::Instance()->SetLevel(7);
-    Orvo::UIHome* home = OpenHome();
+    Orvo::UIHome* home = OpenHomeOverLevel();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->levelText->GetText(), "LEVEL 7");
     EXPECT_TRUE(home->settingsGO->activeSelf());
     EXPECT_TRUE(manager->IsIdle());
+    EXPECT_FALSE(Game()->Playing());
+    EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
 
     TapAt({540, 1000});
-    EXPECT_EQ(gameplay->plays, 1);
+    EXPECT_TRUE(Game()->Playing());
     EXPECT_FALSE(home->active);
     EXPECT_FALSE(home->settingsGO->activeSelf());
     EXPECT_FALSE(Orvo::UIGlobal::showCoinInfo);
-    TapAt({540, 1000});  // the screen is fading out: no second start
+    Game()->SetKeyAmount(1);  // a key picked up since the start
+    TapAt({540, 1000});       // the screen is fading out: no second start
     StepSeconds(0.5f);
-    EXPECT_EQ(gameplay->plays, 1);
+    EXPECT_EQ(Game()->KeyAmount(), 1) << "a second start zeroes the level's keys";
+    EXPECT_EQ(Game()->BoxProgressAlpha(), 0.0f) << "the start fades the box progress out";
     EXPECT_FALSE(IsOpen(SceneID::Home));
     EXPECT_FALSE(home->shopButton->interactable);  // made so by the out-animation
 }
 
 TEST_F(HomeScreenTest, ButtonsOpenTheirScreensWithoutStartingTheLevel) {
     shop->canUnlock = true;
-    Orvo::UIHome* home = OpenHome();
+    Orvo::UIHome* home = OpenHomeOverLevel();
     Tap(home->settingsGO.Get());
     StepSeconds(0.5f);
     EXPECT_TRUE(IsOpen(SceneID::Settings));
-    EXPECT_EQ(gameplay->plays, 0);
+    EXPECT_FALSE(Game()->Playing());
+    EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
     manager->ClosePopup();
     StepSeconds(0.5f);
 
+    Engine::LogCapture log;
     Tap(home->shopButton->GetGameObject());
     StepSeconds(0.5f);
-    EXPECT_FALSE(IsOpen(SceneID::Home));
-    EXPECT_EQ(gameplay->boxHides, 1);
-    EXPECT_EQ(gameplay->plays, 0);
+    EXPECT_EQ(Game()->BoxProgressAlpha(), 0.0f);
+    // This build has no shop screen: the game comes back to the home screen over the level.
+    EXPECT_EQ(log.Count("SceneManager: Shop: no scene resource"), 1);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen(SceneID::Home));
+    EXPECT_FALSE(Game()->Playing());
 }
 
 TEST_F(HomeScreenTest, TheBackKeyAsksToQuit) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Resources.h"
 #include "game/data/Profile.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -15,7 +20,17 @@ class StandInLevel : public Orvo::Scene {};
 
 class LevelSelectTest : public ScreenFixture {
 protected:
+    // The shipped assets with a level list of the test's own.
     LevelSelectTest() {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::directory_iterator(shippedRoot)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "LevelList.csv" && name != "NewLevelList.csv") {
+                fs::create_symlink(entry.path(), assets / name);
+            }
+        }
+        std::ofstream(assets / "LevelList.csv") << "Id,Level\n0,C01\n1,C02\n2,L01\n";
+        Engine::Resources::SetRoot(assets.Path().string());
         Engine::SceneRuntime::RegisterSceneBuilder("Gameplay", [](Engine::Scene&) {
             Engine::CreateGameObject("Level")->AddComponent<StandInLevel>()->aliveAfterClose =
                 false;
@@ -23,11 +38,14 @@ protected:
         manager->OpenScene(SceneID::Gameplay);
         Step(3);
         level = manager->GetLoadedScene(SceneID::Gameplay);
-        gameplay->levels = {"C01", "C02", "L01"};
         Orvo::Profile::Instance()->SetLevel(2);
         select = Orvo::LevelSelect::Create();
         Step();
     }
+    ~LevelSelectTest() override { Engine::Resources::SetRoot(shippedRoot); }
+
+    const std::string shippedRoot = Engine::Resources::Root();
+    TestSupport::TempFolder assets;
 
     Engine::Ref<Orvo::SceneBase> level;
     Orvo::LevelSelect* select = nullptr;

@@ -13,21 +13,19 @@ namespace {
 
 using Orvo::SceneID;
 
-/// The level a result lies over; rebuilt, not reused, when reloaded.
-class StandInLevel : public Orvo::Scene {};
+constexpr const char* NO_BOX_LINE = "SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build";
 
 class ResultScreenTest : public ScreenFixture {
 protected:
+    // The result lies over the real level (rebuilt, not reused, when reloaded); the home
+    // screen its start opened is closed again.
     ResultScreenTest() {
-        Engine::SceneRuntime::RegisterSceneBuilder("Gameplay", [](Engine::Scene&) {
-            Engine::CreateGameObject("Level")->AddComponent<StandInLevel>()->aliveAfterClose =
-                false;
-        });
         Engine::SceneRuntime::RegisterSceneBuilder("ChestRoom", [](Engine::Scene&) {
             Engine::CreateGameObject("Chests")->AddComponent<Orvo::Scene>();
         });
-        manager->OpenScene(SceneID::Gameplay);
-        Step(3);
+        OpenLevel();
+        manager->CloseScene(SceneID::Home);
+        Settle();
         level = manager->GetLoadedScene(SceneID::Gameplay);
         EXPECT_TRUE(level);
     }
@@ -61,30 +59,33 @@ TEST_F(ResultScreenTest, ShowsTheOutcome) {
     EXPECT_TRUE(Shown(result->fill.Get()));
 }
 
-TEST_F(ResultScreenTest, ADueBoxTakesOverAfterAWin) {
-    gameplay->boxDue = true;
-    Orvo::UIResult* result = OpenResult(true);
-    Tap(result->nextButton->GetGameObject());
-    StepSeconds(0.3f);
-    EXPECT_EQ(gameplay->boxAsks, 1);
-    EXPECT_FALSE(IsOpen(SceneID::Result));
-    EXPECT_TRUE(IsOpen(SceneID::Gameplay));
+TEST_F(ResultScreenTest, AWinAsksTheLevelForACakeBoxAndWithoutOneTheNextLevelLoads) {
+    for (bool won : {true, false}) {
+        Engine::LogCapture log;
+        Orvo::UIResult* result = OpenResult(won);
+        result->Next();
+        EXPECT_EQ(log.Count(NO_BOX_LINE), won ? 1 : 0) << won;
+        EXPECT_TRUE(IsOpen(SceneID::Gameplay)) << won;
+        StepSeconds(1.0f);  // the next level loads behind its cover
+        EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
+    }
 }
 
 TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
     for (bool won : {true, false}) {
         Orvo::Profile::Instance()->SetKeyAmount(3);
         Orvo::UIResult* result = OpenResult(won);
+        Engine::LogCapture log;
         result->Next();
         StepSeconds(0.5f);
         EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
         EXPECT_FALSE(IsOpen(SceneID::Gameplay)) << won;
         EXPECT_TRUE(IsOpen(SceneID::ChestRoom)) << won;
-        EXPECT_EQ(gameplay->boxAsks, won ? 1 : 0);
+        EXPECT_EQ(log.Count(NO_BOX_LINE), won ? 1 : 0) << won;
         manager->CloseScene(SceneID::ChestRoom);
-        manager->OpenScene(SceneID::Gameplay);
-        StepSeconds(0.2f);
-        gameplay->boxAsks = 0;
+        OpenLevel();
+        manager->CloseScene(SceneID::Home);
+        Settle();
     }
 }
 

@@ -21,12 +21,15 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RegisterUITypes.h"
 #include "engine/ui/UISystem.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/Path.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/screens/GameplayLink.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/screens/ShopLink.h"
 #include "game/services/Ads.h"
@@ -58,22 +61,6 @@ public:
     bool IsAppInstalled(std::string_view) override { return false; }
 };
 
-/// A gameplay side that counts what the screens asked of it.
-class CountingGameplay : public Orvo::GameplayLink {
-public:
-    int plays = 0, boxHides = 0, boxAsks = 0;
-    bool boxDue = false;
-    std::vector<std::string> levels;
-
-    void Play() override { ++plays; }
-    void HideBoxProgress() override { ++boxHides; }
-    bool PutCakeInBox() override {
-        ++boxAsks;
-        return boxDue;
-    }
-    std::vector<std::string> LevelList() override { return levels; }
-};
-
 /// A shop with a fixed answer.
 class FixedShop : public Orvo::ShopLink {
 public:
@@ -83,7 +70,8 @@ public:
 };
 
 /// The real scene manager, the shipped screens and the interface over a private data folder,
-/// stepped at 1/60 s on a 1080 x 1920 screen. Outside services are recording fakes.
+/// stepped at 1/60 s on a 1080 x 1920 screen; the real level where a test opens one. Outside
+/// services are recording fakes.
 class ScreenFixture : public ::testing::Test {
 protected:
     static constexpr int WIDTH = 1080;
@@ -105,9 +93,7 @@ protected:
         auto recording = std::make_unique<RecordingDevice>();
         device = recording.get();
         Engine::Device::Set(std::move(recording));
-        auto g = std::make_unique<CountingGameplay>();
-        gameplay = g.get();
-        Orvo::GameplayLink::Set(std::move(g));
+        Orvo::AssetManager::ResetLevelList();
         auto a = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = a.get();
         Orvo::AdClient::Set(std::move(a));
@@ -127,12 +113,35 @@ protected:
     ~ScreenFixture() override {
         Engine::Input::Reset();
         Engine::Input::SetPointerOverUIQuery({});
-        Orvo::GameplayLink::Set(nullptr);
+        Orvo::AssetManager::ResetLevelList();
         Orvo::AdClient::Set(nullptr);
         Orvo::ShopLink::Set(nullptr);
         Orvo::UIGlobal::ResetForTests();
         Engine::Device::Set(nullptr);
     }
+
+    /// Loads the real gameplay scene over the shipped assets and returns once its controller
+    /// has set the level up and the screens it opened (the home screen, as in the game) are
+    /// up.
+    void OpenLevel() {
+        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
+        Orvo::GameplaySceneBuilder::Register();
+        manager->OpenScene(Orvo::SceneID::Gameplay);
+        for (int i = 0; i < 10 && !(Game() && Game()->GetLevel()); ++i) {
+            Step();
+        }
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_NE(Game()->GetLevel(), nullptr);
+        Settle();
+    }
+    /// Steps until the scene manager has no screen change in progress or queued (5 s at most).
+    void Settle() {
+        for (int i = 0; i < 300 && !manager->IsSettled(); ++i) {
+            Step();
+        }
+    }
+    /// The live gameplay controller, or nullptr.
+    static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
 
     /// Runs `frames` frames of 1/60 s.
     void Step(int frames = 1) {
@@ -194,7 +203,6 @@ protected:
     TestSupport::TempFolder folder;
     std::unique_ptr<Engine::SettingsStore> settings;
     RecordingDevice* device = nullptr;
-    CountingGameplay* gameplay = nullptr;
     TestSupport::ScriptedAdClient* ads = nullptr;
     FixedShop* shop = nullptr;
     Engine::RoutineScheduler routines;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+
+class Component;
+
+/// Copies a component through its field declaration (VisitFields): the name, the enabled flag
+/// and every declared field of `from` go to `to`, a fresh component of the same type. What a
+/// type does not declare keeps the fresh component's defaults, which is how a component with
+/// runtime state (tweens, counters, caches) is copied without it.
+class FieldCopy {
+public:
+    static void Copy(const Component& from, Component& to);
+};
+
+}  // namespace Engine
