@@ -40,6 +40,7 @@ restart 128 128
 badge 96 96
 ring 128 128
 next 128 128
+video 128 128
 cake 256 256
 backdrop 1080 1920
 splash 1080 1920

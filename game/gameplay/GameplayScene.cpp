@@ -17,6 +17,7 @@
 #include "game/decoration/Level.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 
@@ -45,10 +46,21 @@ void GameplayScene::VisitFields(Engine::FieldVisitor& v) {
     Scene::VisitFields(v);
     v.Field("gameplay", gameplay);
     v.Field("camera", camera);
+    v.Field("skipButton", skipButton);
 }
 
 void GameplayScene::Start() {
     Engine::RoutineScheduler::Current().Start(this, WatchScreenshotKey());
+    ScreenWidgets::SetShown(skipButton.Get(), LossesInARow(Profile::Instance()->Level()) > 0);
+}
+
+void GameplayScene::NoteResult(int level, bool won) {
+    losses = !won && level == lostLevel ? losses + 1 : (won ? 0 : 1);
+    lostLevel = won ? 0 : level;
+}
+
+int GameplayScene::LossesInARow(int level) {
+    return level == lostLevel ? losses : 0;
 }
 
 void GameplayScene::Init(const std::any&) {}

@@ -9,6 +9,10 @@
 #include "engine/routine/Routine.h"
 #include "game/navigation/SceneBase.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Orvo {
 
 /// The gameplay scene's controls: restart with a level step, skip for a rewarded video, next
@@ -24,6 +28,8 @@ public:
     int resHeight = 1080;
     bool takeHiResShot = false;
     Engine::Ref<Engine::Camera> camera;
+    /// The skip control: shown once the current level has been lost.
+    Engine::Ref<Engine::Button> skipButton;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Start() override;
@@ -42,10 +48,18 @@ public:
     /// "{data}/screenshots/screen_{w}x{h}_{local time}.png".
     static std::string ScreenShotName(int width, int height);
 
+    /// Notes how a level ended: losses of one level in a row are counted, a win clears them.
+    static void NoteResult(int level, bool won);
+    /// Times `level` was lost in a row in this run (0 for another level than the last played).
+    static int LossesInARow(int level);
+
     /// Installs how a camera is rendered off-screen (the app and tests, next to the display).
     static void SetCameraCapture(CameraCapture capture);
 
 private:
+    static inline int lostLevel = 0;
+    static inline int losses = 0;
+
     Engine::Routine WatchScreenshotKey();
     void CaptureIfAsked();
     static void ReloadGameplay();

@@ -178,8 +178,9 @@ void MakeKeyGroup(Gameplay& gameplay, GameObject* hud) {
 }
 
 /// The interface over the play: progress bar, level name, box progress, key counter and the
-/// box-upgrade offer's objects. Nothing on it catches touches, so a tap anywhere starts play.
-void MakeHud(Gameplay& gameplay, GameObject* root) {
+/// box-upgrade offer's objects. Nothing on it but the skip control catches touches, so a tap
+/// anywhere else starts play.
+GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
     GameObject* hud = CreateGameObject("Hud", root);
     hud->AddComponent<Engine::RectTransform>();
     hud->AddComponent<Engine::Canvas>()->sortOrder = ScreenLayers::SCENES;
@@ -193,6 +194,24 @@ void MakeHud(Gameplay& gameplay, GameObject* root) {
     gameplay.upgradeButton = W::Fill(upgrade, "UpgradeButton")->GetGameObject();
     gameplay.noUpgrade = W::Fill(upgrade, "NoUpgrade")->GetGameObject();
     gameplay.continueButton = W::Fill(upgrade, "ContinueButton")->GetGameObject();
+    return hud;
+}
+
+/// The skip control: a small video button under the level label, shown once the level has
+/// been lost; a watched video moves on to the next level.
+void MakeSkip(GameplayScene& scene, GameObject* hud) {
+    Engine::Button* skip =
+        W::IconButton(hud, "Skip", "Sprites/video", {1, 1}, {-110, -420}, 120, W::LILAC);
+    W::Label(skip->GetGameObject(), "caption", "SKIP", {0.5f, 0}, {0, -30}, {200, 60}, 38,
+             W::COCOA);
+    Engine::Ref<GameplayScene> ref(&scene);
+    skip->onClick.AddListener([ref] {
+        if (ref) {
+            ref->Skip();
+        }
+    });
+    W::SetShown(skip, false);
+    scene.skipButton = skip;
 }
 
 void MakeWinFx(Gameplay& gameplay, GameObject* root) {
@@ -236,7 +255,7 @@ void GameplaySceneBuilder::Build(Engine::Scene&) {
     MakeLight(*gameplay, root);
     MakeTable(*gameplay, root);
     MakeBag(*gameplay, root);
-    MakeHud(*gameplay, root);
+    MakeSkip(*scene, MakeHud(*gameplay, root));
     MakeWinFx(*gameplay, root);
 }
 

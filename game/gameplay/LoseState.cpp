@@ -7,6 +7,7 @@
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplayScene.h"
 #include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
@@ -14,6 +15,7 @@ namespace Orvo {
 
 void LoseState::Enter() {
     Analytics::Instance()->LogEvent(fmt::format("level_{}_failed", Profile::Instance()->Level()));
+    GameplayScene::NoteResult(Profile::Instance()->Level(), false);
     Statistics* stats = Statistics::Instance();
     stats->SetPlayCount(stats->PlayCount() + 1);
     Utils::Instance()->VibrateMedium();

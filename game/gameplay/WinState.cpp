@@ -6,6 +6,7 @@
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplayScene.h"
 #include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
 
@@ -15,6 +16,7 @@ void WinState::Enter() {
     Profile* profile = Profile::Instance();
     Gameplay* gameplay = Gameplay::Instance();
     Analytics::Instance()->LogEvent(fmt::format("level_{}_complete", profile->Level()));
+    GameplayScene::NoteResult(profile->Level(), true);
     Gameplay::PlaySound("success");
     profile->AddLevels(1);
     Statistics* stats = Statistics::Instance();

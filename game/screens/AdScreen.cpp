@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/ScreenLayers.h"
 #include "game/navigation/ScreenWidgets.h"
@@ -24,6 +27,25 @@ constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 const Engine::Color NIGHT{0.12f, 0.08f, 0.10f, 0.96f};
 const Engine::Color VEIL{1, 1, 1, 0.25f};
+
+/// The ad's clip, looping on the card; false (and a still picture instead) without one.
+bool PlayClip(Engine::GameObject* card, const std::string& clip) {
+    if (clip.empty() || !Engine::Resources::Exists(clip, ".mp4")) {
+        return false;
+    }
+    Engine::GameObject* art =
+        W::Rect(card, "clip", W::CENTRE, {0, 170}, {520, 588})->GetGameObject();
+    auto* player = art->AddComponent<Engine::VideoPlayer>();
+    player->SetClipPath(clip);
+    player->SetLooping(true);
+    if (!player->Prepare()) {
+        Engine::SceneRuntime::Current().Destroy(art);
+        return false;
+    }
+    art->AddComponent<Engine::RawImage>()->SetTexture(player->GetTexture());
+    player->Play();
+    return true;
+}
 
 }  // namespace
 
@@ -46,7 +68,9 @@ void AdScreen::Build(const HouseAd& ad) {
     Engine::GameObject* card =
         W::Panel(root, "card", "Sprites/panel", W::CENTRE, {0, 40}, {900, 1100}, W::CREAM)
             ->GetGameObject();
-    W::Icon(card, "art", "Sprites/cake", W::CENTRE, {0, 170}, {520, 520});
+    if (!PlayClip(card, ad.clip)) {
+        W::Icon(card, "art", "Sprites/cake", W::CENTRE, {0, 170}, {520, 520});
+    }
     W::Label(card, "title", ad.title, W::CENTRE, {0, -200}, {820, 120}, 84, W::COCOA);
     W::Label(card, "tagline", "Free on Google Play", W::CENTRE, {0, -300}, {820, 80}, 46, W::PINK);
     W::TextButton(card, "install", "PLAY NOW", BOTTOM, {0, 110}, {520, 150}, W::MINT);
