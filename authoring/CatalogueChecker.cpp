@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/decoration/CakeSurface.h"
-#include "game/rewards/CakeBox.h"
+#include "game/gameplay/CakeBox.h"
 #include "game/tools/PastryHard.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"

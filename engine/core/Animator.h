@@ -8,10 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
-
-class Transform;
 
 /// One keyframe of a transform track.
 struct TransformKey {

@@ -47,6 +47,7 @@
 #include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "game/rewards/RewardSceneBuilders.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
@@ -162,6 +163,7 @@ void RegisterGameTypes() {
 
     RegisterScreenBuilders(false);
     GameplaySceneBuilder::Register();
+    RegisterRewardSceneBuilders();
 
     // The first scene the application loads: the start-up service and the attribution
     // listener.

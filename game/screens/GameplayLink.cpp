@@ -1,6 +1,5 @@
 #include "game/screens/GameplayLink.h"
 
-#include "engine/core/Log.h"
 #include "game/decoration/AssetManager.h"
 #include "game/gameplay/Gameplay.h"
 
@@ -24,12 +23,6 @@ void GameplayLink::HideBoxProgress() {
     if (Gameplay* gameplay = Gameplay::Instance()) {
         gameplay->HideBoxProgress();
     }
-}
-
-bool GameplayLink::PutCakeInBox() {
-    // The cake-box sequence comes with the boxes; until then no box is ever due.
-    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build");
-    return false;
 }
 
 std::vector<std::string> GameplayLink::LevelList() {

@@ -16,8 +16,6 @@ public:
     virtual void Play();
     /// Fades the box-progress panel out.
     virtual void HideBoxProgress();
-    /// Starts the cake-box sequence when a box is due; false otherwise.
-    virtual bool PutCakeInBox();
     /// The level names of the level list, in order.
     virtual std::vector<std::string> LevelList();
 

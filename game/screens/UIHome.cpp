@@ -8,6 +8,7 @@
 #include "game/data/Statistics.h"
 #include "game/frame/Utils.h"
 #include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/GameplayLink.h"
 #include "game/screens/ShopLink.h"
@@ -23,6 +24,7 @@ void UIHome::VisitFields(Engine::FieldVisitor& v) {
     v.Field("shopButton", shopButton);
     v.Field("notification", notification);
     v.Field("shopButtonAnim", shopButtonAnim);
+    v.Field("giftButton", giftButton);
 }
 
 void UIHome::OnEnable() {
@@ -36,6 +38,7 @@ void UIHome::OnEnable() {
         settingsGO->SetActive(true);
     }
     ShowShopButton();
+    ScreenWidgets::SetShown(giftButton.Get(), Statistics::Instance()->GiftDue(level));
 }
 
 void UIHome::OfferRating() {
@@ -97,6 +100,18 @@ void UIHome::Academy() {
     manager->CloseScene(SceneID::Gameplay);
     manager->OpenScene(SceneID::Academy, {}, SceneOpenType::Additive);
     GameplayLink::Get().HideBoxProgress();
+}
+
+void UIHome::Gift() {
+    active = false;
+    Statistics::Instance()->TakeGift(Profile::Instance()->Level());
+    ScreenWidgets::SetShown(giftButton.Get(), false);
+    SceneManager::Instance()->ShowLoading(false, 1, [] {
+        SceneManager* manager = SceneManager::Instance();
+        manager->CloseScene(SceneID::Home);
+        manager->CloseScene(SceneID::Gameplay);
+        manager->OpenScene(SceneID::Gift, {}, SceneOpenType::Additive);
+    });
 }
 
 void UIHome::Settings() {

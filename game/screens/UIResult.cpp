@@ -4,9 +4,9 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
+#include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/ScreenWidgets.h"
-#include "game/screens/GameplayLink.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/services/AdsLink.h"
 
@@ -94,7 +94,8 @@ void UIResult::Next() {
     ScreenWidgets::SetShown(resultText.Get(), false);
     SceneManager* manager = SceneManager::Instance();
     const bool wonShown = nextButton && nextButton->GetGameObject()->activeSelf();
-    if (wonShown && GameplayLink::Get().PutCakeInBox()) {
+    Gameplay* gameplay = Gameplay::Instance();
+    if (wonShown && gameplay && gameplay->PutCakeInBox()) {
         manager->CloseScene(SceneID::Result);
         return;
     }

@@ -61,17 +61,6 @@ TEST_F(ResultScreenTest, ShowsTheOutcome) {
     EXPECT_TRUE(Shown(result->fill.Get()));
 }
 
-TEST_F(ResultScreenTest, ADueBoxTakesOverAfterAWin) {
-    gameplay->boxDue = true;
-    Orvo::UIResult* result = OpenResult(true);
-    Tap(result->nextButton->GetGameObject());
-    StepSeconds(0.3f);
-    EXPECT_EQ(gameplay->boxAsks, 1);
-    EXPECT_FALSE(IsOpen(SceneID::Result));
-    EXPECT_TRUE(IsOpen(SceneID::Gameplay));
-    EXPECT_EQ(ads->interstitials, 0);
-}
-
 TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
     for (bool won : {true, false}) {
         Orvo::Profile::Instance()->SetKeyAmount(3);
@@ -81,11 +70,9 @@ TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
         EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
         EXPECT_FALSE(IsOpen(SceneID::Gameplay)) << won;
         EXPECT_TRUE(IsOpen(SceneID::ChestRoom)) << won;
-        EXPECT_EQ(gameplay->boxAsks, won ? 1 : 0);
         manager->CloseScene(SceneID::ChestRoom);
         manager->OpenScene(SceneID::Gameplay);
         StepSeconds(0.2f);
-        gameplay->boxAsks = 0;
     }
 }
 

@@ -60,16 +60,11 @@ public:
 /// A gameplay side that counts what the screens asked of it.
 class CountingGameplay : public Orvo::GameplayLink {
 public:
-    int plays = 0, boxHides = 0, boxAsks = 0;
-    bool boxDue = false;
+    int plays = 0, boxHides = 0;
     std::vector<std::string> levels;
 
     void Play() override { ++plays; }
     void HideBoxProgress() override { ++boxHides; }
-    bool PutCakeInBox() override {
-        ++boxAsks;
-        return boxDue;
-    }
     std::vector<std::string> LevelList() override { return levels; }
 };
 
