@@ -5,10 +5,10 @@ import meshes
 from materials import _hex, _lit
 
 SHELF_WIDTH = 1.9   # outside width of the unit
-SHELF_HEIGHT = 1.0
+SHELF_HEIGHT = 0.9
 SHELF_DEPTH = 0.6
 BOARD = 0.06
-PLACE_Y = 0.74      # top of the middle board, where the boxes stand
+PLACE_Y = 0.42      # top of the middle board, where the boxes stand
 PLACES = [-0.6, 0.0, 0.6]
 DOOR_OPEN = 110     # degrees a door stands open
 

@@ -54,8 +54,9 @@ glm::vec2 FreeSpot() {
 }
 /// Taps `button` as a player would once it has fully grown into view; true when it did.
 bool TapWhenShown(Engine::GameObject* button) {
+    // Its own scale, which the pop-in animations grow; the canvas scales it to the screen.
     if (!button || !button->activeInHierarchy() ||
-        button->GetTransform()->GetLossyScale().x < 0.999f) {
+        button->GetTransform()->localScale.x < 0.999f) {
         return false;
     }
     auto* widget = button->GetComponent<Engine::Button>();

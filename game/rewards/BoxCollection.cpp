@@ -229,7 +229,9 @@ Engine::Routine BoxCollection::RewardPen(std::string name) {
     if (Engine::Transform* holder = penReward.Get()) {
         holder->GetGameObject()->SetActive(true);
         if (auto skin = Engine::Resources::LoadPrefab("PastrySkins/" + name)) {
-            Engine::Instantiate(*skin->Root(), holder->GetGameObject());
+            Engine::Instantiate(*skin->Root(), holder->GetGameObject())
+                ->GetTransform()
+                ->localScale = glm::vec3(PEN_SCALE);
         }
         holder->localScale = glm::vec3(0);
         TransformTweens::Scale(holder, 1, 0.5f).SetEase(Ease::InBack);

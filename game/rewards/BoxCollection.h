@@ -44,6 +44,8 @@ public:
     static constexpr int CHEST_ROOM_KEYS = 3;
     /// Scale of a box on the shelf.
     static constexpr float BOX_SCALE = 1.0f / 7.0f;
+    /// Scale of the won skin's bag, shown close to the camera.
+    static constexpr float PEN_SCALE = 0.2f;
 
     std::vector<Engine::Ref<Engine::Transform>> shelves;
     /// The shelf unit; its trigger "stop" closes it.

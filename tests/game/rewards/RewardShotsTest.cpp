@@ -76,7 +76,8 @@ protected:
     /// Starts the game at level `level` owning `boxes` boxes, the bot playing one level.
     void Start(int level, size_t boxes, bool bot = true) {
         Engine::RuntimeOptions options;
-        options.dataDir = data.Path().string();
+        // The bot's runs and the player's own keep separate data (the gift pacing, the boxes).
+        options.dataDir = (bot ? data : ownData).Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->UI().SetScreenSize(SHOT_WIDTH, SHOT_HEIGHT);
         Orvo::Profile* profile = Orvo::Profile::Instance();
@@ -125,6 +126,7 @@ protected:
     }
 
     TestSupport::TempFolder data;
+    TestSupport::TempFolder ownData;
     std::unique_ptr<Engine::Runtime> runtime;
 };
 
@@ -132,7 +134,7 @@ TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
     Start(18, 2);
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->GetCakeBox(); }, 9000));
-    Step(50);  // the cake has risen and the box slides in under it
+    Step(45);  // the cake has risen and the box slides in under it
     Shoot(*display, "box-flying-in.png");
     ASSERT_TRUE(StepUntil(
         [] {
@@ -142,8 +144,12 @@ TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
         2000));
     Step(30);
     Shoot(*display, "box-decorated.png");
-    ASSERT_TRUE(
-        StepUntil([] { return Game()->noUpgrade->GetTransform()->localScale.x > 0.99f; }, 2000));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return Game()->upgradeBoxUI->activeInHierarchy() &&
+                   Game()->noUpgrade->GetTransform()->localScale.x > 0.99f;
+        },
+        2000));
     Shoot(*display, "box-upgrade-offer.png");
 
     Orvo::BoxCollection* shelf = nullptr;
