@@ -41,12 +41,13 @@ namespace {
 constexpr int SHOT_WIDTH = 540;
 constexpr int SHOT_HEIGHT = 960;
 
-/// Every rewarded video is watched.
+/// Every rewarded video is watched, or none is.
 class WatchingAds : public Orvo::AdsLink {
 public:
+    bool watch = true;
     void ShowRewardedVideo(std::string_view,
                            std::function<void(Orvo::RewardedVideoState)> callback) override {
-        callback(Orvo::RewardedVideoState::Watched);
+        callback(watch ? Orvo::RewardedVideoState::Watched : Orvo::RewardedVideoState::NotReady);
     }
 };
 
@@ -60,7 +61,9 @@ protected:
         Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
         Engine::Input::Reset();
         Orvo::RegisterGameTypes();
-        Orvo::AdsLink::Set(std::make_unique<WatchingAds>());
+        auto watching = std::make_unique<WatchingAds>();
+        ads = watching.get();
+        Orvo::AdsLink::Set(std::move(watching));
     }
     ~RewardShotsTest() override {
         Engine::Input::Reset();
@@ -125,6 +128,7 @@ protected:
         return screen && screen->GetGameObject()->activeInHierarchy() ? screen : nullptr;
     }
 
+    WatchingAds* ads = nullptr;
     TestSupport::TempFolder data;
     TestSupport::TempFolder ownData;
     std::unique_ptr<Engine::Runtime> runtime;
@@ -132,6 +136,7 @@ protected:
 
 TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    ads->watch = false;  // the bot declines the upgrade once it may
     Start(18, 2);
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->GetCakeBox(); }, 9000));
     Step(45);  // the cake has risen and the box slides in under it
