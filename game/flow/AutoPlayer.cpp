@@ -55,8 +55,7 @@ glm::vec2 FreeSpot() {
 /// Taps `button` as a player would once it has fully grown into view; true when it did.
 bool TapWhenShown(Engine::GameObject* button) {
     // Its own scale, which the pop-in animations grow; the canvas scales it to the screen.
-    if (!button || !button->activeInHierarchy() ||
-        button->GetTransform()->localScale.x < 0.999f) {
+    if (!button || !button->activeInHierarchy() || button->GetTransform()->localScale.x < 0.999f) {
         return false;
     }
     auto* widget = button->GetComponent<Engine::Button>();
