@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
 #include "game/decoration/CakeSurface.h"
-#include "game/rewards/CakeBox.h"
+#include "game/gameplay/CakeBox.h"
 #include "game/tools/PastryHard.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"

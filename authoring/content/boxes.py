@@ -81,7 +81,8 @@ def box(name, outlines):
                                 "size": {"keys": [{"time": 0, "value": 0.13, "inTangent": 0, "outTangent": 0},
                                                   {"time": 1, "value": 0.13, "inTangent": 0, "outTangent": 0}]},
                                 "color": _hex(ink) + [1]}]}] + paths}
-    return {"name": "Box" + name,
+    # The box waits beside the table and slides in under the cake.
+    return {"name": "Box" + name, "position": [6, 0, 0],
             "components": [{"type": "CakeBox", "strapColor": _hex(strap) + [1], "capColor": _hex(lid) + [1],
                             "color": _hex(body) + [1], "upgrade": "Materials/Boxes/" + upgrade,
                             "cap": {"ref": "Spin/Lid"}, "surface": {"ref": "Surface"}}],

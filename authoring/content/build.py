@@ -3,7 +3,7 @@
 assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materials and textures
 are written beside them; lists.json gives the order of "LevelList" and "NewLevelList"; the skins,
 their brush materials and the shop catalogue come from catalogue.py, the cake boxes, "BoxData"
-and "BoxFx" from boxes.py.
+and "BoxFx" from boxes.py, the box collection's and gift scene's props from rewards.py.
 
     authoring/content/build.py            # regenerate
     authoring/content/build.py --check    # exit 1 when a committed file is out of date
@@ -29,6 +29,7 @@ import levels  # noqa: E402
 import materials  # noqa: E402
 import meshes  # noqa: E402
 import obstacles  # noqa: E402
+import rewards  # noqa: E402
 import textures  # noqa: E402
 
 
@@ -80,7 +81,9 @@ def outputs(tool):
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     for name, mesh in boxes.box_meshes().items():
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
-    every_material = {**materials.materials(), **catalogue.materials(), **boxes.materials()}
+    files["assets/Meshes/Rewards/Gem.mesh.json"] = dump(rewards.gem_mesh().doc(), True)
+    every_material = {**materials.materials(), **catalogue.materials(), **boxes.materials(),
+                      **rewards.materials()}
     for name, material in every_material.items():
         files[f"assets/{name}.material.json"] = dump(material)
     for name, skin in catalogue.skins().items():
@@ -90,6 +93,8 @@ def outputs(tool):
         files[f"assets/Boxes/{name}.json"] = dump(boxes.box(name, outlines))
     files["assets/BoxData.json"] = dump(boxes.box_data())
     files["assets/BoxFx.json"] = dump(boxes.box_fx())
+    for name, prefab in rewards.prefabs().items():
+        files[f"assets/{name}.json"] = dump(prefab)
     lists = json.loads((HERE / "lists.json").read_text())
     notes = {i: s.get("name", "") for i, s in sources.items()}
     for list_name, ids in lists.items():

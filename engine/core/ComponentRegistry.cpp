@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
@@ -89,6 +90,7 @@ std::string FullTypeName(const std::type_info& type) {
 void RegisterCoreTypes() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<MissingComponent>("MissingComponent");
+    ComponentRegistry::Register<Animator>("Animator");
 }
 
 }  // namespace Engine

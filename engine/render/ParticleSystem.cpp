@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ResourceFields.h"
@@ -56,6 +59,18 @@ void ParticleSystem::EnsurePool() {
     if (particles.size() != size) {
         particles.resize(size);
         live = std::min(live, static_cast<int>(size));
+    }
+}
+
+void ParticleSystem::PlayAll(GameObject* effect) {
+    if (!effect) {
+        return;
+    }
+    effect->SetActive(true);
+    std::vector<ParticleSystem*> systems;
+    effect->GetComponentsInChildren(systems);
+    for (ParticleSystem* system : systems) {
+        system->Play();
     }
 }
 

@@ -65,6 +65,8 @@ public:
 
     /// Starts a new cycle (and emitting) from time 0.
     void Play();
+    /// Switches `effect` on and plays every particle system below it (its own included).
+    static void PlayAll(GameObject* effect);
     /// Stops emitting; live particles finish their lives unless `clear`.
     void Stop(bool clear = false);
     /// Removes every live particle.

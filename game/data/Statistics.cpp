@@ -9,6 +9,7 @@ void Statistics::Awake() {
     ratingRequestShown = store.GetInt(RATING_REQUEST_SHOWN, 0) > 0;
     playCount = store.GetInt(PLAY_COUNT, 0);
     keyCount = store.GetInt(KEY_COUNT, 0);
+    giftLevel = store.GetInt(GIFT_LEVEL, 1 + GIFT_INTERVAL);
 }
 
 void Statistics::SetRatingRequestShown(bool shown) {
@@ -24,6 +25,11 @@ void Statistics::SetPlayCount(int32_t count) {
 void Statistics::SetKeyCount(int32_t count) {
     keyCount = count;
     PlayerSettings::Get().SetInt(KEY_COUNT, count);
+}
+
+void Statistics::TakeGift(int32_t level) {
+    giftLevel = level + GIFT_INTERVAL;
+    PlayerSettings::Get().SetInt(GIFT_LEVEL, giftLevel);
 }
 
 }  // namespace Orvo

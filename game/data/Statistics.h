@@ -6,14 +6,17 @@
 
 namespace Orvo {
 
-/// Counters that pace the rating request and keys, kept in the settings store.
+/// Counters that pace the rating request, keys and the free gift, kept in the settings store.
 class Statistics : public Singleton<Statistics> {
 public:
     static constexpr const char* RATING_REQUEST_SHOWN = "RatingRequestShown";
     static constexpr const char* PLAY_COUNT = "PlayCount";
     static constexpr const char* KEY_COUNT = "KeyCount";
+    static constexpr const char* GIFT_LEVEL = "GiftLevel";
+    /// Levels won between two free gifts.
+    static constexpr int32_t GIFT_INTERVAL = 8;
 
-    /// Reads the three keys (absent: 0).
+    /// Reads the keys (absent: 0; the gift level: the first gift after GIFT_INTERVAL wins).
     void Awake() override;
 
     bool RatingRequestShown() const { return ratingRequestShown; }
@@ -23,11 +26,17 @@ public:
     void SetPlayCount(int32_t count);
     int32_t KeyCount() const { return keyCount; }
     void SetKeyCount(int32_t count);
+    /// True when the free gift waits for a player at level number `level`: GIFT_INTERVAL
+    /// levels have been won since the last gift was taken (or since the first start).
+    bool GiftDue(int32_t level) const { return level >= giftLevel; }
+    /// The gift is taken at level number `level`; the next one comes GIFT_INTERVAL wins later.
+    void TakeGift(int32_t level);
 
 private:
     bool ratingRequestShown = false;
     int32_t playCount = 0;
     int32_t keyCount = 0;
+    int32_t giftLevel = 1 + GIFT_INTERVAL;
 };
 
 }  // namespace Orvo

@@ -1,5 +1,7 @@
 #include "game/decoration/AssetManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 #include "engine/core/Log.h"
@@ -43,6 +45,26 @@ T* CopyUnder(const std::shared_ptr<Engine::Prefab>& prefab, Engine::GameObject* 
     return Engine::Instantiate(*templ, parent);
 }
 
+/// The box names of "BoxData"; an empty list, with one error line, when it is missing or bad.
+std::vector<std::string> LoadBoxNames() {
+    const auto file = Engine::Resources::FindFile("BoxData", {".json"});
+    const auto text = file ? Engine::Resources::ReadFile(*file) : std::nullopt;
+    const nlohmann::json doc =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::vector<std::string> names;
+    if (doc.is_object() && doc.contains("boxes") && doc["boxes"].is_array()) {
+        for (const nlohmann::json& entry : doc["boxes"]) {
+            if (entry.is_string() && !entry.get<std::string>().empty()) {
+                names.push_back(entry.get<std::string>());
+            }
+        }
+    }
+    if (names.empty()) {
+        Engine::Log::Error("ASSETS: BoxData: no box names; no cake boxes are given out");
+    }
+    return names;
+}
+
 }  // namespace
 
 void AssetManager::Awake() {
@@ -54,6 +76,7 @@ void AssetManager::Awake() {
     cakeMaterial = Engine::Resources::Load<Engine::Material>("Materials/Cake");
     diskMaterial = Engine::Resources::Load<Engine::Material>("Materials/Disk");
     boxMaterial = Engine::Resources::Load<Engine::Material>("Materials/Box");
+    boxData.boxes = LoadBoxNames();
 }
 
 const std::vector<std::string>& AssetManager::LevelList() {

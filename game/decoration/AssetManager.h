@@ -31,7 +31,7 @@ struct BoxData {
 /// Holder of the level list and of the templates and materials that levels share.
 /// Its templates come from "Templates/Guideline", "Templates/Drawing",
 /// "Templates/CakeRenderer", "Templates/BrushMaterial" and its materials from "Materials/Cake",
-/// "Materials/Disk", "Materials/Box". The box names arrive with the cake boxes.
+/// "Materials/Disk", "Materials/Box", and the box names from "BoxData".
 class AssetManager final : public Singleton<AssetManager> {
 public:
     AssetManager() = default;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
@@ -20,9 +21,15 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Obstacle.h"
 #include "game/decoration/Path.h"
+#include "game/gameplay/CakeBox.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplayScene.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
+#include "game/rewards/BoxCollection.h"
+#include "game/rewards/GiftScene.h"
+#include "game/screens/AdScreen.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
 
 namespace Orvo {
@@ -47,6 +54,27 @@ glm::vec2 FreeSpot() {
     }
     return FINGER_SPOTS[0] * screen;
 }
+/// Taps `button` as a player would once it has fully grown into view; true when it did.
+bool TapWhenShown(Engine::GameObject* button) {
+    // Its own scale, which the pop-in animations grow; the canvas scales it to the screen.
+    if (!button || !button->activeInHierarchy() || button->GetTransform()->localScale.x < 0.999f) {
+        return false;
+    }
+    auto* widget = button->GetComponent<Engine::Button>();
+    if (!widget) {
+        return false;
+    }
+    widget->onClick.Invoke();
+    return true;
+}
+
+/// The screen `id` when it is up.
+template <class T>
+T* OpenScreen(SceneID id) {
+    auto* screen = dynamic_cast<T*>(SceneManager::Instance()->GetLoadedScene(id));
+    return screen && screen->GetGameObject()->activeInHierarchy() ? screen : nullptr;
+}
+
 /// Seconds between the samples of the time ahead.
 constexpr float SAMPLE_TIME = 0.025f;
 
@@ -125,12 +153,30 @@ void AutoPlayer::Awake() {
 }
 
 void AutoPlayer::Update() {
+    if (Done() || WatchAd() || PlayRewardScreen()) {
+        return;
+    }
     Gameplay* gameplay = Gameplay::Instance();
-    if (!gameplay || Done() || gameplay == replaced.Get()) {
-        return;  // no level, or the finished one is still being replaced
+    if (!gameplay) {
+        return;
     }
     GameState* state = gameplay->StateManager().CurrentState();
+    if (state == &gameplay->boxState) {
+        DecorateBox(*gameplay);
+        return;
+    }
+    if (gameplay == replaced.Get()) {
+        return;  // the finished level is still being replaced, or its cake is being packed
+    }
     if (state == &gameplay->initState) {
+        betweenLevels = false;
+        if (gameplay != skipFor.Get()) {
+            skipFor = gameplay;
+            skipAsked = false;
+        }
+        if (Done()) {
+            return;
+        }
         reported = false;
         tracked.clear();
         levelStartFrame = Engine::Time::frameCount();
@@ -142,7 +188,13 @@ void AutoPlayer::Update() {
             PressBack(!backDown);  // a prompt (the rating request) is dismissed as a player would
             return;
         }
+        if (TakeSkipOffer()) {
+            return;
+        }
         if (HomeScreenOpen()) {
+            if (!fingerDown && TakeGift()) {
+                return;
+            }
             SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
         } else {
             gameplay->Play();
@@ -161,9 +213,57 @@ void AutoPlayer::Update() {
         SetFinger(false);
         FinishLevel(won);
         resultShownAt = Engine::Time::realtimeSinceStartup();
-    } else if (!Done() && Engine::Time::realtimeSinceStartup() - resultShownAt >= RESULT_PAUSE) {
+    } else if (Engine::Time::realtimeSinceStartup() - resultShownAt >= RESULT_PAUSE) {
         ReloadGameplay();
     }
+}
+
+bool AutoPlayer::PlayRewardScreen() {
+    if (const auto* collection = OpenScreen<BoxCollection>(SceneID::BoxCollection)) {
+        TapWhenShown(collection->nextButton.Get());  // a coin gift leaves by itself
+        return true;
+    }
+    if (auto* gift = OpenScreen<GiftScene>(SceneID::Gift)) {
+        if (!giftOpened) {
+            giftOpened =
+                TapWhenShown(gift->openButton ? gift->openButton->GetGameObject() : nullptr);
+        } else if (gift->Amount() == 0) {
+            // No video to watch: the player moves on.
+            TapWhenShown(gift->nextButton ? gift->nextButton->GetGameObject() : nullptr);
+        }
+        return true;
+    }
+    giftOpened = false;
+    return false;
+}
+
+void AutoPlayer::DecorateBox(Gameplay& gameplay) {
+    const CakeBox* box = gameplay.GetCakeBox();
+    const CakeSurface* face = box ? box->surface.Get() : nullptr;
+    if (face && !face->Finished()) {
+        SetFinger(true);
+        upgradeAsked = boxAnswered = false;
+        return;
+    }
+    SetFinger(false);
+    if (boxAnswered || !gameplay.upgradeBoxUI || !gameplay.upgradeBoxUI->activeInHierarchy()) {
+        return;
+    }
+    // Every other box the bot asks for the upgrade; it declines when no video came.
+    const bool wantsUpgrade = boxesDecorated % 2 == 0;
+    if (wantsUpgrade && !upgradeAsked) {
+        upgradeAsked = TapWhenShown(gameplay.upgradeButton.Get());
+        return;
+    }
+    if (TapWhenShown(gameplay.continueButton.Get()) || TapWhenShown(gameplay.noUpgrade.Get())) {
+        ++boxesDecorated;
+        boxAnswered = true;
+    }
+}
+
+bool AutoPlayer::TakeGift() {
+    const auto* home = OpenScreen<UIHome>(SceneID::Home);
+    return home && TapWhenShown(home->giftButton.Get());
 }
 
 void AutoPlayer::Steer() {
@@ -181,6 +281,36 @@ void AutoPlayer::Steer() {
 bool AutoPlayer::HomeScreenOpen() {
     const SceneBase* home = SceneManager::Instance()->GetLoadedScene(SceneID::Home);
     return home && home->GetGameObject()->activeInHierarchy();
+}
+
+bool AutoPlayer::TakeSkipOffer() {
+    // Only a level lost twice in a row is skipped, so autoplay still proves every level
+    // winnable; the skip is a rewarded video, watched to its end.
+    if (skipAsked || GameplayScene::LossesInARow(Profile::Instance()->Level()) < 2) {
+        return false;
+    }
+    auto* scene =
+        dynamic_cast<GameplayScene*>(SceneManager::Instance()->GetLoadedScene(SceneID::Gameplay));
+    Engine::Button* skip = scene ? scene->skipButton.Get() : nullptr;
+    if (!skip || !skip->GetGameObject()->activeInHierarchy()) {
+        return false;
+    }
+    skipAsked = true;
+    skip->OnClick();
+    return true;
+}
+
+bool AutoPlayer::WatchAd() {
+    const AdScreen* ad = AdScreen::Showing();
+    if (!ad) {
+        return false;
+    }
+    // Watched to its end, then closed with the back key as a player would.
+    SetFinger(false);
+    if (const bool press = ad->Ended() && ad->CanClose() && !backDown; press != backDown) {
+        PressBack(press);
+    }
+    return true;
 }
 
 void AutoPlayer::PressBack(bool down) {
@@ -215,6 +345,7 @@ void AutoPlayer::FinishLevel(bool won) {
     result.frames = Engine::Time::frameCount() - levelStartFrame;
     result.hits = gameplay->FailCount();
     reported = true;
+    betweenLevels = true;
     ++finishedLevels;
     if (onLevel) {
         onLevel(result);

@@ -28,7 +28,10 @@ struct AutoPlayResult {
 /// the path just ahead of the bag and holds again once the way is clear. It judges "ahead"
 /// by playing the next HORIZON seconds forward: the bag at the drawing speed, each obstacle
 /// at the speed it was seen moving. After each level it reports the result and reloads the
-/// gameplay scene, until `levels` levels are done. Lives in the persistent scene.
+/// gameplay scene, until `levels` levels are done. Between levels it plays through the rewards
+/// as a player would: it pipes the box with the pencil, takes the upgrade at every other box
+/// (declining at the others), waits out the box collection and opens free gifts. Lives in the
+/// persistent scene.
 class AutoPlayer final : public Engine::Component {
 public:
     /// Seconds ahead the bot looks when it judges whether to move on.
@@ -49,8 +52,11 @@ public:
     void Update() override;
 
     int FinishedLevels() const { return finishedLevels; }
-    /// True once `levels` levels are finished.
-    bool Done() const { return levels > 0 && finishedLevels >= levels; }
+    /// True once `levels` levels are finished and what followed the last one (a box, the
+    /// collection) is over: the next level is set up.
+    bool Done() const { return levels > 0 && finishedLevels >= levels && !betweenLevels; }
+    /// Boxes the bot has decorated.
+    int BoxesDecorated() const { return boxesDecorated; }
 
     /// The closest the bag comes to an obstacle at `obstacle` moving at `velocity` (world
     /// units per second) within HORIZON, the bag moving along `path` at `speed` units per
@@ -68,8 +74,18 @@ private:
     };
 
     void Steer();
+    /// Plays the box collection or the gift scene when one is up; true when one was.
+    bool PlayRewardScreen();
+    /// Pipes the box, then answers the upgrade offer.
+    void DecorateBox(Gameplay& gameplay);
+    /// Takes the home screen's free gift when it shows; true when it did.
+    bool TakeGift();
     /// True while the home screen lies over the level, waiting for a tap.
     static bool HomeScreenOpen();
+    /// Presses the skip control of a level lost twice in a row (once a level); true if it did.
+    bool TakeSkipOffer();
+    /// With an ad up: waits for its end and closes it; false when no ad shows.
+    bool WatchAd();
     void PressBack(bool down);
     /// Whether moving on is safer than waiting, given the obstacles' seen motion.
     bool ShouldHold(const Path& path);
@@ -79,6 +95,11 @@ private:
     void ReloadGameplay();
 
     int finishedLevels = 0;
+    bool betweenLevels = false;
+    int boxesDecorated = 0;
+    bool upgradeAsked = false;
+    bool boxAnswered = false;
+    bool giftOpened = false;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
     bool backDown = false;
@@ -86,6 +107,9 @@ private:
     bool reported = false;
     float resultShownAt = 0;
     Engine::Ref<Gameplay> replaced;
+    /// The level whose skip offer was taken (one video a level).
+    Engine::Ref<Gameplay> skipFor;
+    bool skipAsked = false;
     std::vector<Tracked> tracked;
 };
 

@@ -47,6 +47,7 @@
 #include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundSettings.h"
+#include "game/rewards/RewardSceneBuilders.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/screens/AdScreen.h"
 #include "game/screens/ButtonPulse.h"
@@ -170,6 +171,7 @@ void RegisterGameTypes() {
 
     RegisterScreenBuilders(false);
     GameplaySceneBuilder::Register();
+    RegisterRewardSceneBuilders();
 
     // The first scene the application loads: the services of the first frames, the start-up
     // service and the attribution listener.

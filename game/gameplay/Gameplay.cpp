@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -24,8 +25,11 @@
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
+#include "game/gameplay/CakeBox.h"
 #include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/presentation/SoundManager.h"
+#include "game/services/Ads.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/PastryBag.h"
@@ -118,18 +122,18 @@ void Gameplay::Init() {
 }
 
 const CharacterSkin* Gameplay::WornSkin(const std::string& id) {
-    shopData = Engine::Resources::LoadPrefab(ShopData::RESOURCE);
-    const ShopData* catalogue = shopData ? shopData->Root()->GetComponent<ShopData>() : nullptr;
-    if (shopData && !catalogue) {
-        Engine::Log::Error("GAMEPLAY: {} holds no ShopData; the bag wears \"Default\"",
-                           ShopData::RESOURCE);
-    }
+    const ShopData* catalogue = ShopData::Load(shopData, "GAMEPLAY");
     return catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
 }
 
 int Gameplay::BoxDot(int level) {
     // (level - 1) mod BOX_DOTS without going below zero or overflowing.
     return (level % BOX_DOTS + BOX_DOTS - 1) % BOX_DOTS;
+}
+
+const CharacterSkin* Gameplay::BoxSkin() {
+    const ShopData* catalogue = ShopData::Load(shopData, "GAMEPLAY");
+    return catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
 }
 
 void Gameplay::DrawBoxProgressDots(int count) {
@@ -149,17 +153,14 @@ void Gameplay::DrawBoxProgressDots(int count) {
 }
 
 void Gameplay::ShowBoxProgress() {
-    FadeBoxProgress(1, 0.3f);
+    if (Engine::CanvasGroup* panel = boxProgress.Get()) {
+        panel->alpha = 0;
+    }
+    FadeBoxProgress(1, 0.4f, false);
 }
 
 void Gameplay::HideBoxProgress() {
-    FadeBoxProgress(0, 0.3f);
-}
-
-bool Gameplay::PutCakeInBox() {
-    // The cake-box sequence comes with the boxes; until then no box is ever due.
-    Engine::Log::Info("SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build");
-    return false;
+    FadeBoxProgress(0, 0, true);
 }
 
 float Gameplay::BoxProgressAlpha() const {
@@ -167,7 +168,7 @@ float Gameplay::BoxProgressAlpha() const {
     return panel ? panel->alpha : 0.0f;
 }
 
-void Gameplay::FadeBoxProgress(float alpha, float duration) {
+void Gameplay::FadeBoxProgress(float alpha, float delay, bool hideAtEnd) {
     Engine::CanvasGroup* panel = boxProgress.Get();
     if (!panel) {
         return;
@@ -180,8 +181,14 @@ void Gameplay::FadeBoxProgress(float alpha, float duration) {
                                group->alpha = a;
                            }
                        },
-                       alpha, duration)
-        .SetTarget(this);
+                       alpha, BOX_PROGRESS_FADE)
+        .SetDelay(delay)
+        .SetTarget(this)
+        .OnComplete([group, hideAtEnd] {
+            if (group && hideAtEnd) {
+                group->GetGameObject()->SetActive(false);
+            }
+        });
 }
 
 void Gameplay::SetKeyGroupShown(bool shown) {
@@ -221,7 +228,7 @@ void Gameplay::Win() {
             mark->GetChild(1)->GetGameObject()->SetActive(true);
         }
     }
-    ShowBoxProgress();
+    FadeBoxProgress(1, 0, false);
     if (UIProgress* bar = uiProgress.Get()) {
         bar->Hide();
     }
@@ -253,12 +260,7 @@ void Gameplay::ShowWinFx() {
         bag->Release(false);
     }
     if (Engine::GameObject* fx = winFx.Get()) {
-        fx->SetActive(true);
-        std::vector<Engine::ParticleSystem*> systems;
-        fx->GetComponentsInChildren(systems);
-        for (Engine::ParticleSystem* system : systems) {
-            system->Play();
-        }
+        Engine::ParticleSystem::PlayAll(fx);
     }
 }
 
@@ -267,6 +269,127 @@ void Gameplay::Obstacle(Orvo::Obstacle* obstacle) {
     if (Path* path = surface ? surface->CurrentPath() : nullptr) {
         path->FallBack(obstacle);
     }
+}
+
+bool Gameplay::BoxDue(int level) {
+    // Level 1 has no win behind it.
+    return level > 1 && level % BOX_DOTS == 1;
+}
+
+bool Gameplay::PutCakeInBox() {
+    Profile* profile = Profile::Instance();
+    if (!BoxDue(profile->Level())) {
+        return false;
+    }
+    const std::vector<std::string>& names = AssetManager::Instance()->Boxes();
+    Orvo::Level* played = level.Get();
+    if (names.empty() || !played) {
+        Engine::Log::Error("GAMEPLAY: no box names or no level; the cake stays unpacked");
+        return false;
+    }
+    HideBoxProgress();
+    const std::string& name = names[profile->OwnedBoxes().size() % names.size()];
+    const std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("Boxes/" + name);
+    CakeBox* box = templ ? templ->Root()->GetComponent<CakeBox>() : nullptr;
+    if (!box) {
+        Engine::Log::Error("GAMEPLAY: Boxes/{} is no cake box; the cake stays unpacked", name);
+        return false;
+    }
+    boxItem = profile->UnlockBox(name);
+    cakeBox = Engine::Instantiate(*box, GetGameObject());
+    played->StopRotating();
+    cakeBox->Init(false);
+    cakeBox->Animate(played->GetCake());
+    return true;
+}
+
+void Gameplay::DecorateBox() {
+    const CharacterSkin* skin = BoxSkin();
+    BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
+    // SetMaterial recounts the tip of a shaping brush.
+    Brush::SetMaterial(material ? material : BrushMaterial::Default());
+    stateManager.ChangeState(&boxState);
+}
+
+void Gameplay::ShowBoxUpgradeOption() {
+    if (Orvo::PastryBag* bag = GetPastryBag()) {
+        bag->Release(false);
+        Engine::TransformTweens::LocalMoveZ(bag->GetTransform(), 6, 0.5f);
+    }
+    ScreenWidgets::SetShown(upgradeBoxUI.Get(), true);
+    ScreenWidgets::SetShown(noUpgrade.Get(), false);
+    ScreenWidgets::SetShown(continueButton.Get(), false);
+    if (Engine::GameObject* button = upgradeButton.Get()) {
+        Engine::Transform* t = button->GetTransform();
+        t->localScale = glm::vec3(1);
+        Engine::TransformTweens::Scale(t, 1.1f, 0.5f).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    if (Engine::GameObject* decline = noUpgrade.Get()) {
+        decline->SetActive(true);
+        decline->GetTransform()->localScale = glm::vec3(0);
+        Engine::Ref<Engine::Transform> t(decline->GetTransform());
+        Engine::Tweens::DelayedCall(DECLINE_DELAY, [t] {
+            if (t) {
+                Engine::TransformTweens::Scale(t.Get(), 1, 0.3f);
+            }
+        }).SetTarget(this);
+    }
+}
+
+void Gameplay::UpgradeBox() {
+    if (std::shared_ptr<Engine::Prefab> fx = Engine::Resources::LoadPrefab("BoxFx")) {
+        Engine::GameObject* copy = Engine::Instantiate(*fx->Root(), GetGameObject());
+        copy->GetTransform()->localPosition = {0, 2, -3};
+        boxFx = copy;
+    }
+    Engine::Ref<Gameplay> self(this);
+    Engine::Ref<Engine::GameObject> effect = boxFx;
+    Ads::Instance()->ShowRewardedVideo("UpgradeBox", [self, effect](RewardedVideoState state) {
+        if (state == RewardedVideoState::Watched && self) {
+            self->BoxUpgraded(effect);
+        }
+    });
+}
+
+void Gameplay::BoxUpgraded(Engine::Ref<Engine::GameObject> effect) {
+    if (boxItem) {
+        Profile::Instance()->UpgradeBox(*boxItem);
+    }
+    ScreenWidgets::SetShown(noUpgrade.Get(), false);
+    ScreenWidgets::SetShown(continueButton.Get(), true);
+    ScreenWidgets::SetShown(upgradeButton.Get(), false);
+    Engine::Ref<CakeBox> box = cakeBox;
+    Engine::Tweens::DelayedCall(1, [box, effect] {
+        if (!box) {
+            return;
+        }
+        box->Upgrade();
+        if (Engine::Transform* spin = box->GetTransform()->GetChildCount() > 0
+                                          ? box->GetTransform()->GetChild(0)
+                                          : nullptr) {
+            Engine::TransformTweens::Rotate(spin, {0, 359, 0}, 0.5f,
+                                            Engine::RotateMode::FastBeyond360);
+        }
+        if (effect) {
+            Engine::ParticleSystem::PlayAll(effect.Get());
+        }
+    }).SetTarget(this);
+}
+
+void Gameplay::OpenBoxCollection() {
+    SceneManager::Instance()->ShowLoading(false, 1, [] {
+        SceneManager* manager = SceneManager::Instance();
+        manager->OpenScene(SceneID::BoxCollection, {}, SceneOpenType::Additive);
+        manager->CloseScene(SceneID::Gameplay);
+    });
+}
+
+CakeBox* Gameplay::GetCakeBox() const {
+    return cakeBox.Get();
+}
+
+Engine::GameObject* Gameplay::BoxFx() const {
+    return boxFx.Get();
 }
 
 Engine::Camera* Gameplay::GetCamera() const {

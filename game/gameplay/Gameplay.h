@@ -3,11 +3,13 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/decoration/LevelHost.h"
+#include "game/gameplay/BoxState.h"
 #include "game/gameplay/GameStateManager.h"
 #include "game/gameplay/InitState.h"
 #include "game/gameplay/LoseState.h"
@@ -28,6 +30,7 @@ class Transform;
 
 namespace Orvo {
 
+class CakeBox;
 class CameraController;
 struct CharacterSkin;
 class KeyGroup;
@@ -42,6 +45,10 @@ class Gameplay final : public LevelHost {
 public:
     /// Dots per box cycle; every sixth won level fills a box.
     static constexpr int BOX_DOTS = 6;
+    /// Seconds the box-progress panel takes to fade.
+    static constexpr float BOX_PROGRESS_FADE = 0.3f;
+    /// Real seconds before the upgrade offer can be declined.
+    static constexpr float DECLINE_DELAY = 3;
 
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<CameraController> cameraController;
@@ -87,12 +94,31 @@ public:
     void ShowWinFx();
     void Obstacle(Orvo::Obstacle* obstacle) override;
 
-    /// Fades the box-progress panel in.
+    /// Fades the box-progress panel in after a short pause.
     void ShowBoxProgress();
-    /// Fades the box-progress panel out.
+    /// Fades the box-progress panel out, then hides it.
     void HideBoxProgress();
-    /// Starts the cake-box sequence when a box is due (after a win); false otherwise.
+
+    /// True when the win that raised the level number to `level` earns a cake box.
+    static bool BoxDue(int level);
+    /// Starts packing the cake into the next box when one is due (the result screen's next
+    /// button); false, doing nothing, otherwise.
     bool PutCakeInBox();
+    /// Hands the pencil's brush to the brushes and the frames to the box state.
+    void DecorateBox();
+    /// Offers the box upgrade once the box is decorated.
+    void ShowBoxUpgradeOption();
+    /// The upgrade button: a rewarded video, then the richer look.
+    void UpgradeBox();
+    /// The decline and continue buttons: on to the box collection.
+    void OpenBoxCollection();
+    /// The box being packed or decorated, nullptr before one.
+    CakeBox* GetCakeBox() const;
+    /// The effect object of the latest upgrade attempt, empty before one.
+    Engine::GameObject* BoxFx() const;
+
+    /// Index in the owned boxes of the box being shown.
+    std::optional<size_t> BoxItemIndex() const { return boxItem; }
     /// Plays a sound effect by key when the sound service is there.
     static void PlaySound(const std::string& key);
     /// Which dot of the box cycle `level` is: (level - 1) mod BOX_DOTS, never negative.
@@ -126,6 +152,7 @@ public:
     PauseState pauseState;
     WinState winState;
     LoseState loseState;
+    BoxState boxState;
 
 private:
     static inline Engine::Ref<Gameplay> instance;
@@ -133,9 +160,16 @@ private:
     void SetKeyGroupShown(bool shown);
     /// The catalogue's skin for the profile's id (its lookup); null without a catalogue.
     const CharacterSkin* WornSkin(const std::string& id);
-    void FadeBoxProgress(float alpha, float duration);
+    void FadeBoxProgress(float alpha, float delay, bool hideAtEnd);
+    /// The catalogue skin that decorates boxes; null without one.
+    const CharacterSkin* BoxSkin();
+    /// The upgrade was paid for by a watched video.
+    void BoxUpgraded(Engine::Ref<Engine::GameObject> effect);
 
     Engine::Ref<Orvo::Level> level;
+    Engine::Ref<CakeBox> cakeBox;
+    Engine::Ref<Engine::GameObject> boxFx;
+    std::optional<size_t> boxItem;
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;

@@ -177,6 +177,29 @@ void MakeKeyGroup(Gameplay& gameplay, GameObject* hud) {
     gameplay.keyGroup = group;
 }
 
+/// The offer under the decorated box: a pulsing upgrade button that plays a video, a quiet
+/// decline link that appears late, and the continue button that replaces both once upgraded.
+void MakeUpgradeOffer(Gameplay& gameplay, GameObject* hud) {
+    GameObject* offer =
+        W::Rect(hud, "UpgradeBox", {0.5f, 0}, {0, 330}, {900, 520})->GetGameObject();
+    gameplay.upgradeBoxUI = offer;
+    W::ShadowLabel(offer, "Title", "UPGRADE YOUR BOX?", {900, 110}, 64, {0, 210});
+    Engine::Button* upgrade =
+        W::TextButton(offer, "UpgradeButton", "UPGRADE", W::CENTRE, {0, 40}, {560, 170}, W::MINT);
+    W::Icon(upgrade->GetGameObject(), "Video", "Sprites/next", {0, 0.5f}, {80, 0}, {80, 80});
+    W::OnClick(upgrade, &gameplay, &Gameplay::UpgradeBox);
+    gameplay.upgradeButton = upgrade->GetGameObject();
+    Engine::Button* decline = W::TextButton(offer, "NoUpgrade", "NO, THANKS", W::CENTRE, {0, -160},
+                                            {420, 110}, Engine::Color(0.84f, 0.76f, 0.70f, 1));
+    W::OnClick(decline, &gameplay, &Gameplay::OpenBoxCollection);
+    gameplay.noUpgrade = decline->GetGameObject();
+    Engine::Button* next =
+        W::TextButton(offer, "ContinueButton", "CONTINUE", W::CENTRE, {0, 40}, {560, 170}, W::PINK);
+    W::OnClick(next, &gameplay, &Gameplay::OpenBoxCollection);
+    gameplay.continueButton = next->GetGameObject();
+    offer->SetActive(false);
+}
+
 /// The interface over the play: progress bar, level name, box progress, key counter and the
 /// box-upgrade offer's objects. Nothing on it but the skip control catches touches, so a tap
 /// anywhere else starts play.
@@ -189,11 +212,7 @@ GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
     MakeBoxProgress(gameplay, hud);
     MakeKeyGroup(gameplay, hud);
 
-    GameObject* upgrade = W::Fill(hud, "UpgradeBox")->GetGameObject();
-    gameplay.upgradeBoxUI = upgrade;
-    gameplay.upgradeButton = W::Fill(upgrade, "UpgradeButton")->GetGameObject();
-    gameplay.noUpgrade = W::Fill(upgrade, "NoUpgrade")->GetGameObject();
-    gameplay.continueButton = W::Fill(upgrade, "ContinueButton")->GetGameObject();
+    MakeUpgradeOffer(gameplay, hud);
     return hud;
 }
 

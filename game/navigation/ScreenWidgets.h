@@ -78,6 +78,18 @@ struct ScreenWidgets {
                                       float diameter, const Engine::Color& color);
     /// Names the sprite an image draws; it is loaded the first time the image is drawn.
     static void SetSprite(Engine::Image* image, const char* sprite);
+
+    /// Calls `method` of the controller behind `controller` when the button is tapped, while
+    /// the controller is there.
+    template <class T>
+    static void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
+        Engine::Ref<T> ref(controller);
+        button->onClick.AddListener([ref, method] {
+            if (ref) {
+                (ref.Get()->*method)();
+            }
+        });
+    }
 };
 
 }  // namespace Orvo

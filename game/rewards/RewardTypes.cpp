@@ -1,12 +1,16 @@
 #include "game/rewards/RewardTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/rewards/CakeBox.h"
+#include "game/gameplay/CakeBox.h"
+#include "game/rewards/BoxCollection.h"
+#include "game/rewards/GiftScene.h"
 
 namespace Orvo {
 
 void RegisterRewardTypes() {
     Engine::ComponentRegistry::Register<CakeBox>("CakeBox");
+    Engine::ComponentRegistry::Register<BoxCollection>("BoxCollection");
+    Engine::ComponentRegistry::Register<GiftScene>("GiftScene");
 }
 
 }  // namespace Orvo

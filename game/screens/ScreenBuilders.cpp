@@ -133,6 +133,13 @@ void BuildHome(Engine::Scene&) {
         W::IconButton(go, "academy", "Sprites/academy", BOTTOM_RIGHT, {-170, 210}, 180, W::MINT);
     OnClick(academy, home, &UIHome::Academy);
     Caption(Go(academy), "ACADEMY");
+
+    Engine::Button* gift =
+        W::IconButton(go, "gift", "Sprites/Rewards/gift", TOP_RIGHT, {-110, -420}, 160, W::BUTTER);
+    OnClick(gift, home, &UIHome::Gift);
+    Caption(Go(gift), "GIFT");
+    Go(gift)->AddComponent<ButtonPulse>();
+    home->giftButton = Go(gift);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/ShopLink.h"
 #include "game/services/Analytics.h"
@@ -23,6 +24,7 @@ void UIHome::VisitFields(Engine::FieldVisitor& v) {
     v.Field("shopButton", shopButton);
     v.Field("notification", notification);
     v.Field("shopButtonAnim", shopButtonAnim);
+    v.Field("giftButton", giftButton);
 }
 
 void UIHome::OnEnable() {
@@ -36,6 +38,7 @@ void UIHome::OnEnable() {
         settingsGO->SetActive(true);
     }
     ShowShopButton();
+    ScreenWidgets::SetShown(giftButton.Get(), Statistics::Instance()->GiftDue(level));
 }
 
 void UIHome::OfferRating() {
@@ -105,6 +108,18 @@ void UIHome::HideBoxProgress() {
     if (Gameplay* gameplay = Gameplay::Instance()) {
         gameplay->HideBoxProgress();
     }
+}
+
+void UIHome::Gift() {
+    active = false;
+    Statistics::Instance()->TakeGift(Profile::Instance()->Level());
+    ScreenWidgets::SetShown(giftButton.Get(), false);
+    SceneManager::Instance()->ShowLoading(false, 1, [] {
+        SceneManager* manager = SceneManager::Instance();
+        manager->CloseScene(SceneID::Home);
+        manager->CloseScene(SceneID::Gameplay);
+        manager->OpenScene(SceneID::Gift, {}, SceneOpenType::Additive);
+    });
 }
 
 void UIHome::Settings() {

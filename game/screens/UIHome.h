@@ -24,6 +24,8 @@ public:
     Engine::Ref<Engine::GameObject> notification;
     /// The shop button's attention animation; enabled while the shop has something to buy.
     Engine::Ref<Engine::Component> shopButtonAnim;
+    /// Shown while a free gift is due.
+    Engine::Ref<Engine::GameObject> giftButton;
     bool active = true;
 
     void VisitFields(Engine::FieldVisitor& v) override;
@@ -34,6 +36,8 @@ public:
     void Shop();
     void Academy();
     void Settings();
+    /// Takes the free gift: the gift scene replaces the level until it is done.
+    void Gift();
 
     void OnBackButtonPressed() override;
     void AnimateIn() override;

@@ -136,12 +136,13 @@ void LocalAdClient::LoadInterstitial() {
     });
 }
 
-void LocalAdClient::Later(float seconds, void (AdClientListener::*event)()) {
-    Engine::Tweens::DelayedCall(seconds, [this, event, alive = std::weak_ptr(life)] {
-        if (!alive.expired() && listener) {
-            (listener->*event)();
-        }
-    });
+void LocalAdClient::Later(float seconds, Event event) {
+    Engine::Tweens::DelayedCall(seconds,
+                                [this, event = std::move(event), alive = std::weak_ptr(life)] {
+                                    if (!alive.expired() && listener) {
+                                        event(*listener);
+                                    }
+                                });
 }
 
 const HouseAd& LocalAdClient::NextAd() {
@@ -152,7 +153,7 @@ const HouseAd& LocalAdClient::NextAd() {
 
 void LocalAdClient::ShowRewardedVideo() {
     if (!rewardedReady || showing || mode == Mode::Fail || !Presenter()) {
-        Later(0, &AdClientListener::OnRewardedVideoAdShowFailed);
+        Later(0, [](AdClientListener& l) { l.OnRewardedVideoAdShowFailed(); });
         return;
     }
     rewardedReady = false;
@@ -161,7 +162,7 @@ void LocalAdClient::ShowRewardedVideo() {
 
 void LocalAdClient::ShowInterstitial() {
     if (!interstitialReady || showing || mode == Mode::Fail || !Presenter()) {
-        Later(0, &AdClientListener::OnInterstitialAdShowFailed);
+        Later(0, [](AdClientListener& l) { l.OnInterstitialAdShowFailed(); });
         return;
     }
     interstitialReady = false;
@@ -171,32 +172,38 @@ void LocalAdClient::ShowInterstitial() {
 void LocalAdClient::Show(bool rewarded) {
     showing = true;
     const std::weak_ptr<int> alive = life;
-    auto raise = [this, alive](void (AdClientListener::*event)()) {
+    auto raise = [this, alive](const Event& event) {
         if (!alive.expired() && listener) {
-            (listener->*event)();
+            event(*listener);
         }
     };
     AdShowCallbacks callbacks;
     if (rewarded) {
-        callbacks.opened = [raise] { raise(&AdClientListener::OnRewardedVideoAdOpened); };
+        callbacks.opened = [raise] {
+            raise([](AdClientListener& l) { l.OnRewardedVideoAdOpened(); });
+        };
         callbacks.ended = [raise] {
-            raise(&AdClientListener::OnRewardedVideoAdEnded);
-            raise(&AdClientListener::OnRewardedVideoAdRewarded);
+            raise([](AdClientListener& l) {
+                l.OnRewardedVideoAdEnded();
+                l.OnRewardedVideoAdRewarded();
+            });
         };
         callbacks.closed = [this, alive, raise] {
             if (!alive.expired()) {
                 showing = false;
                 LoadRewarded();
             }
-            raise(&AdClientListener::OnRewardedVideoAdClosed);
+            raise([](AdClientListener& l) { l.OnRewardedVideoAdClosed(); });
         };
     } else {
-        callbacks.opened = [raise] { raise(&AdClientListener::OnInterstitialAdShowSucceeded); };
+        callbacks.opened = [raise] {
+            raise([](AdClientListener& l) { l.OnInterstitialAdShowSucceeded(); });
+        };
         callbacks.closed = [this, alive, raise] {
             if (!alive.expired()) {
                 showing = false;
             }
-            raise(&AdClientListener::OnInterstitialAdClosed);
+            raise([](AdClientListener& l) { l.OnInterstitialAdClosed(); });
         };
     }
     Presenter()(NextAd(), rewarded, std::move(callbacks));

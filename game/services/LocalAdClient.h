@@ -70,8 +70,10 @@ private:
     /// Whether the next load fills, drawn from the fill rate.
     bool Fills() const;
     void Show(bool rewarded);
+    using Event = std::function<void(AdClientListener&)>;
+
     /// Runs `event` on the listener after `seconds` of real time, on the main thread.
-    void Later(float seconds, void (AdClientListener::*event)());
+    void Later(float seconds, Event event);
     const HouseAd& NextAd();
 
     Mode mode = Mode::Fill;

@@ -47,9 +47,9 @@ def skipped_level_cases(game: str, assets: Path, work: Path, failures: list) -> 
     truncated = damaged_copy(assets, work, "truncated")
     level = (truncated / "Levels" / "C01.json").read_text()
     (truncated / "Levels" / "C01.json").write_text(level[: len(level) // 2])
-    write_list(truncated, "Level,Note\nC01,cut\nC02,next\n")
+    write_list(truncated, "Level,Note\nC01,cut\nC02,next\nC03,after\n")
     missing = damaged_copy(assets, work, "missing")
-    write_list(missing, "Level,Note\nGone,missing\nC02,next\n")
+    write_list(missing, "Level,Note\nGone,missing\nC02,next\nC03,after\n")
     for folder, culprit in ((truncated, "Levels/C01"), (missing, "Levels/Gone")):
         run = play(game, folder, work)
         what = f"{folder.name} level"

@@ -28,6 +28,7 @@
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneBase.h"
+#include "game/services/Ads.h"
 #include "game/navigation/SceneID.h"
 #include "game/navigation/SceneManager.h"
 #include "tests/support/TempFolder.h"
@@ -73,7 +74,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path shipped = fs::path(FROSTING_SOURCE_DIR) / "assets";
         for (const char* entry : {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles",
-                                  "PastryBag.json", "Key.json", "ShopData.json"}) {
+                                  "Boxes", "Rewards", "Sprites", "PastryBag.json", "Key.json",
+                                  "ShopData.json", "BoxData.json", "BoxFx.json"}) {
             fs::create_symlink(shipped / entry, assets / entry);
         }
         fs::create_directories(assets / "Levels");
@@ -128,6 +130,7 @@ protected:
         options.dataDir = data.Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
         runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));
+        Orvo::Ads::Instance()->Init("test");  // the ad client of the test, or the house network
         Orvo::Profile::Instance()->SetLevel(profileLevel);
         Orvo::Profile::Instance()->SetKeyAmount(keysHeld);
         runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,

@@ -141,7 +141,10 @@ TEST_F(HudTest, DrawingTheHudWhileTheFillGrowsAllocatesNothing) {
 
 TEST_F(HudTest, BoxProgressIsAGroupOfSixDotsWithThreeImageMarks) {
     Run(3);
-    Step(30);
+    // It waits 0.4 s, then fades in over 0.3 s.
+    Step(22);
+    EXPECT_EQ(Game()->BoxProgressAlpha(), 0.0f);
+    Step(23);
     EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
     Engine::Transform* dots = Game()->boxProgressDots.Get();
     ASSERT_EQ(dots->GetChildCount(), Orvo::Gameplay::BOX_DOTS);
@@ -157,7 +160,7 @@ TEST_F(HudTest, BoxProgressIsAGroupOfSixDotsWithThreeImageMarks) {
     Game()->Play();
     Step(30);
     EXPECT_EQ(Game()->BoxProgressAlpha(), 0.0f);
-    EXPECT_EQ(Game()->boxProgress->alpha, 0.0f);
+    EXPECT_FALSE(Game()->boxProgress->GetGameObject()->activeSelf());  // hidden after its fade
 }
 
 TEST_F(HudTest, KeysFlyToThePointBehindTheSlotTheyLight) {

@@ -65,7 +65,8 @@ TEST_P(ShippedLevelsTest, AutoplayWinsEveryLevel) {
     };
     while (!bot->Done()) {
         const size_t before = results.size();
-        if (!StepUntil([&] { return results.size() > before; }, FRAMES_PER_LEVEL)) {
+        // After the last level the bot is done once the next level is set up.
+        if (!StepUntil([&] { return results.size() > before || bot->Done(); }, FRAMES_PER_LEVEL)) {
             ADD_FAILURE() << names[before] << ": the bot found no way through in "
                           << FRAMES_PER_LEVEL << " frames " << WhereTheBagIs();
             break;

@@ -13,7 +13,6 @@ namespace {
 
 using Orvo::SceneID;
 
-constexpr const char* NO_BOX_LINE = "SCREENS: Gameplay.PutCakeInBox: no cake boxes in this build";
 
 class ResultScreenTest : public ScreenFixture {
 protected:
@@ -59,12 +58,10 @@ TEST_F(ResultScreenTest, ShowsTheOutcome) {
     EXPECT_TRUE(Shown(result->fill.Get()));
 }
 
-TEST_F(ResultScreenTest, AWinAsksTheLevelForACakeBoxAndWithoutOneTheNextLevelLoads) {
+TEST_F(ResultScreenTest, WithoutABoxDueTheNextLevelLoadsBehindACover) {
     for (bool won : {true, false}) {
-        Engine::LogCapture log;
         Orvo::UIResult* result = OpenResult(won);
         result->Next();
-        EXPECT_EQ(log.Count(NO_BOX_LINE), won ? 1 : 0) << won;
         EXPECT_TRUE(IsOpen(SceneID::Gameplay)) << won;
         StepSeconds(1.0f);  // the next level loads behind its cover
         EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
@@ -81,7 +78,6 @@ TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
         EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
         EXPECT_FALSE(IsOpen(SceneID::Gameplay)) << won;
         EXPECT_TRUE(IsOpen(SceneID::ChestRoom)) << won;
-        EXPECT_EQ(log.Count(NO_BOX_LINE), won ? 1 : 0) << won;
         manager->CloseScene(SceneID::ChestRoom);
         OpenLevel();
         manager->CloseScene(SceneID::Home);

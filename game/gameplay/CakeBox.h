@@ -13,12 +13,14 @@ class Transform;
 
 namespace Orvo {
 
+class Cake;
 class CakeSurface;
 class PastryBag;
 
 /// The component of a cake box template ("Boxes/" + name): its plain colours, the material of
 /// its upgraded look, its lid and the face the player decorates. Its first three mesh
-/// renderers are the lid, the strap and the body, in that order.
+/// renderers are the lid, the strap and the body, in that order; its first child spins when
+/// the box is upgraded.
 class CakeBox final : public Engine::Component {
 public:
     /// Renderer indices of the parts, in hierarchy order.
@@ -46,6 +48,13 @@ public:
     void Upgrade();
     /// New copies of `plain` coloured as the strap, the lid and the body.
     void Downgrade(const std::shared_ptr<Engine::Material>& plain);
+    /// Packs `cake`: the cake rises, the box slides under it, the cake drops in and the lid
+    /// closes, while the camera follows; the "Pencil" bag is made at once. At the end the cake
+    /// hides and the gameplay controller turns to decorating the box.
+    void Animate(Cake* cake);
+
+    /// Seconds of each of the four steps of Animate.
+    static constexpr float STEP_TIME = 0.5f;
 };
 
 }  // namespace Orvo

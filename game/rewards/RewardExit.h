@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/navigation/SceneID.h"
+
+namespace Orvo {
+
+/// How the reward screens hand over: behind the popup shield an interstitial may run, then
+/// the loading cover comes up and the next scene replaces this one.
+class RewardExit {
+public:
+    /// Closes `from` and opens `to` (additive) behind the shield, the ad and the cover.
+    static void Leave(SceneID from, SceneID to);
+    /// The chest room with `keys` >= `needed` when this build has one, else the next level.
+    static SceneID AfterRewards(int keys, int needed);
+};
+
+}  // namespace Orvo

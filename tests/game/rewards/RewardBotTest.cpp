@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/Statistics.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/screens/ScreenBuilders.h"
+#include "tests/game/rewards/RewardsFixture.h"
+
+namespace RewardTests {
+namespace {
+
+/// The bot over the real home and result screens, from a win that earns a box to the next.
+class RewardBotTest : public RewardsTest {
+protected:
+    RewardBotTest() {
+        Orvo::RegisterScreenBuilders(false);
+        // As in the shipped game: no chest room yet, so the keys wait.
+        Engine::SceneRuntime::UnregisterSceneBuilder("ChestRoom");
+    }
+};
+
+TEST_F(RewardBotTest, PipesTwoBoxesUpgradingTheFirstDecliningTheSecondAndTakesTheGift) {
+    ads->outcome = Orvo::RewardedVideoState::Watched;
+    StartRun(6);
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+    runtime->Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 7;  // levels 6 to 12
+    int won = 0;
+    bot->onLevel = [&won](const Orvo::AutoPlayResult& r) { won += r.won; };
+    ASSERT_TRUE(StepUntil([bot] { return bot->Done(); }, 20000));
+    EXPECT_EQ(won, 7);
+    EXPECT_EQ(bot->BoxesDecorated(), 2);
+    const std::vector<Orvo::BoxItem> boxes = Orvo::Profile::Instance()->OwnedBoxes();
+    EXPECT_EQ(boxes, (std::vector<Orvo::BoxItem>{{"Rose", true}, {"Mint", false}}));
+    EXPECT_EQ(Orvo::Profile::Instance()->Level(), 13);
+    // The gift of level 9 was taken and paid out.
+    EXPECT_FALSE(Orvo::Statistics::Instance()->GiftDue(13));
+    EXPECT_GE(Orvo::Profile::Instance()->CoinAmount(), 100);
+    const std::vector<std::string> places = AskedPlaces();
+    EXPECT_NE(std::find(places.begin(), places.end(), "RandomGift"), places.end());
+}
+
+}  // namespace
+}  // namespace RewardTests

@@ -1,0 +1,194 @@
+// The rewards as a player meets them, drawn off-screen in the whole game started as the
+// application starts it, with the autoplay bot at the controls: the cake packed into its box,
+// the box decorated and offered an upgrade, the shelf with a full set, the skin and coin gifts
+// and the free gift (with FROSTING_WRITE_SCREENSHOTS set, the pictures go to docs/screens/).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Animator.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/PngFile.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIDrawList.h"
+#include "game/data/Profile.h"
+#include "game/decoration/AssetManager.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/Path.h"
+#include "game/flow/AutoPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameTypes.h"
+#include "game/frame/SingletonRegistry.h"
+#include "game/gameplay/CakeBox.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/UIGlobal.h"
+#include "game/rewards/BoxCollection.h"
+#include "game/rewards/GiftScene.h"
+#include "game/screens/UIHome.h"
+#include "game/services/Ads.h"
+#include "tests/support/ScriptedAdClient.h"
+#include "tests/support/GlTestDisplay.h"
+#include "tests/support/TempFolder.h"
+
+namespace RewardTests {
+namespace {
+
+constexpr int SHOT_WIDTH = 540;
+constexpr int SHOT_HEIGHT = 960;
+
+class RewardShotsTest : public testing::Test {
+protected:
+    RewardShotsTest() {
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::GameManager::ResetForTests();
+        Orvo::UIGlobal::ResetForTests();
+        Orvo::AssetManager::ResetLevelList();
+        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
+        Engine::Input::Reset();
+        Orvo::RegisterGameTypes();
+        auto watching = std::make_unique<TestSupport::ScriptedAdClient>();
+        ads = watching.get();
+        Orvo::AdClient::Set(std::move(watching));
+    }
+    ~RewardShotsTest() override {
+        Engine::Input::Reset();
+        if (runtime) {
+            runtime->Shutdown();
+        }
+        runtime.reset();
+        Orvo::AdClient::Set(nullptr);
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::AssetManager::ResetLevelList();
+    }
+
+    /// Starts the game at level `level` owning `boxes` boxes, the bot playing one level.
+    void Start(int level, size_t boxes, bool bot = true) {
+        Engine::RuntimeOptions options;
+        // The bot's runs and the player's own keep separate data (the gift pacing, the boxes).
+        options.dataDir = (bot ? data : ownData).Path().string();
+        options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
+        runtime = std::make_unique<Engine::Runtime>(options);
+        runtime->UI().SetScreenSize(SHOT_WIDTH, SHOT_HEIGHT);
+        Orvo::Ads::Instance()->Init("test");
+        Orvo::Profile* profile = Orvo::Profile::Instance();
+        profile->SetLevel(level);
+        profile->SetCoinAmount(120);
+        for (size_t i = 0; i < boxes; ++i) {
+            profile->UnlockBox(Orvo::AssetManager::Instance()->Boxes().at(i % 6));
+        }
+        runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+        if (bot) {
+            Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+            runtime->Scenes().DontDestroyOnLoad(object);
+            object->AddComponent<Orvo::AutoPlayer>()->levels = 1;
+        }
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame(Engine::Time::HEADLESS_FRAME);
+        }
+    }
+    template <class F>
+    bool StepUntil(F done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            Step();
+        }
+        return done();
+    }
+
+    void Shoot(Engine::Display& display, const std::string& name) {
+        Engine::UIDrawList list;
+        runtime->UI().BuildDrawList(list, SHOT_WIDTH, SHOT_HEIGHT);
+        const Engine::Texture frame = TestSupport::RenderAndRead(display, runtime->Scenes(), &list);
+        if (std::getenv("FROSTING_WRITE_SCREENSHOTS")) {
+            const std::filesystem::path file =
+                std::filesystem::path(FROSTING_SOURCE_DIR) / "docs" / "screens" / name;
+            EXPECT_TRUE(Engine::PngFile::Write(file.string(), frame));
+        }
+    }
+
+    static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
+    template <class T>
+    static T* Open(Orvo::SceneID id) {
+        auto* screen = dynamic_cast<T*>(Orvo::SceneManager::Instance()->GetLoadedScene(id));
+        return screen && screen->GetGameObject()->activeInHierarchy() ? screen : nullptr;
+    }
+
+    TestSupport::ScriptedAdClient* ads = nullptr;
+    TestSupport::TempFolder data;
+    TestSupport::TempFolder ownData;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    ads->outcome = Orvo::RewardedVideoState::NotReady;  // the bot declines the upgrade once it may
+    Start(18, 2);
+    ASSERT_TRUE(StepUntil([] { return Game() && Game()->GetCakeBox(); }, 9000));
+    Step(45);  // the cake has risen and the box slides in under it
+    Shoot(*display, "box-flying-in.png");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const Orvo::CakeSurface* face = Game()->GetCakeBox()->surface.Get();
+            return face && face->PathIndex() >= 1;
+        },
+        2000));
+    Step(30);
+    Shoot(*display, "box-decorated.png");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return Game()->upgradeBoxUI->activeInHierarchy() &&
+                   Game()->noUpgrade->GetTransform()->localScale.x > 0.99f;
+        },
+        2000));
+    Shoot(*display, "box-upgrade-offer.png");
+
+    Orvo::BoxCollection* shelf = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (shelf = Open<Orvo::BoxCollection>(Orvo::SceneID::BoxCollection)); }, 600));
+    Step(90);
+    Shoot(*display, "shelf-full-set.png");
+    ASSERT_TRUE(StepUntil([&] { return shelf->penReward->GetGameObject()->activeSelf(); }, 600));
+    Step(60);
+    Shoot(*display, "gift-skin.png");
+    EXPECT_TRUE(shelf->Gift() && shelf->Gift()->skin);
+}
+
+TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Start(36, 5);
+    Orvo::BoxCollection* shelf = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (shelf = Open<Orvo::BoxCollection>(Orvo::SceneID::BoxCollection)); }, 12000));
+    ASSERT_TRUE(StepUntil([&] { return shelf->gemReward->GetGameObject()->activeSelf(); }, 600));
+    Step(50);
+    Shoot(*display, "gift-coins.png");
+    EXPECT_TRUE(shelf->Gift() && shelf->Gift()->coins == Orvo::BoxCollection::SMALL_COIN_GIFT);
+
+    runtime->Shutdown();
+    runtime.reset();
+    Orvo::SingletonRegistry::ResetAll();
+    Orvo::UIGlobal::ResetForTests();
+    Start(9, 0, false);  // eight levels won: the home screen offers the free gift
+    Orvo::UIHome* home = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (home = Open<Orvo::UIHome>(Orvo::SceneID::Home)); }, 600));
+    Step(40);
+    ASSERT_TRUE(home->giftButton->activeInHierarchy());
+    Shoot(*display, "home-gift.png");
+    home->Gift();
+    Orvo::GiftScene* gift = nullptr;
+    ASSERT_TRUE(
+        StepUntil([&] { return (gift = Open<Orvo::GiftScene>(Orvo::SceneID::Gift)); }, 1200));
+    Step(40);
+    Shoot(*display, "gift-scene.png");
+}
+
+}  // namespace
+}  // namespace RewardTests
