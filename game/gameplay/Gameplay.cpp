@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -26,10 +25,7 @@
 #include "game/decoration/Path.h"
 #include "game/navigation/SceneManager.h"
 #include "game/presentation/SoundManager.h"
-#include "game/tools/Brush.h"
-#include "game/tools/BrushMaterial.h"
 #include "game/tools/PastryBag.h"
-#include "game/tools/ShopData.h"
 
 namespace Orvo {
 
@@ -105,12 +101,7 @@ void Gameplay::PlaySound(const std::string& key) {
 void Gameplay::Init() {
     SceneManager::Instance()->HideLoading();
     Profile* profile = Profile::Instance();
-    const CharacterSkin* skin = WornSkin(profile->CharacterSkinName());
-    if (Orvo::PastryBag* bag = GetPastryBag()) {
-        bag->Init(skin && !skin->name.empty() ? skin->name : "Default");
-    }
-    BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
-    Brush::SetMaterial(material ? material : BrushMaterial::Default());
+    wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -134,16 +125,6 @@ void Gameplay::Init() {
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
         upgrade->SetActive(false);
     }
-}
-
-const CharacterSkin* Gameplay::WornSkin(const std::string& id) {
-    shopData = Engine::Resources::LoadPrefab(ShopData::RESOURCE);
-    const ShopData* catalogue = shopData ? shopData->Root()->GetComponent<ShopData>() : nullptr;
-    if (shopData && !catalogue) {
-        Engine::Log::Error("GAMEPLAY: {} holds no ShopData; the bag wears \"Default\"",
-                           ShopData::RESOURCE);
-    }
-    return catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
 }
 
 void Gameplay::DrawBoxProgressDots(int count) {
@@ -255,12 +236,16 @@ void Gameplay::Lose() {
 }
 
 void Gameplay::ShowWinFx() {
+    PlayWinFx(GetPastryBag(), winFx.Get());
+}
+
+void Gameplay::PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx) {
     Path::Ready = true;
     Path::Touched = false;
-    if (Orvo::PastryBag* bag = GetPastryBag()) {
+    if (bag) {
         bag->Release(false);
     }
-    if (Engine::GameObject* fx = winFx.Get()) {
+    if (fx) {
         fx->SetActive(true);
         std::vector<Engine::ParticleSystem*> systems;
         fx->GetComponentsInChildren(systems);

@@ -14,6 +14,7 @@
 #include "game/gameplay/PauseState.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/WinState.h"
+#include "game/tools/WornSkin.h"
 
 namespace Engine {
 class Camera;
@@ -21,7 +22,6 @@ class CanvasGroup;
 class GameObject;
 class Light;
 class MeshRenderer;
-class Prefab;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -29,7 +29,6 @@ class Transform;
 namespace Orvo {
 
 class CameraController;
-struct CharacterSkin;
 class KeyGroup;
 class Level;
 class Obstacle;
@@ -84,6 +83,9 @@ public:
     void Lose() override;
     /// The bag lets go and the confetti starts.
     void ShowWinFx();
+    /// The win's celebration with `bag` and the confetti under `fx` (either may be null); the
+    /// academy's win celebrates the same way.
+    static void PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx);
     void Obstacle(Orvo::Obstacle* obstacle) override;
 
     /// Fades the box-progress panel in.
@@ -126,16 +128,13 @@ private:
     static inline Engine::Ref<Gameplay> instance;
 
     void SetKeyGroupShown(bool shown);
-    /// The catalogue's skin for the profile's id (its lookup); null without a catalogue.
-    const CharacterSkin* WornSkin(const std::string& id);
     void FadeBoxProgress(float alpha, float duration);
 
     Engine::Ref<Orvo::Level> level;
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;
-    /// The skin catalogue, held while the brushes pipe with one of its brush materials.
-    std::shared_ptr<Engine::Prefab> shopData;
+    WornSkin wornSkin;
 };
 
 }  // namespace Orvo
