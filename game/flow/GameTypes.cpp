@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/platform/RunSettings.h"
+#include "game/academy/AcademyScenes.h"
+#include "game/academy/AcademyTypes.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -72,6 +74,7 @@ namespace Orvo {
 void RegisterGameTypes() {
     using Engine::ComponentRegistry;
     RegisterDecorationTypes();
+    RegisterAcademyTypes();
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<EventManager>("EventManager");
     ComponentRegistry::Register<Utils>("Utils");
@@ -162,6 +165,7 @@ void RegisterGameTypes() {
 
     RegisterScreenBuilders(false);
     GameplaySceneBuilder::Register();
+    RegisterAcademyScenes();
 
     // The first scene the application loads: the start-up service and the attribution
     // listener.

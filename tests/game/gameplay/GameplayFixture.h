@@ -122,13 +122,7 @@ protected:
     /// Starts a run at `profileLevel` and loads the gameplay scene; returns once its
     /// controller has set the level up.
     void StartRun(int profileLevel, int keysHeld = 0, bool shippedAssets = false) {
-        Engine::RuntimeOptions options;
-        options.assetsDir =
-            shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets" : assets.Path().string();
-        options.dataDir = data.Path().string();
-        runtime = std::make_unique<Engine::Runtime>(options);
-        runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));
-        Orvo::Profile::Instance()->SetLevel(profileLevel);
+        StartRuntime(profileLevel, shippedAssets);
         Orvo::Profile::Instance()->SetKeyAmount(keysHeld);
         runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
                                          Engine::LoadSceneMode::Additive);
@@ -136,6 +130,18 @@ protected:
             Step();
         }
         ASSERT_NE(Level(), nullptr);
+    }
+
+    /// Starts the engine over the test's assets (or the shipped ones) at `profileLevel`, with
+    /// no scene loaded yet.
+    void StartRuntime(int profileLevel, bool shippedAssets = false) {
+        Engine::RuntimeOptions options;
+        options.assetsDir =
+            shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets" : assets.Path().string();
+        options.dataDir = data.Path().string();
+        runtime = std::make_unique<Engine::Runtime>(options);
+        runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));
+        Orvo::Profile::Instance()->SetLevel(profileLevel);
     }
 
     void Step(int frames = 1) {
