@@ -141,10 +141,13 @@ float TriggerRadius(const Orvo::Obstacle& obstacle) {
 /// How far below the cake's top a flat face lies when it is a lower tier's ring.
 constexpr float RING_DROP = 0.01f;
 
-/// The draw surface kind that fits a face: a side is a band, a lower tier's top a ring, a top
-/// a circle or, on a square cake, a rectangle.
+/// The draw surface kind that fits a face: a side (round or flat) is a band, a lower tier's
+/// top a ring, a top a circle or, on a square cake, a rectangle.
 std::string DrawSurfaceKind(const Orvo::Cake& cake, const Orvo::CakeSurface& surface) {
-    if (surface.GetType() == Orvo::CakeSurface::Type::Round) {
+    // A face's plane holds its local x and y; a top or a ring lies with its normal upright.
+    const glm::vec3 normal = surface.GetTransform()->GetRotation() * glm::vec3(0, 0, 1);
+    const bool lying = std::abs(normal.y) > 0.9f;
+    if (surface.GetType() == Orvo::CakeSurface::Type::Round || !lying) {
         return "RectangleSurface";
     }
     const Engine::Mesh* mesh = cake.cakeMesh.get();

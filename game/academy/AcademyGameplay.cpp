@@ -47,6 +47,7 @@ AcademyGameplay::AcademyGameplay(const AcademyGameplay& other)
       table(other.table),
       completeDecorationButton(other.completeDecorationButton),
       nextButton(other.nextButton),
+      hint(other.hint),
       winBanner(other.winBanner),
       winMessage(other.winMessage) {}
 
@@ -61,6 +62,7 @@ void AcademyGameplay::VisitFields(Engine::FieldVisitor& v) {
     v.Field("table", table);
     v.Field("completeDecorationButton", completeDecorationButton);
     v.Field("nextButton", nextButton);
+    v.Field("hint", hint);
     v.Field("winBanner", winBanner);
     v.Field("winMessage", winMessage);
 }
@@ -165,6 +167,7 @@ void AcademyGameplay::Win() {
         message->SetText(fmt::format("LEVEL {} WON!", wonLevel));
     }
     ScreenWidgets::SetShown(winBanner.Get(), true);
+    ScreenWidgets::SetShown(hint.Get(), false);
     HideCompleteButton();
     // The whole cake comes into view, as at the end of a level in the game.
     const Cake* cake = level ? level->GetGameObject()->GetComponentInChildren<Cake>(true) : nullptr;

@@ -39,6 +39,8 @@ public:
     Engine::Ref<Engine::MeshRenderer> table;
     Engine::Ref<Engine::GameObject> completeDecorationButton;
     Engine::Ref<Engine::Button> nextButton;
+    /// The drawing hint, taken away on the win.
+    Engine::Ref<Engine::GameObject> hint;
     /// Shown with the next control: the lesson counted as a won level of the game.
     Engine::Ref<Engine::GameObject> winBanner;
     /// The banner's text, "LEVEL N WON!".

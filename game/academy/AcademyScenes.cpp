@@ -105,8 +105,9 @@ void BuildAcademyGameplay(Engine::Scene&) {
     label->alignment = Engine::TextAnchor::MiddleRight;
     label->lineSpacing = 0.9f;
     academy->levelName = label;
-    W::Label(hud, "hint", "Trace the guide with your finger", TOP, {0, -250}, {900, 80}, 44,
-             W::COCOA);
+    academy->hint = W::Label(hud, "hint", "Trace the guide with your finger", TOP, {0, -250},
+                             {900, 80}, 44, W::COCOA)
+                        ->GetGameObject();
 
     Engine::Button* complete =
         W::TextButton(hud, "complete", "DONE", BOTTOM, {0, 230}, {420, 160}, W::MINT);

@@ -37,8 +37,8 @@ glm::vec2 AcademyPlayer::FingerFor(glm::vec2 finger, glm::vec2 cursor, glm::vec2
 
 void AcademyPlayer::Update() {
     AcademyGameplay* academy = AcademyGameplay::Instance();
-    if (!academy || Done() || academy == finished.Get() || Tapping()) {
-        return;  // no lesson, or the finished one is still being replaced
+    if (Tapping() || !academy || Done() || academy == finished.Get()) {
+        return;  // a tap to finish, no lesson, or the finished one is still being replaced
     }
     if (academy->Won()) {
         Lift();

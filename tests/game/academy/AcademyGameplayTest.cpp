@@ -158,6 +158,7 @@ TEST_F(AcademyTest, CompletingTheLastPathOfAFaceMovesToTheNextAndTheLastOneWins)
     EXPECT_TRUE(academy->nextButton->GetGameObject()->activeSelf());
     EXPECT_TRUE(academy->winBanner->activeSelf());
     EXPECT_EQ(academy->winMessage->GetText(), "LEVEL 5 WON!");
+    EXPECT_FALSE(academy->hint->activeSelf());
     EXPECT_FALSE(CompleteShown());
     EXPECT_TRUE(academy->GetPastryBag()->IsFinished());
 
