@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/academy/DrawSurface.h"
+#include "game/academy/Lesson.h"
 #include "game/data/Profile.h"
-#include "game/decoration/AssetManager.h"
 #include "game/decoration/Cake.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/CameraController.h"
@@ -92,22 +90,13 @@ void AcademyGameplay::Init() {
     Profile* profile = Profile::Instance();
     wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
 
-    const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
-    if (!asset) {
-        return;  // the asset manager has logged why
-    }
-    const std::string assetName = AssetManager::LevelName(profile->Level());
-    Orvo::Level* copy = Engine::Instantiate(*asset, GetGameObject());
-    copy->GetGameObject()->SetName(assetName);
+    Orvo::Level* copy = Lesson::Place(GetGameObject(), table.Get(), camera.Get());
     level = copy;
+    if (!copy) {
+        return;
+    }
     if (Engine::Text* label = levelName.Get()) {
-        label->SetText(fmt::format("{}\n{}", profile->Level(), assetName));
-    }
-    if (Engine::MeshRenderer* renderer = table.Get(); renderer && renderer->GetMaterial()) {
-        renderer->GetMaterial()->SetColor(copy->BackgroundColor());
-    }
-    if (Engine::Camera* c = camera.Get()) {
-        c->backgroundColor = copy->BackgroundColor();
+        label->SetText(fmt::format("{}\n{}", profile->Level(), copy->GetGameObject()->GetName()));
     }
 
     std::vector<DrawSurface*> found;
@@ -197,30 +186,6 @@ void AcademyGameplay::ShowCompleteButton() {
 
 void AcademyGameplay::HideCompleteButton() {
     ScreenWidgets::SetShown(completeDecorationButton.Get(), false);
-}
-
-Engine::Camera* AcademyGameplay::GetCamera() const {
-    return camera.Get();
-}
-
-Engine::Light* AcademyGameplay::GetLight() const {
-    return light.Get();
-}
-
-Orvo::CameraController* AcademyGameplay::GetCameraController() const {
-    return cameraController.Get();
-}
-
-Orvo::Level* AcademyGameplay::GetLevel() const {
-    return level.Get();
-}
-
-void AcademyGameplay::SetLevel(Orvo::Level* value) {
-    level = value;
-}
-
-Orvo::PastryBag* AcademyGameplay::GetPastryBag() const {
-    return pastryBag.Get();
 }
 
 DrawSurface* AcademyGameplay::CurrentSurface() const {

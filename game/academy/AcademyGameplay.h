@@ -6,23 +6,23 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/decoration/CameraController.h"
+#include "game/decoration/Level.h"
+#include "game/tools/PastryBag.h"
 #include "game/tools/WornSkin.h"
 
 namespace Engine {
 class Button;
-class Camera;
 class GameObject;
-class Light;
 class MeshRenderer;
 class Text;
 }  // namespace Engine
 
 namespace Orvo {
 
-class CameraController;
 class DrawSurface;
-class Level;
-class PastryBag;
 
 /// The controller of the academy's drawing scene: plays the game's current level in free
 /// drawing, one draw surface after the other, and counts the finished lesson as a won level.
@@ -71,13 +71,13 @@ public:
     void ShowCompleteButton();
     void HideCompleteButton();
 
-    Engine::Camera* GetCamera() const;
-    Engine::Light* GetLight() const;
+    Engine::Camera* GetCamera() const { return camera.Get(); }
+    Engine::Light* GetLight() const { return light.Get(); }
     const glm::vec3& LightRotation() const { return lightRotation; }
-    Orvo::CameraController* GetCameraController() const;
-    Orvo::Level* GetLevel() const;
-    void SetLevel(Orvo::Level* value);
-    Orvo::PastryBag* GetPastryBag() const;
+    Orvo::CameraController* GetCameraController() const { return cameraController.Get(); }
+    Orvo::Level* GetLevel() const { return level.Get(); }
+    void SetLevel(Orvo::Level* value) { level = value; }
+    Orvo::PastryBag* GetPastryBag() const { return pastryBag.Get(); }
     Engine::Ref<Orvo::PastryBag> PastryBagRef() const { return pastryBag; }
     /// The surface being drawn, or null (before Init, without surfaces, after the win).
     DrawSurface* CurrentSurface() const;

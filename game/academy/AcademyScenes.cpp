@@ -30,17 +30,6 @@ constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 
-/// Calls `method` of the controller behind `ref` when the button is tapped.
-template <class T>
-void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
-    Engine::Ref<T> ref(controller);
-    button->onClick.AddListener([ref, method] {
-        if (ref) {
-            (ref.Get()->*method)();
-        }
-    });
-}
-
 /// The interface over a scene's set; only its controls catch touches.
 GameObject* Hud(GameObject* root) {
     GameObject* hud = CreateGameObject("Hud", root);

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/academy/Lesson.h"
 #include "game/data/Profile.h"
-#include "game/decoration/AssetManager.h"
 #include "game/decoration/Cake.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Level.h"
@@ -55,20 +52,16 @@ void UIAcademy::PlaceLesson() {
     surface.Reset();
     Profile* profile = Profile::Instance();
     wornSkin.PutOn(profile->CharacterSkinName(), nullptr);
-    const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     Engine::Transform* parent = stage.Get();
-    if (!asset || !parent) {
-        return;  // the asset manager has logged a missing level
-    }
-    const std::string name = AssetManager::LevelName(profile->Level());
-    Orvo::Level* copy = Engine::Instantiate(*asset, parent->GetGameObject());
-    copy->GetGameObject()->SetName(name);
+    Orvo::Level* copy =
+        parent ? Lesson::Place(parent->GetGameObject(), table.Get(), camera.Get()) : nullptr;
     lesson = copy;
-    if (Engine::Text* label = lessonText.Get()) {
-        label->SetText(fmt::format("LEVEL {}  {}", profile->Level(), name));
+    if (!copy) {
+        return;
     }
-    if (Engine::MeshRenderer* renderer = table.Get(); renderer && renderer->GetMaterial()) {
-        renderer->GetMaterial()->SetColor(copy->BackgroundColor());
+    if (Engine::Text* label = lessonText.Get()) {
+        label->SetText(
+            fmt::format("LEVEL {}  {}", profile->Level(), copy->GetGameObject()->GetName()));
     }
     std::vector<Obstacle*> obstacles;
     copy->GetGameObject()->GetComponentsInChildren(obstacles);
@@ -81,7 +74,6 @@ void UIAcademy::PlaceLesson() {
     }
     surface = cake->Surfaces()[0];
     if (Engine::Camera* c = camera.Get()) {
-        c->backgroundColor = copy->BackgroundColor();
         Engine::Transform* t = c->GetTransform();
         const glm::vec3 from = surface->CameraPosition();
         t->SetPosition(from);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,5 +72,16 @@ struct ScreenWidgets {
     /// Names the sprite an image draws; it is loaded the first time the image is drawn.
     static void SetSprite(Engine::Image* image, const char* sprite);
 };
+
+/// Calls `method` of `controller` when `button` is tapped; nothing once the controller is gone.
+template <class T>
+void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
+    Engine::Ref<T> ref(controller);
+    button->onClick.AddListener([ref, method] {
+        if (ref) {
+            (ref.Get()->*method)();
+        }
+    });
+}
 
 }  // namespace Orvo

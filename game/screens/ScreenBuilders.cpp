@@ -39,17 +39,6 @@ const Color GLOOM{0.20f, 0.10f, 0.16f, 0.30f};
 const Color SHADE{0.30f, 0.12f, 0.10f, 0.28f};
 const Color LATER_GREY{0.84f, 0.76f, 0.70f, 1};
 
-/// Calls `method` of the controller behind `ref` when the button is tapped.
-template <class T>
-void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
-    Engine::Ref<T> ref(controller);
-    button->onClick.AddListener([ref, method] {
-        if (ref) {
-            (ref.Get()->*method)();
-        }
-    });
-}
-
 GameObject* Go(Engine::Component* c) {
     return c->GetGameObject();
 }
