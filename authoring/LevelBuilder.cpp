@@ -397,9 +397,12 @@ private:
         json surface{{"name", name},
                      {"position", Array(position)},
                      {"rotation", Array(euler)},
-                     {"components", json::array({json{{"type", "CakeSurface"},
-                                                      {"surfaceType", round ? 1 : 0},
-                                                      {"setting", Ref(base + "/Setting")}}})},
+                     // The academy draws a round cake's top as a circle, its side as a band.
+                     {"components",
+                      json::array({json{{"type", "CakeSurface"},
+                                        {"surfaceType", round ? 1 : 0},
+                                        {"setting", Ref(base + "/Setting")}},
+                                   json{{"type", round ? "RectangleSurface" : "CircleSurface"}}})},
                      {"children", children}};
         if (!round) {
             return surface;

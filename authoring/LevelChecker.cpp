@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,14 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/Ease.h"
+#include "game/academy/CircleSurface.h"
+#include "game/academy/DonutSurface.h"
+#include "game/academy/HeartSurface.h"
+#include "game/academy/PieSurface.h"
+#include "game/academy/PolygonSurface.h"
+#include "game/academy/RectangleSurface.h"
 #include "game/data/Config.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/BezierPath.h"
@@ -129,6 +138,48 @@ float TriggerRadius(const Orvo::Obstacle& obstacle) {
     return sphere->radius * std::max({s.x, s.y, s.z});
 }
 
+/// How far below the cake's top a flat face lies when it is a lower tier's ring.
+constexpr float RING_DROP = 0.01f;
+
+/// The draw surface kind that fits a face: a side (round or flat) is a band, a lower tier's
+/// top a ring, a top a circle or, on a square cake, a rectangle.
+std::string DrawSurfaceKind(const Orvo::Cake& cake, const Orvo::CakeSurface& surface) {
+    // A face's plane holds its local x and y; a top or a ring lies with its normal upright.
+    const glm::vec3 normal = surface.GetTransform()->GetRotation() * glm::vec3(0, 0, 1);
+    const bool lying = std::abs(normal.y) > 0.9f;
+    if (surface.GetType() == Orvo::CakeSurface::Type::Round || !lying) {
+        return "RectangleSurface";
+    }
+    const Engine::Mesh* mesh = cake.cakeMesh.get();
+    if (!mesh) {
+        return "CircleSurface";
+    }
+    glm::vec3 low, high;
+    mesh->GetBounds(low, high);
+    const float height =
+        surface.GetTransform()->GetPosition().y - cake.GetTransform()->GetPosition().y;
+    if (height < high.y - RING_DROP) {
+        return "DonutSurface";
+    }
+    return mesh->name.find("/Square") != std::string::npos ? "RectangleSurface" : "CircleSurface";
+}
+
+std::string DrawSurfaceName(const Orvo::DrawSurface& kind) {
+    const std::pair<const std::type_info*, const char*> names[] = {
+        {&typeid(Orvo::CircleSurface), "CircleSurface"},
+        {&typeid(Orvo::DonutSurface), "DonutSurface"},
+        {&typeid(Orvo::HeartSurface), "HeartSurface"},
+        {&typeid(Orvo::PieSurface), "PieSurface"},
+        {&typeid(Orvo::PolygonSurface), "PolygonSurface"},
+        {&typeid(Orvo::RectangleSurface), "RectangleSurface"}};
+    for (const auto& [type, name] : names) {
+        if (typeid(kind) == *type) {
+            return name;
+        }
+    }
+    return "DrawSurface";
+}
+
 }  // namespace
 
 struct LevelChecker::PathSample {
@@ -189,9 +240,28 @@ void LevelChecker::CheckLevel(const std::string& name) {
     for (size_t i = 0; i < cake->Surfaces().size(); ++i) {
         if (const Orvo::CakeSurface* surface = cake->Surfaces()[i].Get()) {
             CheckSurface(file, *surface);
+            CheckDrawSurface(file, *cake, *surface);
         } else {
             Fail(file, fmt::format("face {} of the cake refers to nothing", i + 1));
         }
+    }
+}
+
+void LevelChecker::CheckDrawSurface(const std::string& file, const Orvo::Cake& cake,
+                                    const Orvo::CakeSurface& surface) {
+    const std::string& face = surface.GetGameObject()->GetName();
+    std::vector<Orvo::DrawSurface*> kinds;
+    surface.GetGameObject()->GetComponents(kinds);
+    if (kinds.size() != 1) {
+        Fail(file, fmt::format("face {} has {} draw surfaces, the academy needs one", face,
+                               kinds.size()));
+        return;
+    }
+    const std::string expected = DrawSurfaceKind(cake, surface);
+    const std::string found = DrawSurfaceName(*kinds[0]);
+    if (found != expected) {
+        Fail(file, fmt::format("face {} is drawn as a {} in the academy; its shape is a {}", face,
+                               found, expected));
     }
 }
 

@@ -10,6 +10,7 @@ class GameObject;
 }  // namespace Engine
 
 namespace Orvo {
+class Cake;
 class CakeSurface;
 }  // namespace Orvo
 
@@ -23,8 +24,9 @@ struct ContentFault {
 
 /// Loads shipped content the way the game does and reports what would break or spoil play:
 /// paths with fewer than two points, zero-length segments or turns back on themselves, paths
-/// without a decorator, missing resources, cakes without faces, keys on sprinkles paths and
-/// obstacles that leave no way through a path.
+/// without a decorator, missing resources, cakes without faces, keys on sprinkles paths,
+/// obstacles that leave no way through a path, and level faces without the academy's draw
+/// surface of their shape.
 class LevelChecker {
 public:
     /// Checks every level named by the level list resource `listName`.
@@ -43,6 +45,9 @@ private:
     struct PathSample;
 
     void CheckSurface(const std::string& file, const Orvo::CakeSurface& surface);
+    /// The face carries one draw surface, of the kind that fits its shape.
+    void CheckDrawSurface(const std::string& file, const Orvo::Cake& cake,
+                          const Orvo::CakeSurface& surface);
     /// The path's polyline in its surface's frame, or empty with a fault.
     std::vector<glm::vec3> PathPoints(const std::string& file, const std::string& label,
                                       const Engine::GameObject& path, float radius);

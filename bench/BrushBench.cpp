@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneRuntime.h"
@@ -87,5 +88,52 @@ void BM_BrushShippedUpdate(benchmark::State& state) {
     Label(state, b, mesh.vertices.size());
 }
 BENCHMARK(BM_BrushShippedUpdate)->Unit(benchmark::kMicrosecond);
+
+// An academy stroke 15 to 20 units long (300 to 400 points 0.05 apart, the spacing of the
+// strokes) growing by one point a frame: the reference rebuild of the whole stroke against the
+// shipped extension of one mesh. When the stroke is full it starts again from 300 points,
+// untimed.
+constexpr size_t STROKE_FROM = 300;
+constexpr size_t STROKE_TO = 400;
+
+template <class Build>
+void StrokeFrames(benchmark::State& state, Build&& build) {
+    Bench& b = Shared();
+    const std::vector<glm::vec2> all = TestSupport::WavePoints(20, 0.05f);
+    std::vector<glm::vec2> stroke(all.begin(), all.begin() + STROKE_FROM);
+    stroke.reserve(STROKE_TO);
+    Engine::Mesh mesh("Brush");
+    for (auto _ : state) {
+        if (stroke.size() == STROKE_TO) {
+            state.PauseTiming();
+            stroke.resize(STROKE_FROM);
+            state.ResumeTiming();
+        }
+        stroke.push_back(all[stroke.size()]);
+        b.Upload(build(*b.scene.brush, mesh, stroke));
+    }
+    Label(state, b, mesh.vertices.size());
+}
+
+void BM_StrokeReferenceRebuild(benchmark::State& state) {
+    std::shared_ptr<Engine::Mesh> last;
+    StrokeFrames(state,
+                 [&last](Orvo::Brush& brush, Engine::Mesh&,
+                         const std::vector<glm::vec2>& stroke) -> const Engine::Mesh& {
+                     last = brush.RebuildStrokeMesh(stroke, RADIUS);
+                     return *last;
+                 });
+}
+BENCHMARK(BM_StrokeReferenceRebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_StrokeShippedUpdate(benchmark::State& state) {
+    StrokeFrames(state,
+                 [](Orvo::Brush& brush, Engine::Mesh& mesh,
+                    const std::vector<glm::vec2>& stroke) -> const Engine::Mesh& {
+                     brush.UpdateStrokeMesh(mesh, stroke, RADIUS, stroke.capacity());
+                     return mesh;
+                 });
+}
+BENCHMARK(BM_StrokeShippedUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
+#include "game/flow/AcademyPlayer.h"
 #include "game/flow/AutoPlayer.h"
 #include "game/flow/GameTypes.h"
 #include "game/gameplay/GameplayScene.h"
@@ -42,6 +43,8 @@ Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
     runtime.Scenes().DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<Orvo::AutoPlayer>();
     bot->levels = levels;
+    // In the academy the academy bot draws; each finished lesson counts as a level played.
+    object->AddComponent<Orvo::AcademyPlayer>()->lessons = levels;
     bot->onLevel = [](const Orvo::AutoPlayResult& r) {
         fmt::print("level {} {} {} frames={} hits={}\n", r.level, r.name, r.won ? "won" : "lost",
                    r.frames, r.hits);
@@ -89,7 +92,8 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
     auto lastSwap = last;
     for (int frame = 0; cmd.frames < 0 || frame < cmd.frames; ++frame) {
         if (!display.PumpEvents() || Engine::QuitSignal::Requested() ||
-            runtime.Scenes().IsQuitting() || (bot && bot->Done())) {
+            runtime.Scenes().IsQuitting() || (bot && bot->Done()) ||
+            (bot && bot->GetComponent<Orvo::AcademyPlayer>()->Done())) {
             break;
         }
         const auto now = Clock::now();

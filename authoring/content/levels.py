@@ -139,9 +139,19 @@ class LevelCompiler:
             children.append(obstacles.obstacle(o, index, base, top, radius))
         surface = {"name": name, "position": r(position), "rotation": r(angles),
                    "components": [{"type": "CakeSurface", "surfaceType": 1 if radius > 0 else 0,
-                                   "setting": {"ref": base + "/Setting"}}],
+                                   "setting": {"ref": base + "/Setting"}},
+                                  {"type": self.draw_surface(face)}],
                    "children": children}
         return {"name": f"Pivot_{name}", "rotation": [0, r(turn), 0], "children": [surface]}
+
+    def draw_surface(self, face):
+        """The academy's draw surface kind for a face: the shape the player draws on."""
+        kind = face.get("face", "top")
+        if kind == "ring":
+            return "DonutSurface"
+        if kind == "top":
+            return "RectangleSurface" if self.cake["shape"] == "square" else "CircleSurface"
+        return "RectangleSurface"  # a side is a band, straight or bent round the cake
 
     def path(self, p, decorator, index):
         outline = self.outlines.get(p["d"])

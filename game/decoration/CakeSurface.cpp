@@ -98,7 +98,7 @@ Engine::Routine CakeSurface::RefreshPreview() {
 
 void CakeSurface::Begin(Engine::Ref<PastryBag> bag, ProgressListener* listener) {
     progressListener = listener;
-    pastryBag = bag;
+    BeginDraw(std::move(bag), listener ? listener->GetTransform() : nullptr);
     obstacles.clear();
     std::vector<Obstacle*> found;
     GetGameObject()->GetComponentsInChildren(found, true);
@@ -110,6 +110,15 @@ void CakeSurface::Begin(Engine::Ref<PastryBag> bag, ProgressListener* listener) 
     if (!paths.empty()) {
         paths[0]->BeginDecoration();
     }
+}
+
+void CakeSurface::BeginDraw(Engine::Ref<PastryBag> bag, Engine::Transform* owner) {
+    pastryBag = std::move(bag);
+    bagOwner = owner;
+}
+
+Engine::Transform* CakeSurface::BagOwner() const {
+    return bagOwner.Get();
 }
 
 void CakeSurface::DoFrame() {

@@ -40,6 +40,9 @@ public:
     void Init(bool preview, bool addKey);
     /// Makes this surface the one being decorated.
     void Begin(Engine::Ref<PastryBag> pastryBag, ProgressListener* listener);
+    /// Makes this surface the one being drawn freely (the academy): the tools find `bag`
+    /// through it and send it away under `owner`, the controller's object.
+    void BeginDraw(Engine::Ref<PastryBag> bag, Engine::Transform* owner);
     /// One frame of decoration of the current path.
     void DoFrame();
     /// Resets every path to its start.
@@ -65,6 +68,9 @@ public:
     Path* CurrentPath() const;
     bool Finished() const { return iPath >= static_cast<int>(paths.size()); }
     const Engine::Ref<PastryBag>& GetPastryBag() const { return pastryBag; }
+    /// Where a tool sends the bag when it leaves: the object of the controller playing the
+    /// surface (null before Begin or BeginDraw).
+    Engine::Transform* BagOwner() const;
     ProgressListener* GetProgressListener() const;
     const std::vector<Engine::Ref<Obstacle>>& Obstacles() const { return obstacles; }
 
@@ -75,6 +81,7 @@ private:
 
     std::vector<Engine::Ref<Obstacle>> obstacles;
     Engine::Ref<PastryBag> pastryBag;
+    Engine::Ref<Engine::Transform> bagOwner;
     std::vector<Engine::Ref<Path>> paths;
     std::vector<Engine::Ref<Path>> keyCandidates;
     int iPath = 0;

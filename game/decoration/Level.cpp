@@ -115,14 +115,18 @@ void Level::FinishLevel() {
 
 void Level::Switch(const glm::vec3& camPos, const glm::vec3& lookAt, const glm::vec3& lightRotation,
                    float duration) {
-    LevelHost* gameplay = LevelHost::Current();
-    if (!gameplay) {
-        return;
+    if (LevelHost* gameplay = LevelHost::Current()) {
+        MoveView(gameplay->GetCameraController(), gameplay->GetLight(), camPos, lookAt,
+                 lightRotation, duration);
     }
-    if (CameraController* rig = gameplay->GetCameraController()) {
+}
+
+void Level::MoveView(CameraController* rig, Engine::Light* light, const glm::vec3& camPos,
+                     const glm::vec3& lookAt, const glm::vec3& lightRotation, float duration) {
+    if (rig) {
         rig->Move(camPos, lookAt, duration);
     }
-    if (Engine::Light* light = gameplay->GetLight()) {
+    if (light) {
         TransformTweens::LocalRotate(light->GetTransform(), Engine::EulerToQuat(lightRotation),
                                      0.5f)
             .SetEase(Ease::InOutCubic);

@@ -11,12 +11,14 @@
 
 namespace Engine {
 class Camera;
-}
+class Light;
+}  // namespace Engine
 
 namespace Orvo {
 
 class Cake;
 class CakeSurface;
+class CameraController;
 
 /// A playable level: one cake whose surfaces are decorated one after the other. When the last
 /// one is done the camera pulls back, the controller is told of the win and the cake swings.
@@ -43,6 +45,10 @@ public:
     /// Moves the camera rig and turns the light (always over 0.5 s).
     void Switch(const glm::vec3& camPos, const glm::vec3& lookAt, const glm::vec3& lightRotation,
                 float duration);
+    /// Moves `rig` and turns `light` as Switch does, for a controller that is not the level's
+    /// host (either may be null).
+    static void MoveView(CameraController* rig, Engine::Light* light, const glm::vec3& camPos,
+                         const glm::vec3& lookAt, const glm::vec3& lightRotation, float duration);
     /// Stops the end-of-level turn or swing where it is.
     void StopRotating();
 

@@ -14,7 +14,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
-#include "game/decoration/AcademyBridge.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/CameraController.h"
@@ -205,7 +204,6 @@ void Path::PlaceDrawing(Engine::Transform* t) const {
 }
 
 void Path::BeginDraw() {
-    AcademyBridge::Current().HideCompleteButton();
     currentPosition = points.empty() ? glm::vec2(0.0f) : points[0];
     GetGameObject()->SetActive(true);
     if (Guideline* g = GetGuideline()) {

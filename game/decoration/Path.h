@@ -74,7 +74,8 @@ public:
     /// Moves the bag to distance `d` (clamped to the path) and lets the decorator follow, as
     /// each step of a fall-back does (tools and tests use it too).
     void TravelTo(float d) { SetTraveledDistance(d); }
-    /// Academy counterpart of BeginDecoration.
+    /// Academy counterpart of BeginDecoration: shows the path and its guideline and readies
+    /// the decorator for strokes.
     void BeginDraw();
     /// Academy counterpart of EndDecoration.
     void EndDraw();

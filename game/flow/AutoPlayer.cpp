@@ -44,7 +44,12 @@ constexpr int64_t PRESS_SETTLE_FRAMES = 3;
 constexpr glm::vec2 FINGER_SPOTS[] = {{0.5f, 0.55f},  {0.5f, 0.35f}, {0.25f, 0.45f},
                                       {0.75f, 0.45f}, {0.5f, 0.75f}, {0.15f, 0.2f}};
 
-glm::vec2 FreeSpot() {
+/// Seconds between the samples of the time ahead.
+constexpr float SAMPLE_TIME = 0.025f;
+
+}  // namespace
+
+glm::vec2 AutoPlayer::FreeSpot() {
     const glm::vec2 screen(static_cast<float>(Engine::Screen::width()),
                            static_cast<float>(Engine::Screen::height()));
     for (const glm::vec2 spot : FINGER_SPOTS) {
@@ -75,11 +80,8 @@ T* OpenScreen(SceneID id) {
     return screen && screen->GetGameObject()->activeInHierarchy() ? screen : nullptr;
 }
 
-/// Seconds between the samples of the time ahead.
-constexpr float SAMPLE_TIME = 0.025f;
 
-/// Point at distance `d` along the polyline `points`.
-glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d) {
+glm::vec2 AutoPlayer::PointAt(const std::vector<glm::vec2>& points, float d) {
     for (size_t i = 1; i < points.size(); ++i) {
         const float m = glm::distance(points[i - 1], points[i]);
         if (d <= m && m > 0) {
@@ -87,10 +89,8 @@ glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d) {
         }
         d -= m;
     }
-    return points.back();
+    return points.empty() ? glm::vec2(0.0f) : points.back();
 }
-
-}  // namespace
 
 glm::vec3 AutoPlayer::PathPointToWorld(const Path& path, glm::vec2 point) {
     const glm::vec3 bent = CylinderBend::Point({point, 0}, path.GetSurfaceRadius());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -65,6 +66,11 @@ public:
                                  const glm::vec3& velocity);
     /// The world point of plane point `point` of `path`, placed as the path's drawings are.
     static glm::vec3 PathPointToWorld(const Path& path, glm::vec2 point);
+    /// A screen point (pixels) where a finger touches no interface element, as a player taps
+    /// beside the buttons.
+    static glm::vec2 FreeSpot();
+    /// The point at distance `d` along the polyline `points` (its last point beyond the end).
+    static glm::vec2 PointAt(const std::vector<glm::vec2>& points, float d);
 
 private:
     /// Last seen place of an obstacle.

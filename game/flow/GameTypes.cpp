@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneRuntime.h"
+#include "engine/platform/RunSettings.h"
+#include "game/academy/AcademyScenes.h"
+#include "game/academy/AcademyTypes.h"
 #include "game/data/Config.h"
 #include "game/data/Localization.h"
 #include "game/data/Preference.h"
@@ -76,6 +79,7 @@ namespace Orvo {
 void RegisterGameTypes() {
     using Engine::ComponentRegistry;
     RegisterDecorationTypes();
+    RegisterAcademyTypes();
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<EventManager>("EventManager");
     ComponentRegistry::Register<Utils>("Utils");
@@ -172,6 +176,7 @@ void RegisterGameTypes() {
     RegisterScreenBuilders(false);
     GameplaySceneBuilder::Register();
     RegisterRewardSceneBuilders();
+    RegisterAcademyScenes();
 
     // The first scene the application loads: the services of the first frames, the start-up
     // service and the attribution listener.

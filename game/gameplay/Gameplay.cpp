@@ -32,6 +32,7 @@
 #include "game/services/Ads.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
+#include "game/tools/CharacterSkin.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopData.h"
 
@@ -90,12 +91,7 @@ void Gameplay::PlaySound(const std::string& key) {
 void Gameplay::Init() {
     SceneManager::Instance()->HideLoading();
     Profile* profile = Profile::Instance();
-    const CharacterSkin* skin = WornSkin(profile->CharacterSkinName());
-    if (Orvo::PastryBag* bag = GetPastryBag()) {
-        bag->Init(skin && !skin->name.empty() ? skin->name : "Default");
-    }
-    BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
-    Brush::SetMaterial(material ? material : BrushMaterial::Default());
+    wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -119,11 +115,6 @@ void Gameplay::Init() {
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
         upgrade->SetActive(false);
     }
-}
-
-const CharacterSkin* Gameplay::WornSkin(const std::string& id) {
-    const ShopData* catalogue = ShopData::Load(shopData, "GAMEPLAY");
-    return catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
 }
 
 int Gameplay::BoxDot(int level) {
@@ -254,12 +245,16 @@ void Gameplay::Lose() {
 }
 
 void Gameplay::ShowWinFx() {
+    PlayWinFx(GetPastryBag(), winFx.Get());
+}
+
+void Gameplay::PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx) {
     Path::Ready = true;
     Path::Touched = false;
-    if (Orvo::PastryBag* bag = GetPastryBag()) {
+    if (bag) {
         bag->Release(false);
     }
-    if (Engine::GameObject* fx = winFx.Get()) {
+    if (fx) {
         Engine::ParticleSystem::PlayAll(fx);
     }
 }

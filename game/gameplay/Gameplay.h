@@ -16,6 +16,7 @@
 #include "game/gameplay/PauseState.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/WinState.h"
+#include "game/tools/WornSkin.h"
 
 namespace Engine {
 class Camera;
@@ -23,7 +24,6 @@ class CanvasGroup;
 class GameObject;
 class Light;
 class MeshRenderer;
-class Prefab;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -31,8 +31,8 @@ class Transform;
 namespace Orvo {
 
 class CakeBox;
-class CameraController;
 struct CharacterSkin;
+class CameraController;
 class KeyGroup;
 class Level;
 class Obstacle;
@@ -92,6 +92,9 @@ public:
     void Lose() override;
     /// The bag lets go and the confetti starts.
     void ShowWinFx();
+    /// The win's celebration with `bag` and the confetti under `fx` (either may be null); the
+    /// academy's win celebrates the same way.
+    static void PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx);
     void Obstacle(Orvo::Obstacle* obstacle) override;
 
     /// Fades the box-progress panel in after a short pause.
@@ -158,8 +161,6 @@ private:
     static inline Engine::Ref<Gameplay> instance;
 
     void SetKeyGroupShown(bool shown);
-    /// The catalogue's skin for the profile's id (its lookup); null without a catalogue.
-    const CharacterSkin* WornSkin(const std::string& id);
     void FadeBoxProgress(float alpha, float delay, bool hideAtEnd);
     /// The catalogue skin that decorates boxes; null without one.
     const CharacterSkin* BoxSkin();
@@ -173,7 +174,8 @@ private:
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;
-    /// The skin catalogue, held while the brushes pipe with one of its brush materials.
+    WornSkin wornSkin;
+    /// The skin catalogue, held while a box is decorated with its box skin.
     std::shared_ptr<Engine::Prefab> shopData;
 };
 

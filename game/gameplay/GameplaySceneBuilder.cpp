@@ -50,27 +50,27 @@ constexpr Engine::Color CONFETTI[4] = {{0.96f, 0.42f, 0.58f, 1},
                                        {0.49f, 0.86f, 0.66f, 1},
                                        {0.45f, 0.72f, 0.98f, 1}};
 
-GameObject* MakeRig(Gameplay& gameplay, GameObject* root) {
+GameObject* MakeRig(GameplaySceneBuilder::Stage& stage, GameObject* root) {
     GameObject* rig = CreateGameObject("CameraRig", root);
     rig->GetTransform()->localPosition = {0, 4, -6};
-    gameplay.cameraController = rig->AddComponent<CameraController>();
+    stage.cameraController = rig->AddComponent<CameraController>();
     GameObject* cameraObject = CreateGameObject("Camera", rig);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50;
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 60;
-    gameplay.camera = camera;
+    stage.camera = camera;
     return rig;
 }
 
-void MakeLight(Gameplay& gameplay, GameObject* root) {
+void MakeLight(GameplaySceneBuilder::Stage& stage, GameObject* root, const glm::vec3& rotation) {
     GameObject* lightObject = CreateGameObject("Light", root);
-    lightObject->GetTransform()->SetLocalEulerAngles(gameplay.lightRotation);
+    lightObject->GetTransform()->SetLocalEulerAngles(rotation);
     auto* light = lightObject->AddComponent<Engine::Light>();
     light->color = {1, 0.96f, 0.9f, 1};
     light->intensity = 0.82f;
     light->ambientColor = {0.44f, 0.41f, 0.42f, 1};
-    gameplay.light = light;
+    stage.light = light;
     // The shadow caster's camera looks along the light over the table.
     GameObject* shadowObject = CreateGameObject("ShadowCaster", lightObject);
     shadowObject->GetTransform()->localPosition = {0, 0, -9};
@@ -83,7 +83,7 @@ void MakeLight(Gameplay& gameplay, GameObject* root) {
     shadowObject->AddComponent<ShadowCaster>();
 }
 
-void MakeTable(Gameplay& gameplay, GameObject* root) {
+void MakeTable(GameplaySceneBuilder::Stage& stage, GameObject* root) {
     GameObject* table = CreateGameObject("Table", root);
     table->GetTransform()->localPosition = {0, -0.05f, 0};
     table->GetTransform()->localScale = glm::vec3(6);
@@ -95,19 +95,19 @@ void MakeTable(Gameplay& gameplay, GameObject* root) {
         renderer->SetMaterial(std::make_shared<Engine::Material>(*material));
     }
     renderer->castShadows = false;
-    gameplay.table = renderer;
+    stage.table = renderer;
 }
 
-void MakeBag(Gameplay& gameplay, GameObject* root) {
+void MakeBag(GameplaySceneBuilder::Stage& stage, GameObject* root) {
     GameObject* holder = CreateGameObject("PastryBagHolder", root);
-    gameplay.pastryBagHolder = holder->GetTransform();
+    stage.pastryBagHolder = holder->GetTransform();
     std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("PastryBag");
     if (!templ) {
         return;  // Resources has logged it; the level plays without a visible bag
     }
     GameObject* bag = Engine::Instantiate(*templ->Root(), holder);
     bag->GetTransform()->localPosition = {0, 3, -2};
-    gameplay.pastryBag = bag->GetComponent<PastryBag>();
+    stage.pastryBag = bag->GetComponent<PastryBag>();
 }
 
 /// The level number and asset name in the top-right corner, under the coin counter's place: a
@@ -233,7 +233,7 @@ void MakeSkip(GameplayScene& scene, GameObject* hud) {
     scene.skipButton = skip;
 }
 
-void MakeWinFx(Gameplay& gameplay, GameObject* root) {
+void MakeWinFx(GameplaySceneBuilder::Stage& stage, GameObject* root) {
     GameObject* fx = CreateGameObject("WinFx", root);
     fx->GetTransform()->localPosition = {0, 4.5f, 0};
     fx->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
@@ -257,7 +257,7 @@ void MakeWinFx(Gameplay& gameplay, GameObject* root) {
         burst->material = material;
     }
     fx->SetActive(false);
-    gameplay.winFx = fx;
+    stage.winFx = fx;
 }
 
 }  // namespace
@@ -269,13 +269,22 @@ void GameplaySceneBuilder::Build(Engine::Scene&) {
     scene->aliveAfterClose = false;
     auto* gameplay = root->AddComponent<Gameplay>();
     scene->gameplay = gameplay;
-    MakeRig(*gameplay, root);
-    scene->camera = gameplay->GetCamera();
-    MakeLight(*gameplay, root);
-    MakeTable(*gameplay, root);
-    MakeBag(*gameplay, root);
+    const Stage stage = BuildStage(root, gameplay->lightRotation);
+    Wire(*gameplay, stage);
+    gameplay->pastryBagHolder = stage.pastryBagHolder;
+    scene->camera = stage.camera;
     MakeSkip(*scene, MakeHud(*gameplay, root));
-    MakeWinFx(*gameplay, root);
+}
+
+GameplaySceneBuilder::Stage GameplaySceneBuilder::BuildStage(GameObject* root,
+                                                             const glm::vec3& lightRotation) {
+    Stage stage;
+    MakeRig(stage, root);
+    MakeLight(stage, root, lightRotation);
+    MakeTable(stage, root);
+    MakeBag(stage, root);
+    MakeWinFx(stage, root);
+    return stage;
 }
 
 void GameplaySceneBuilder::Register() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,5 +92,16 @@ struct ScreenWidgets {
         });
     }
 };
+
+/// Calls `method` of `controller` when `button` is tapped; nothing once the controller is gone.
+template <class T>
+void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
+    Engine::Ref<T> ref(controller);
+    button->onClick.AddListener([ref, method] {
+        if (ref) {
+            (ref.Get()->*method)();
+        }
+    });
+}
 
 }  // namespace Orvo

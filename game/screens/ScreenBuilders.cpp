@@ -40,17 +40,6 @@ const Color VEIL{0.24f, 0.13f, 0.09f, 0.35f};
 const Color GLOOM{0.20f, 0.10f, 0.16f, 0.30f};
 const Color LATER_GREY{0.84f, 0.76f, 0.70f, 1};
 
-/// Calls `method` of the controller behind `ref` when the button is tapped.
-template <class T>
-void OnClick(Engine::Button* button, T* controller, void (T::*method)()) {
-    Engine::Ref<T> ref(controller);
-    button->onClick.AddListener([ref, method] {
-        if (ref) {
-            (ref.Get()->*method)();
-        }
-    });
-}
-
 GameObject* Go(Engine::Component* c) {
     return c->GetGameObject();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/decoration/AcademyBridge.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Drawing.h"
@@ -157,15 +157,37 @@ void Brush::UpdateMesh(Engine::Mesh& mesh, float length, float radius) {
     }
 }
 
-void Brush::Refresh(float length) {
+Engine::Mesh* Brush::DrawingMesh() {
     Engine::MeshFilter* filter = drawing ? drawing->GetMeshFilter() : nullptr;
     if (!filter) {
-        return;
+        return nullptr;
     }
     if (!filter->mesh) {
         filter->mesh = std::make_shared<Engine::Mesh>("Brush");
     }
-    UpdateMesh(*filter->mesh, length, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f);
+    return filter->mesh.get();
+}
+
+void Brush::Refresh(float length) {
+    if (Engine::Mesh* mesh = DrawingMesh()) {
+        UpdateMesh(*mesh, length, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f);
+    }
+}
+
+std::shared_ptr<Engine::Mesh> Brush::RebuildStrokeMesh(std::span<const glm::vec2> stroke,
+                                                       float radius) {
+    if (stroke.size() < 2 || !CanBuild()) {
+        return std::make_shared<Engine::Mesh>("Brush");
+    }
+    return Shaper()->MakeMesh(stroke, radius);
+}
+
+void Brush::UpdateStrokeMesh(Engine::Mesh& mesh, std::span<const glm::vec2> stroke, float radius,
+                             size_t room) {
+    if (stroke.size() >= 2 && CanBuild()) {
+        // An endless length takes every point, as the reference build does.
+        tube.Update(*Shaper(), stroke, std::numeric_limits<float>::infinity(), radius, mesh, room);
+    }
 }
 
 std::shared_ptr<Engine::Mesh> Brush::MakeMesh(float length, float radius) {
@@ -306,35 +328,35 @@ void Brush::InitDraw() {
     drawObject = draw;
     path->PlaceDrawing(draw->GetTransform());
     path->SetGuidelineColor(color);
-    if (PastryBag* bag = AcademyBridge::Current().GetPastryBag()) {
+    if (PastryBag* bag = SurfaceBag(path)) {
         bag->Begin(draw->GetTransform(), path->GetCurrentPosition(), color,
                    path->GetSurfaceRadius());
     }
 }
 
 void Brush::BeginDraw(glm::vec2) {
-    if (PastryBag* bag = AcademyBridge::Current().GetPastryBag()) {
+    if (PastryBag* bag = SurfaceBag(GetPath())) {
         bag->Press();
     }
     CreateDrawing();
 }
 
 void Brush::Draw(const std::vector<glm::vec2>& strokePoints) {
-    Engine::MeshFilter* filter = drawing ? drawing->GetMeshFilter() : nullptr;
-    if (!filter || strokePoints.size() < 2 || !CanBuild()) {
-        return;
+    if (Engine::Mesh* mesh = DrawingMesh()) {
+        // The stroke's list has room for every point its ink can still buy.
+        UpdateStrokeMesh(*mesh, strokePoints, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f,
+                         strokePoints.capacity());
     }
-    filter->mesh = Shaper()->MakeMesh(strokePoints, GetPath()->GetSurfaceRadius());
 }
 
 void Brush::MoveCharacter(glm::vec2 point) {
-    if (PastryBag* bag = AcademyBridge::Current().GetPastryBag()) {
-        bag->Move(point, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f);
+    if (PastryBag* bag = SurfaceBag(GetPath())) {
+        bag->Move(point, GetPath()->GetSurfaceRadius());
     }
 }
 
 void Brush::EndDraw() {
-    if (PastryBag* bag = AcademyBridge::Current().GetPastryBag()) {
+    if (PastryBag* bag = SurfaceBag(GetPath())) {
         bag->Release(true);
     }
 }

@@ -80,6 +80,15 @@ public:
     void UpdateMesh(Engine::Mesh& mesh, float length, float radius);
     /// Brings the drawing's mesh to the tube up to `length` on the path's surface.
     void Refresh(float length);
+    /// The reference build of an academy stroke: a tube through every point of `stroke` on a
+    /// surface of `radius`, made from scratch as a new mesh.
+    std::shared_ptr<Engine::Mesh> RebuildStrokeMesh(std::span<const glm::vec2> stroke,
+                                                    float radius);
+    /// The shipped build of a growing stroke: brings `mesh` to the tube through every point of
+    /// `stroke`, emitting only the rings after the points it had already reached. `room`: the
+    /// points the stroke may grow to.
+    void UpdateStrokeMesh(Engine::Mesh& mesh, std::span<const glm::vec2> stroke, float radius,
+                          size_t room);
 
     void Init() override;
     void MakePreview() override;
@@ -116,6 +125,8 @@ private:
     bool CanBuild();
     std::shared_ptr<Engine::Mesh> MakeMesh(float length, float radius);
     std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints, float radius);
+    /// The drawing's mesh, made when it has none; null without a drawing.
+    Engine::Mesh* DrawingMesh();
     void CreateDrawing();
 
     Engine::Ref<BrushTip> tip;

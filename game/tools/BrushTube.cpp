@@ -29,6 +29,14 @@ void BendBuilt(size_t from, float radius) {
     }
 }
 
+// Makes room for `n` entries, with some to spare once a list has to grow.
+template <class T>
+void Room(std::vector<T>& list, size_t n) {
+    if (list.capacity() < n) {
+        list.reserve(n + n / 2);
+    }
+}
+
 }  // namespace
 
 void BrushTube::Build(Brush& shaper, std::span<const glm::vec2> points, float length, bool limited,
@@ -73,9 +81,11 @@ void BrushTube::Reset() {
 }
 
 void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float length, float radius,
-                       Engine::Mesh& mesh) {
-    if (!Prepared(shaper, points, radius, mesh)) {
-        Prepare(shaper, points, radius, mesh);
+                       Engine::Mesh& mesh, size_t room) {
+    if (Grown(shaper, points, radius, mesh)) {
+        Extend(points, mesh, room);
+    } else if (!Prepared(shaper, points, radius, mesh)) {
+        Prepare(shaper, points, radius, mesh, room);
     }
     const size_t n = points.size();
     // A longer tube keeps every ring that was closed (the test only gets truer as the length
@@ -98,18 +108,28 @@ void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float l
     lastRevision = mesh.revision;
 }
 
+bool BrushTube::SameSetting(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+                            const Engine::Mesh& mesh) const {
+    return lastMesh == &mesh && lastRevision == mesh.revision && preparedPoints == points.data() &&
+           preparedShaper == &shaper && preparedRingSize == shaper.GetTipVertexCount() &&
+           preparedRadius == radius && preparedMaterial == Brush::GetMaterial();
+}
+
 bool BrushTube::Prepared(const Brush& shaper, std::span<const glm::vec2> points, float radius,
                          const Engine::Mesh& mesh) const {
-    return lastMesh == &mesh && lastRevision == mesh.revision && preparedPoints == points.data() &&
-           preparedCount == points.size() && preparedShaper == &shaper &&
-           preparedRingSize == shaper.GetTipVertexCount() && preparedRadius == radius &&
-           preparedMaterial == Brush::GetMaterial();
+    return SameSetting(shaper, points, radius, mesh) && preparedCount == points.size();
+}
+
+bool BrushTube::Grown(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+                      const Engine::Mesh& mesh) const {
+    // Only a stroke grows: the same list with points appended after the last one prepared.
+    return fullSegments >= 0 && SameSetting(shaper, points, radius, mesh) &&
+           points.size() > preparedCount && points[preparedCount - 1] == preparedLast;
 }
 
 void BrushTube::Prepare(const Brush& shaper, std::span<const glm::vec2> points, float radius,
-                        Engine::Mesh& mesh) {
+                        Engine::Mesh& mesh, size_t room) {
     preparedPoints = points.data();
-    preparedCount = points.size();
     preparedShaper = &shaper;
     preparedRingSize = shaper.GetTipVertexCount();
     preparedRadius = radius;
@@ -121,33 +141,45 @@ void BrushTube::Prepare(const Brush& shaper, std::span<const glm::vec2> points, 
     for (const TipShapeSegment& segment : shaper.GetTip()->segments) {
         ringIndices += 6 * (segment.points.size() > 0 ? segment.points.size() - 1 : 0);
     }
-    // The same directions, lengths, distances and fans as Build computes on the way.
-    segments.assign(points.size(), Segment{});
+    segments.clear();
+    segments.emplace_back();
     startDirection = MathUtils::Normalized(points[1] - points[0]);
-    glm::vec2 direction = startDirection;
-    float d = 0;
-    size_t rings = 1 + StrokeShape::CAP_SECTIONS;  // apex and start cap
-    for (size_t i = 1; i < points.size(); ++i) {
+    ringLengths.clear();
+    Extend(points, mesh, room);
+}
+
+void BrushTube::Extend(std::span<const glm::vec2> points, Engine::Mesh& mesh, size_t room) {
+    // The same directions, lengths, distances and fans as Build computes on the way.
+    const size_t last = segments.size() - 1;
+    glm::vec2 direction = last == 0 ? startDirection : segments[last].direction;
+    float d = last == 0 ? 0 : segments[last].start + segments[last].length;
+    size_t rings = RingsThrough(last);
+    const size_t planned = std::max(points.size(), room);
+    Room(segments, planned);
+    for (size_t i = segments.size(); i < points.size(); ++i) {
         const glm::vec2 s = points[i] - points[i - 1];
         const float l = glm::length(s);
         const glm::vec2 u = s / l;
         const int corner = StrokeShape::CornerRings(direction, u);
-        segments[i] = Segment{u, l, d, corner, rings};
+        segments.push_back(Segment{u, l, d, corner, rings});
         rings += static_cast<size_t>(corner) + 1;
         d = d + l;
         direction = u;
     }
-    // Room for the whole path's tube (and its widest tail) once, so updates never allocate.
-    const size_t most = rings + StrokeShape::FULL_FAN + 1 + StrokeShape::CAP_SECTIONS;
+    preparedCount = points.size();
+    preparedLast = points.back();
+    // Room for the whole tube (and its widest tail) at once, so updates never allocate. The
+    // points still to come are counted one ring each; a stroke that turns sharply more often
+    // makes room again now and then.
+    const size_t most = rings + (planned - points.size()) + StrokeShape::FULL_FAN + 1 + StrokeShape::CAP_SECTIONS;
     const size_t vertexCount = most * static_cast<size_t>(preparedRingSize);
-    ringLengths.clear();
-    ringLengths.reserve(most);
-    mesh.vertices.reserve(vertexCount);
-    mesh.normals.reserve(vertexCount);
+    Room(ringLengths, most);
+    Room(mesh.vertices, vertexCount);
+    Room(mesh.normals, vertexCount);
     if (preparedMaterial && preparedMaterial->DependsOnTravel()) {
-        mesh.uv.reserve(vertexCount);
+        Room(mesh.uv, vertexCount);
     }
-    mesh.indices.reserve(most * ringIndices);
+    Room(mesh.indices, most * ringIndices);
 }
 
 bool BrushTube::Full(size_t segment, float length) const {

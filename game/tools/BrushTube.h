@@ -22,7 +22,8 @@ class BrushMaterial;
 /// Build runs the whole tube into the shared build lists (the reference). Update keeps one
 /// mesh in step with a growing or shrinking travelled distance: the rings up to the last
 /// point reached stay as they are, and only the rings after it are emitted again, so the
-/// work follows what changed. Both produce the same arrays, bit for bit.
+/// work follows what changed. A point list that grows at its end (an academy stroke) is
+/// extended the same way. Both produce the same arrays, bit for bit.
 class BrushTube {
 public:
     /// Emits the whole tube up to `length` (every point when `limited` is false) into the
@@ -31,9 +32,10 @@ public:
                       float radius);
 
     /// Brings `mesh` to the tube up to `length` along `points`. The mesh must be the one this
-    /// tube last updated, or any mesh after Reset.
+    /// tube last updated, or any mesh after Reset. `room`: the points the list may grow to,
+    /// made room for at once.
     void Update(Brush& shaper, std::span<const glm::vec2> points, float length, float radius,
-                Engine::Mesh& mesh);
+                Engine::Mesh& mesh, size_t room = 0);
     /// Forgets the mesh: the next Update builds from the start.
     void Reset();
 
@@ -49,10 +51,19 @@ private:
         size_t ringsBefore = 0;
     };
 
+    /// The same mesh, list, shaper, ring size, radius and material as prepared.
+    bool SameSetting(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+                     const Engine::Mesh& mesh) const;
     bool Prepared(const Brush& shaper, std::span<const glm::vec2> points, float radius,
                   const Engine::Mesh& mesh) const;
+    /// The prepared list has had points appended (a stroke being drawn).
+    bool Grown(const Brush& shaper, std::span<const glm::vec2> points, float radius,
+               const Engine::Mesh& mesh) const;
     void Prepare(const Brush& shaper, std::span<const glm::vec2> points, float radius,
-                 Engine::Mesh& mesh);
+                 Engine::Mesh& mesh, size_t room);
+    /// Prepares the segments after the last one prepared and makes room in the mesh for
+    /// `room` points.
+    void Extend(std::span<const glm::vec2> points, Engine::Mesh& mesh, size_t room);
     /// The tube of `length` passes the end point of `segment`.
     bool Full(size_t segment, float length) const;
     /// Rings up to the one closing `segment` (0: the apex and the start cap).
@@ -67,6 +78,7 @@ private:
     // What the cached segments were prepared for.
     const glm::vec2* preparedPoints = nullptr;
     size_t preparedCount = 0;
+    glm::vec2 preparedLast{0.0f};
     const Brush* preparedShaper = nullptr;
     int preparedRingSize = 0;
     float preparedRadius = 0;

@@ -20,7 +20,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/CylinderBend.h"
-#include "game/decoration/LevelHost.h"
 #include "game/decoration/Path.h"
 #include "game/decoration/RendererTint.h"
 #include "game/frame/Utils.h"
@@ -125,8 +124,7 @@ void Sprinkles::LeaveBag() {
     if (!bag) {
         return;
     }
-    LevelHost* gameplay = LevelHost::Current();
-    bag->Finish(gameplay ? gameplay->GetTransform() : nullptr);
+    bag->Finish(surface->BagOwner());
 }
 
 void Sprinkles::CreateSprinkleGroup() {

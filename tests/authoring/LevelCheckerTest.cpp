@@ -138,6 +138,20 @@ const FaultCase CASES[] = {
              R"({"name": "Key", "position": [0.3, 0.6, -0.4], "components": [{"type": "Key"}]})"));
      },
      "Top/Path2: a key on a sprinkles path"},
+    {"NoDrawSurface", nullptr,
+     [](json& p) {
+         json& components = Child(p, "Cake/Top")["components"];
+         components.erase(components.size() - 1);
+     },
+     "face Top has 0 draw surfaces"},
+    {"DrawSurfaceOfAnotherShape", nullptr,
+     [](json& p) { Component(Child(p, "Cake/Top"), "CircleSurface")["type"] = "RectangleSurface"; },
+     "face Top is drawn as a RectangleSurface in the academy; its shape is a CircleSurface"},
+    {"RingDrawSurfaceOnASide", nullptr,
+     [](json& p) {
+         Component(Child(p, "Cake/Pivot_Front/Front"), "RectangleSurface")["type"] = "DonutSurface";
+     },
+     "face Front is drawn as a DonutSurface in the academy; its shape is a RectangleSurface"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckerTest, testing::ValuesIn(CASES),

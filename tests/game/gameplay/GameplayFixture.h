@@ -124,6 +124,19 @@ protected:
     /// Starts a run at `profileLevel` and loads the gameplay scene; returns once its
     /// controller has set the level up.
     void StartRun(int profileLevel, int keysHeld = 0, bool shippedAssets = false) {
+        StartRuntime(profileLevel, shippedAssets);
+        Orvo::Profile::Instance()->SetKeyAmount(keysHeld);
+        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
+                                         Engine::LoadSceneMode::Additive);
+        for (int i = 0; i < 5 && !Level(); ++i) {
+            Step();
+        }
+        ASSERT_NE(Level(), nullptr);
+    }
+
+    /// Starts the engine over the test's assets (or the shipped ones) at `profileLevel`, with
+    /// no scene loaded yet.
+    void StartRuntime(int profileLevel, bool shippedAssets = false) {
         Engine::RuntimeOptions options;
         options.assetsDir =
             shippedAssets ? std::string(FROSTING_SOURCE_DIR) + "/assets" : assets.Path().string();
@@ -132,13 +145,6 @@ protected:
         runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Main"));
         Orvo::Ads::Instance()->Init("test");  // the ad client of the test, or the house network
         Orvo::Profile::Instance()->SetLevel(profileLevel);
-        Orvo::Profile::Instance()->SetKeyAmount(keysHeld);
-        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
-                                         Engine::LoadSceneMode::Additive);
-        for (int i = 0; i < 5 && !Level(); ++i) {
-            Step();
-        }
-        ASSERT_NE(Level(), nullptr);
     }
 
     void Step(int frames = 1) {

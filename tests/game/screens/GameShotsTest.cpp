@@ -1,8 +1,9 @@
 // The whole game, started as the application starts it: drawn off-screen, the gameplay HUD over
-// a level in play, the home screen over the level and the result screen with its rounds (with
-// FROSTING_WRITE_SCREENSHOTS set, the pictures are written to docs/); the screens laid out on
-// tall, standard and pillarboxed landscape screens, kept apart from each other and from the
-// finished cake; and the autoplay bot getting through the screens a player meets.
+// a level in play, the home screen over the level and the result screen with its rounds, and
+// an academy lesson from the home screen and back (with FROSTING_WRITE_SCREENSHOTS set, the
+// pictures are written to docs/); the screens laid out on tall, standard and pillarboxed
+// landscape screens, kept apart from each other and from the finished cake; and the autoplay
+// bot getting through the screens a player meets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,11 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
+#include "game/academy/AcademyGameplay.h"
+#include "game/academy/DrawSurface.h"
+#include "game/academy/UIAcademy.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
@@ -31,6 +36,7 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
+#include "game/flow/AcademyPlayer.h"
 #include "game/flow/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTypes.h"
@@ -88,6 +94,18 @@ protected:
         runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     }
 
+    /// Starts the game at `level` and waits for the home screen over the level to fade in.
+    void StartAtHome(int level, Orvo::SceneManager*& manager) {
+        Start(level);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                manager = Orvo::SceneManager::Instance();
+                return Game() && Game()->GetLevel() && manager->GetLoadedScene(Orvo::SceneID::Home);
+            },
+            600));
+        Step(90);  // the home screen and the box progress have faded in
+    }
+
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             runtime->Frame(Engine::Time::HEADLESS_FRAME);
@@ -126,6 +144,16 @@ protected:
                std::abs(a.z - b.b) < tolerance;
     }
 
+    /// A tap in the middle of an interface object.
+    void Tap(Engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        glm::vec2 corners[4];
+        object->GetComponent<Engine::RectTransform>()->GetScreenCorners(corners);
+        Engine::Input::PressFinger(0, (corners[0] + corners[2]) * 0.5f);
+        Step();
+        Engine::Input::ReleaseFinger(0);
+        Step();
+    }
     /// A player's finger at the middle of the screen.
     static void Press() { Engine::Input::PressFinger(0, {SHOT_WIDTH / 2, SHOT_HEIGHT / 2}); }
     static void Release() { Engine::Input::ReleaseFinger(0); }
@@ -218,15 +246,8 @@ const glm::ivec2 SCREENS[] = {
 
 TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
-    Start(LEVEL);
     Orvo::SceneManager* manager = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            manager = Orvo::SceneManager::Instance();
-            return Game() && Game()->GetLevel() && manager->GetLoadedScene(Orvo::SceneID::Home);
-        },
-        600));
-    Step(90);  // the home screen and the box progress have faded in
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(LEVEL, manager));
 
     const Engine::Texture home = Shoot(*display, "screens/home-over-level.png");
     Orvo::UIProgress* bar = Game()->uiProgress.Get();
@@ -354,6 +375,62 @@ TEST_F(GameShotsTest, TheBotDismissesTheRatingRequestAndPlaysOn) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].level, level);
     EXPECT_TRUE(results[0].won);
+}
+
+TEST_F(GameShotsTest, FromHomeThroughAnAcademyLessonAndBackToTheGame) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Orvo::SceneManager* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(LEVEL, manager));
+    Tap(manager->GetLoadedScene(Orvo::SceneID::Home)->GetGameObject()->Find("academy"));
+    auto academyScreen = [manager] {
+        return dynamic_cast<Orvo::UIAcademy*>(manager->GetLoadedScene(Orvo::SceneID::Academy));
+    };
+    ASSERT_TRUE(StepUntil([&] { return academyScreen() && academyScreen()->surface; }, 120));
+    Step(30);
+    const Engine::Texture lesson = Shoot(*display, "screens/academy.png");
+    EXPECT_EQ(Game(), nullptr) << "the level makes way for the academy";
+    EXPECT_TRUE(Near(At(lesson, 540 - 200, 1920 - 390), Orvo::ScreenWidgets::MINT)) << "practice";
+
+    Tap(academyScreen()->GetGameObject()->Find("Hud/practice"));
+    auto academy = [] { return Orvo::AcademyGameplay::Instance(); };
+    ASSERT_TRUE(StepUntil([&] { return academy() && academy()->CurrentSurface(); }, 120));
+    Step(60);
+    // The bot's finger draws; the picture is taken half way through the first path.
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AcademyPlayer");
+    runtime->Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AcademyPlayer>();
+    bot->lessons = 1;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Orvo::DrawSurface* s = academy()->CurrentSurface();
+            const Orvo::Path* path = s ? s->CurrentPath() : nullptr;
+            return path && s->InkUsed() > 0.6f * path->GetLength();
+        },
+        1200));
+    const Engine::Texture drawing = Shoot(*display, "screens/academy-drawing.png");
+    EXPECT_TRUE(academy()->completeDecorationButton->activeInHierarchy());
+    EXPECT_TRUE(Near(At(drawing, 540 - 150, 1920 - 230), Orvo::ScreenWidgets::MINT)) << "DONE";
+
+    Orvo::AcademyGameplay* played = academy();
+    ASSERT_TRUE(StepUntil([&] { return played->Won(); }, 2400));
+    Step(150);  // the cake has come into view and the confetti is falling
+    const Engine::Texture won = Shoot(*display, "screens/academy-won.png");
+    ASSERT_EQ(academy(), played) << "the finished lesson stays until the player goes on";
+    EXPECT_EQ(Orvo::Profile::Instance()->Level(), LEVEL + 1);
+    EXPECT_TRUE(Near(At(won, 540 - 220, 1920 - 470), Orvo::ScreenWidgets::PINK)) << "NEXT LEVEL";
+    ASSERT_TRUE(bot->Done());
+
+    // Home: the game goes on at the level after the one the lesson won.
+    Tap(academy()->GetGameObject()->Find("Hud/home"));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Orvo::SceneBase* home = manager->GetLoadedScene(Orvo::SceneID::Home);
+            return Game() && Game()->GetLevel() && home && home->GetGameObject()->activeSelf();
+        },
+        600));
+    EXPECT_EQ(academy(), nullptr);
+    EXPECT_EQ(Game()->levelName->GetText(),
+              std::to_string(LEVEL + 1) + "\n" + Orvo::AssetManager::LevelName(LEVEL + 1));
 }
 
 }  // namespace

@@ -141,6 +141,48 @@ TEST_F(BrushTubeTest, UpdateGivesTheReferenceArraysAtEveryDistance) {
     }
 }
 
+TEST_F(BrushTubeTest, AGrowingStrokeGivesTheReferenceArraysAtEveryPoint) {
+    for (const TubeCase& c : Cases()) {
+        BrushScene s = c.make();
+        const std::vector<glm::vec2> all = s.path->GetPoints();
+        std::vector<glm::vec2> stroke;
+        stroke.reserve(all.size());
+        Engine::Mesh shipped;
+        for (const glm::vec2 point : all) {
+            stroke.push_back(point);
+            if (stroke.size() < 2) {
+                continue;
+            }
+            const std::string at = c.name + " with " + std::to_string(stroke.size()) + " points";
+            s.brush->UpdateStrokeMesh(shipped, stroke, c.radius, all.size());
+            const auto reference = s.brush->RebuildStrokeMesh(stroke, c.radius);
+            ExpectSameList(shipped.vertices, reference->vertices, at + " vertices");
+            ExpectSameList(shipped.normals, reference->normals, at + " normals");
+            ExpectSameList(shipped.uv, reference->uv, at + " uvs");
+            ExpectSameList(shipped.indices, reference->indices, at + " indices");
+        }
+    }
+}
+
+TEST_F(BrushTubeTest, AGrowingStrokeEmitsOnlyItsNewRingsAndAllocatesNothing) {
+    BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
+        TestSupport::WavePoints(3, 0.05f), StarTip());
+    const std::vector<glm::vec2> all = s.path->GetPoints();
+    std::vector<glm::vec2> stroke(all.begin(), all.begin() + 10);
+    stroke.reserve(all.size());
+    Engine::Mesh mesh;
+    s.brush->UpdateStrokeMesh(mesh, stroke, 0, all.size());
+    TestSupport::AllocationCounter counter;
+    for (size_t i = 10; i < 40; ++i) {
+        const size_t before = mesh.vertices.size();
+        stroke.push_back(all[i]);
+        s.brush->UpdateStrokeMesh(mesh, stroke, 0, all.size());
+        // The end cap (four rings) goes and comes back behind one new ring of 12 vertices.
+        ASSERT_EQ(mesh.vertices.size(), before + 12u) << i;
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+}
+
 TEST_F(BrushTubeTest, AShapingBrushGivesItsTipButThePathBrushGivesWidth) {
     BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(
         CornerPoints(), {TestSupport::RoundTipSegment(24)});

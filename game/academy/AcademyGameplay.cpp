@@ -1,0 +1,195 @@
+#include "game/academy/AcademyGameplay.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/academy/DrawSurface.h"
+#include "game/academy/Lesson.h"
+#include "game/data/Profile.h"
+#include "game/decoration/Cake.h"
+#include "game/decoration/CakeSurface.h"
+#include "game/decoration/CameraController.h"
+#include "game/decoration/Level.h"
+#include "game/decoration/Path.h"
+#include "game/gameplay/Gameplay.h"
+#include "game/navigation/SceneManager.h"
+#include "game/navigation/ScreenWidgets.h"
+#include "game/tools/PastryBag.h"
+
+namespace Orvo {
+
+namespace {
+
+/// Seconds of the camera's move to a face, and back to the whole cake at the end.
+constexpr float FACE_MOVE_SECONDS = 1.0f;
+constexpr float CAKE_MOVE_SECONDS = 2.0f;
+
+}  // namespace
+
+AcademyGameplay::AcademyGameplay(const AcademyGameplay& other)
+    : Component(other),
+      camera(other.camera),
+      cameraController(other.cameraController),
+      winFx(other.winFx),
+      levelName(other.levelName),
+      light(other.light),
+      lightRotation(other.lightRotation),
+      pastryBag(other.pastryBag),
+      table(other.table),
+      completeDecorationButton(other.completeDecorationButton),
+      nextButton(other.nextButton),
+      hint(other.hint),
+      winBanner(other.winBanner),
+      winMessage(other.winMessage) {}
+
+void AcademyGameplay::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("camera", camera);
+    v.Field("cameraController", cameraController);
+    v.Field("winFx", winFx);
+    v.Field("levelName", levelName);
+    v.Field("light", light);
+    v.Field("lightRotation", lightRotation);
+    v.Field("pastryBag", pastryBag);
+    v.Field("table", table);
+    v.Field("completeDecorationButton", completeDecorationButton);
+    v.Field("nextButton", nextButton);
+    v.Field("hint", hint);
+    v.Field("winBanner", winBanner);
+    v.Field("winMessage", winMessage);
+}
+
+void AcademyGameplay::Awake() {
+    Path::Touched = false;
+    instance = this;
+}
+
+void AcademyGameplay::Start() {
+    Init();
+}
+
+void AcademyGameplay::OnDestroy() {
+    if (instance.Get() == this) {
+        instance.Reset();
+    }
+}
+
+void AcademyGameplay::Init() {
+    ScreenWidgets::SetShown(nextButton.Get(), false);
+    ScreenWidgets::SetShown(winBanner.Get(), false);
+    HideCompleteButton();
+    SceneManager* screens = SceneManager::Instance();
+    screens->HideSplash();
+    screens->HideLoading();
+    Profile* profile = Profile::Instance();
+    wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
+
+    Orvo::Level* copy = Lesson::Place(GetGameObject(), table.Get(), camera.Get());
+    level = copy;
+    if (!copy) {
+        return;
+    }
+    if (Engine::Text* label = levelName.Get()) {
+        label->SetText(fmt::format("{}\n{}", profile->Level(), copy->GetGameObject()->GetName()));
+    }
+
+    std::vector<DrawSurface*> found;
+    copy->GetGameObject()->GetComponentsInChildren(found);
+    surfaces.assign(found.begin(), found.end());
+    for (DrawSurface* surface : found) {
+        surface->Init();
+    }
+    iSurface = 0;
+    if (!surfaces.empty()) {
+        BeginSurface();
+    }
+}
+
+void AcademyGameplay::BeginSurface() {
+    currentSurface = surfaces[static_cast<size_t>(iSurface)];
+    DrawSurface* surface = currentSurface.Get();
+    if (!surface) {
+        return;
+    }
+    surface->Begin();
+    if (const CakeSurface* face = surface->GetComponent<CakeSurface>()) {
+        Level::MoveView(GetCameraController(), GetLight(), face->CameraPosition(), {0, 0, 0},
+                        face->LightRotation(), FACE_MOVE_SECONDS);
+    }
+}
+
+void AcademyGameplay::Update() {
+    DrawSurface* surface = currentSurface.Get();
+    if (!surface) {
+        return;
+    }
+    if (!surface->Finished()) {
+        surface->DoFrame();
+        return;
+    }
+    ++iSurface;
+    if (iSurface >= static_cast<int>(surfaces.size())) {
+        currentSurface.Reset();
+        Win();
+    } else {
+        BeginSurface();
+    }
+}
+
+void AcademyGameplay::Win() {
+    won = true;
+    if (Orvo::PastryBag* bag = GetPastryBag()) {
+        bag->Finish(GetTransform());
+    }
+    ShowWinFx();
+    Profile* profile = Profile::Instance();
+    const int wonLevel = profile->Level();
+    profile->SetLevel(wonLevel + 1);
+    ScreenWidgets::SetShown(nextButton.Get(), true);
+    if (Engine::Text* message = winMessage.Get()) {
+        message->SetText(fmt::format("LEVEL {} WON!", wonLevel));
+    }
+    ScreenWidgets::SetShown(winBanner.Get(), true);
+    ScreenWidgets::SetShown(hint.Get(), false);
+    HideCompleteButton();
+    // The whole cake comes into view, as at the end of a level in the game.
+    const Cake* cake = level ? level->GetGameObject()->GetComponentInChildren<Cake>(true) : nullptr;
+    if (cake) {
+        Level::MoveView(GetCameraController(), GetLight(), cake->CameraPosition(),
+                        level->GetTransform()->GetPosition(), lightRotation, CAKE_MOVE_SECONDS);
+    }
+}
+
+void AcademyGameplay::ShowWinFx() {
+    Gameplay::PlayWinFx(GetPastryBag(), winFx.Get());
+}
+
+void AcademyGameplay::Restart() {
+    SceneManager::Instance()->ReloadScene(SceneID::AcademyGameplay);
+}
+
+void AcademyGameplay::CompleteDecoration() {
+    if (DrawSurface* surface = currentSurface.Get()) {
+        surface->CompleteDraw();
+    }
+}
+
+void AcademyGameplay::ShowCompleteButton() {
+    ScreenWidgets::SetShown(completeDecorationButton.Get(), true);
+}
+
+void AcademyGameplay::HideCompleteButton() {
+    ScreenWidgets::SetShown(completeDecorationButton.Get(), false);
+}
+
+DrawSurface* AcademyGameplay::CurrentSurface() const {
+    return currentSurface.Get();
+}
+
+}  // namespace Orvo

@@ -1,0 +1,25 @@
+#include "game/tools/WornSkin.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "game/tools/Brush.h"
+#include "game/tools/BrushMaterial.h"
+#include "game/tools/CharacterSkin.h"
+#include "game/tools/PastryBag.h"
+#include "game/tools/ShopData.h"
+
+namespace Orvo {
+
+void WornSkin::PutOn(const std::string& id, PastryBag* bag) {
+    const ShopData* catalogue = ShopData::Load(shopData, "SKIN");
+    const CharacterSkin* skin = catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
+    if (bag) {
+        bag->Init(skin && !skin->name.empty() ? skin->name : PastryBag::DEFAULT_SKIN);
+    }
+    BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
+    Brush::SetMaterial(material ? material : BrushMaterial::Default());
+}
+
+}  // namespace Orvo
