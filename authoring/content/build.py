@@ -3,7 +3,8 @@
 assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materials and textures
 are written beside them; lists.json gives the order of "LevelList" and "NewLevelList"; the skins,
 their brush materials and the shop catalogue come from catalogue.py, the cake boxes, "BoxData"
-and "BoxFx" from boxes.py.
+and "BoxFx" from boxes.py, the shipped cross-promotion list from xpromo.py (its clips come from
+authoring/xpromo/make_clips.sh).
 
     authoring/content/build.py            # regenerate
     authoring/content/build.py --check    # exit 1 when a committed file is out of date
@@ -30,6 +31,7 @@ import materials  # noqa: E402
 import meshes  # noqa: E402
 import obstacles  # noqa: E402
 import textures  # noqa: E402
+import xpromo  # noqa: E402
 
 
 def encode(tool, texts):
@@ -90,6 +92,7 @@ def outputs(tool):
         files[f"assets/Boxes/{name}.json"] = dump(boxes.box(name, outlines))
     files["assets/BoxData.json"] = dump(boxes.box_data())
     files["assets/BoxFx.json"] = dump(boxes.box_fx())
+    files["assets/XPromo/Mini/Config.json"] = dump(xpromo.config())
     lists = json.loads((HERE / "lists.json").read_text())
     notes = {i: s.get("name", "") for i, s in sources.items()}
     for list_name, ids in lists.items():

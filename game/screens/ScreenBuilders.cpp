@@ -12,6 +12,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
+#include "game/screens/MiniXPromoView.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIExit.h"
 #include "game/screens/UIHome.h"
@@ -132,6 +133,8 @@ void BuildHome(Engine::Scene&) {
         W::IconButton(go, "academy", "Sprites/academy", BOTTOM_RIGHT, {-170, 210}, 180, W::MINT);
     OnClick(academy, home, &UIHome::Academy);
     Caption(Go(academy), "ACADEMY");
+
+    MiniXPromoView::Create(go);
 }
 
 // ---------------------------------------------------------------------------------------------
