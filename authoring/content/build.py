@@ -3,7 +3,8 @@
 assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materials and textures
 are written beside them; lists.json gives the order of "LevelList" and "NewLevelList"; the skins,
 their brush materials and the shop catalogue come from catalogue.py, the cake boxes, "BoxData"
-and "BoxFx" from boxes.py, the box collection's and gift scene's props from rewards.py.
+and "BoxFx" from boxes.py, the box collection's and gift scene's props from rewards.py, the
+shipped cross-promotion list from xpromo.py (its clips come from authoring/xpromo/make_clips.sh).
 
     authoring/content/build.py            # regenerate
     authoring/content/build.py --check    # exit 1 when a committed file is out of date
@@ -31,6 +32,7 @@ import meshes  # noqa: E402
 import obstacles  # noqa: E402
 import rewards  # noqa: E402
 import textures  # noqa: E402
+import xpromo  # noqa: E402
 
 
 def encode(tool, texts):
@@ -95,6 +97,7 @@ def outputs(tool):
     files["assets/BoxFx.json"] = dump(boxes.box_fx())
     for name, prefab in rewards.prefabs().items():
         files[f"assets/{name}.json"] = dump(prefab)
+    files["assets/XPromo/Mini/Config.json"] = dump(xpromo.config())
     lists = json.loads((HERE / "lists.json").read_text())
     notes = {i: s.get("name", "") for i, s in sources.items()}
     for list_name, ids in lists.items():

@@ -1,8 +1,14 @@
 #include "engine/platform/HttpClient.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -25,6 +31,38 @@ bool IsHttpAddress(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
+// Streams the body into a part file beside `file`, synced and renamed over it only when the
+// whole body arrived; otherwise the part goes.
+HttpResponse DownloadToFile(const std::string& url, const std::filesystem::path& file,
+                            double timeoutSeconds, size_t maxBytes,
+                            const std::atomic<bool>& cancelled) {
+    std::filesystem::path part = file;
+    part += ".part";
+    HttpResponse response;
+    std::FILE* sink = std::fopen(part.c_str(), "wb");
+    if (!sink) {
+        response.error = fmt::format("cannot write {}: {}", part.string(), std::strerror(errno));
+        return response;
+    }
+    response = CurlGet(url, timeoutSeconds, maxBytes, cancelled, sink);
+    const bool written = std::fflush(sink) == 0 && ::fsync(::fileno(sink)) == 0;
+    const bool closed = std::fclose(sink) == 0;
+    std::error_code ec;
+    if (response.Ok() && (!written || !closed)) {
+        response.error = fmt::format("cannot write {}", part.string());
+    }
+    if (response.Ok()) {
+        std::filesystem::rename(part, file, ec);
+        if (ec) {
+            response.error = fmt::format("cannot rename {}: {}", part.string(), ec.message());
+        }
+    }
+    if (!response.Ok()) {
+        std::filesystem::remove(part, ec);
+    }
+    return response;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(MainThreadQueue& queue) : queue(queue) {}
@@ -38,6 +76,22 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Get(std::string url, double timeoutSeconds, size_t maxBytes, Callback callback) {
+    Start(std::move(url), timeoutSeconds, std::move(callback),
+          [this, maxBytes](const std::string& address, double timeout) {
+              return CurlGet(address, timeout, maxBytes, cancelled);
+          });
+}
+
+void HttpClient::Download(std::string url, std::filesystem::path file, double timeoutSeconds,
+                          size_t maxBytes, Callback callback) {
+    Start(std::move(url), timeoutSeconds, std::move(callback),
+          [this, file = std::move(file), maxBytes](const std::string& address, double timeout) {
+              return DownloadToFile(address, file, timeout, maxBytes, cancelled);
+          });
+}
+
+void HttpClient::Start(std::string url, double timeoutSeconds, Callback callback,
+                       std::function<HttpResponse(const std::string&, double)> transfer) {
     JoinFinished();
     if (!IsHttpAddress(url)) {
         Fail(std::move(callback), "only http and https addresses are fetched");
@@ -50,8 +104,9 @@ void HttpClient::Get(std::string url, double timeoutSeconds, size_t maxBytes, Ca
     timeoutSeconds = std::min(timeoutSeconds, MAX_TIMEOUT_SECONDS);
     auto finished = std::make_shared<std::atomic<bool>>(false);
     // The worker may use `this`: the destructor joins it.
-    auto work = [this, url = std::move(url), timeoutSeconds, maxBytes, callback, finished] {
-        HttpResponse response = CurlGet(url, timeoutSeconds, maxBytes, cancelled);
+    auto work = [this, url = std::move(url), timeoutSeconds, transfer = std::move(transfer),
+                 callback, finished] {
+        HttpResponse response = transfer(url, timeoutSeconds);
         if (!cancelled) {
             queue.Post([callback, response = std::move(response)] { callback(response); });
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,12 @@ public:
     /// bring at most `maxBytes` of body. `callback` runs exactly once, on a later Drain of the
     /// queue, also when the address is refused or the transfer fails.
     void Get(std::string url, double timeoutSeconds, size_t maxBytes, Callback callback);
+    /// A GET like the one above whose body streams into `file` + ".part", renamed to `file`
+    /// only once it is complete: a failed or cut transfer leaves no `file` and no part behind
+    /// (an older `file` stays). The response's body is empty; `error` also tells of a file
+    /// that could not be written.
+    void Download(std::string url, std::filesystem::path file, double timeoutSeconds,
+                  size_t maxBytes, Callback callback);
     /// Transfers whose worker thread has not finished yet.
     size_t InFlight() const;
 
@@ -48,6 +55,9 @@ private:
         std::shared_ptr<std::atomic<bool>> finished;
     };
 
+    /// Runs `transfer` on a worker thread and posts its response to `callback`.
+    void Start(std::string url, double timeoutSeconds, Callback callback,
+               std::function<HttpResponse(const std::string& url, double timeout)> transfer);
     void Fail(Callback callback, std::string error);
     void JoinFinished();
 

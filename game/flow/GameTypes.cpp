@@ -56,6 +56,7 @@
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
 #include "game/screens/LevelSelect.h"
+#include "game/screens/MiniXPromoView.h"
 #include "game/screens/RoundItemView.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/ScreenBuilders.h"
@@ -71,6 +72,7 @@
 #include "game/services/AnalyticsClient.h"
 #include "game/services/AttributionCallbacks.h"
 #include "game/services/LocalAdClient.h"
+#include "game/services/MiniXPromoManager.h"
 #include "game/tools/BagTypes.h"
 #include "game/tools/DecorationTypes.h"
 
@@ -123,6 +125,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<UITuning>("UITuning");
     ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<Ads>("Ads");
+    ComponentRegistry::Register<MiniXPromoManager>("MiniXPromoManager");
+    ComponentRegistry::Register<MiniXPromoView>("MiniXPromoView");
     ComponentRegistry::Register<AttributionCallbacks>("AttributionCallbacks");
     RegisterBagTypes();
     RegisterRewardTypes();
@@ -150,6 +154,9 @@ void RegisterGameTypes() {
         AnalyticsClient::Get().SetUserProperty(name, value);
     };
     configHooks.startAds = [](const std::string& appKey) { Ads::Instance()->Init(appKey); };
+    configHooks.startCrossPromotion = [](const std::string& address, int version) {
+        MiniXPromoManager::Instance()->Init(address, version);
+    };
     Ads::SetOverlay({[] { SceneManager::Instance()->ShowLoading(true, 0.7f); },
                      [] { SceneManager::Instance()->HideLoading(); }});
     LocalAdClient::SetPresenter(AdScreen::Present);

@@ -12,6 +12,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
+#include "game/screens/MiniXPromoView.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIExit.h"
 #include "game/screens/UIHome.h"
@@ -129,6 +130,7 @@ void BuildHome(Engine::Scene&) {
     Caption(Go(gift), "GIFT");
     Go(gift)->AddComponent<ButtonPulse>();
     home->giftButton = Go(gift);
+    MiniXPromoView::Create(go);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,8 +128,12 @@ void LoopbackHttpServer::Answer(int client) {
     if (path.empty()) {
         return;
     }
-    LoopbackResponse response{
-        .status = 404, .body = "not found", .headers = {}, .chunked = false, .delay = {}};
+    LoopbackResponse response{.status = 404,
+                              .body = "not found",
+                              .headers = {},
+                              .chunked = false,
+                              .delay = {},
+                              .cutAfter = SIZE_MAX};
     {
         std::lock_guard lock(mutex);
         if (auto it = routes.find(path); it != routes.end()) {
@@ -146,7 +150,7 @@ void LoopbackHttpServer::Answer(int client) {
     if (response.chunked) {
         SendChunked(client, response.body);
     } else {
-        SendAll(client, response.body);
+        SendAll(client, std::string_view(response.body).substr(0, response.cutAfter));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +23,9 @@ struct LoopbackResponse {
     bool chunked = false;
     /// Waits this long before answering.
     std::chrono::milliseconds delay{0};
+    /// Hangs up after this many bytes of the body (a transfer cut half-way); the head still
+    /// announces the whole body.
+    size_t cutAfter = SIZE_MAX;
 };
 
 /// A tiny HTTP/1.1 server for tests: 127.0.0.1 only, an ephemeral port, one connection at a

@@ -13,7 +13,10 @@ constexpr long MAX_REDIRECTS = 5;
 
 struct Transfer {
     std::string body;
+    std::FILE* sink = nullptr;
+    size_t received = 0;
     size_t maxBytes = 0;
+    bool sinkFailed = false;
     bool tooLarge = false;
     const std::atomic<bool>* cancelled = nullptr;
 };
@@ -21,11 +24,17 @@ struct Transfer {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (transfer.body.size() + n > transfer.maxBytes) {
+    if (transfer.received + n > transfer.maxBytes) {
         transfer.tooLarge = true;
         return CURL_WRITEFUNC_ERROR;
     }
-    transfer.body.append(data, n);
+    transfer.received += n;
+    if (!transfer.sink) {
+        transfer.body.append(data, n);
+    } else if (std::fwrite(data, 1, n, transfer.sink) != n) {
+        transfer.sinkFailed = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     return n;
 }
 
@@ -40,6 +49,9 @@ void InitialiseOnce() {
 
 std::string Describe(CURLcode code, const Transfer& transfer, const char* detail,
                      double timeoutSeconds) {
+    if (transfer.sinkFailed) {
+        return "could not write the body";
+    }
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return fmt::format("body larger than {} bytes", transfer.maxBytes);
     }
@@ -55,7 +67,7 @@ std::string Describe(CURLcode code, const Transfer& transfer, const char* detail
 }  // namespace
 
 HttpResponse CurlGet(const std::string& url, double timeoutSeconds, size_t maxBytes,
-                     const std::atomic<bool>& cancelled) {
+                     const std::atomic<bool>& cancelled, std::FILE* sink) {
     InitialiseOnce();
     HttpResponse response;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -65,6 +77,7 @@ HttpResponse CurlGet(const std::string& url, double timeoutSeconds, size_t maxBy
     }
     Transfer transfer;
     transfer.maxBytes = maxBytes;
+    transfer.sink = sink;
     transfer.cancelled = &cancelled;
     char detail[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();

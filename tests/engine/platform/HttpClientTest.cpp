@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/HttpClient.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -114,6 +117,51 @@ TEST(HttpClient, AnswersOnlyOnTheMainThreadAtADrain) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->body, "a");
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(HttpClient, ADownloadAppearsOnlyWhenItsWholeBodyArrived) {
+    namespace fs = std::filesystem;
+    const std::string clip(40000, 'v');
+    LoopbackHttpServer server;
+    server.Route("/clip", Body(200, clip));
+    LoopbackResponse cut = Body(200, clip);
+    cut.cutAfter = clip.size() / 2;
+    server.Route("/cut", cut);
+    server.Route("/big", Body(200, clip));
+
+    const struct {
+        const char* path;
+        size_t maxBytes;
+        bool ok;
+        const char* error;
+    } cases[] = {
+        {"/clip", 50000, true, ""},
+        {"/cut", 50000, false, ""},
+        {"/missing", 50000, false, "HTTP status 404"},
+        {"/big", 30000, false, "body larger than 30000 bytes"},
+    };
+    MainThreadQueue queue;
+    HttpClient client(queue);
+    TestSupport::TempFolder temp;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const fs::path file = temp / "video.mp4";
+        ASSERT_TRUE(Engine::AtomicFile::Write(file, "old"));
+        std::optional<HttpResponse> result;
+        client.Download(server.Url(c.path), file, 5, c.maxBytes,
+                        [&](const HttpResponse& r) { result = r; });
+        ASSERT_TRUE(Await(queue, result));
+        EXPECT_EQ(result->Ok(), c.ok) << result->error;
+        EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;
+        EXPECT_TRUE(result->body.empty());
+        EXPECT_EQ(Engine::ReadFile(file), c.ok ? clip : "old") << "only a whole body replaces it";
+        EXPECT_FALSE(fs::exists(temp / "video.mp4.part"));
+    }
+    std::optional<HttpResponse> result;
+    client.Download(server.Url("/clip"), temp / "no-folder" / "video.mp4", 5, 50000,
+                    [&](const HttpResponse& r) { result = r; });
+    ASSERT_TRUE(Await(queue, result));
+    EXPECT_NE(result->error.find("cannot write"), std::string::npos) << result->error;
 }
 
 TEST(HttpClient, RefusesAddressesThatAreNotHttp) {
