@@ -216,11 +216,11 @@ GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
     return hud;
 }
 
-/// The skip control: a small video button under the level label, shown once the level has
-/// been lost; a watched video moves on to the next level.
+/// The skip control: a small video button on the left, below the home screen's buttons, shown once
+/// the level has been lost; a watched video moves on to the next level.
 void MakeSkip(GameplayScene& scene, GameObject* hud) {
     Engine::Button* skip =
-        W::IconButton(hud, "Skip", "Sprites/video", {1, 1}, {-110, -420}, 120, W::LILAC);
+        W::IconButton(hud, "Skip", "Sprites/video", {0, 1}, {110, -440}, 120, W::LILAC);
     W::Label(skip->GetGameObject(), "caption", "SKIP", {0.5f, 0}, {0, -30}, {200, 60}, 38,
              W::COCOA);
     Engine::Ref<GameplayScene> ref(&scene);

@@ -1,0 +1,118 @@
+#include "game/screens/AdScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/RunSettings.h"
+#include "engine/ui/Button.h"
+#include "game/navigation/UIGlobal.h"
+#include "game/screens/UIHome.h"
+#include "game/services/LocalAdClient.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace ScreenTests {
+namespace {
+
+using Orvo::AdScreen;
+using Orvo::LocalAdClient;
+
+/// Hears the house network's events in their order.
+class EventLog : public Orvo::AdClientListener {
+public:
+    std::vector<std::string> events;
+    void OnRewardedVideoAdOpened() override { events.emplace_back("opened"); }
+    void OnRewardedVideoAdClosed() override { events.emplace_back("closed"); }
+    void OnRewardedVideoAdEnded() override { events.emplace_back("ended"); }
+    void OnRewardedVideoAdRewarded() override { events.emplace_back("rewarded"); }
+    void OnRewardedVideoAdShowFailed() override { events.emplace_back("show failed"); }
+    void OnInterstitialAdReady() override { events.emplace_back("ready"); }
+    void OnInterstitialAdLoadFailed() override { events.emplace_back("load failed"); }
+    void OnInterstitialAdShowSucceeded() override { events.emplace_back("shown"); }
+    void OnInterstitialAdShowFailed() override { events.emplace_back("fs show failed"); }
+    void OnInterstitialAdClosed() override { events.emplace_back("fs closed"); }
+};
+
+/// The house network and its ad screen over the real screens, with FROSTING_ADS set per test.
+class AdScreenTest : public ScreenFixture {
+protected:
+    ~AdScreenTest() override { Engine::RunSettings::Clear(); }
+
+    LocalAdClient& Network(const char* setting) {
+        Engine::RunSettings::Set(LocalAdClient::SETTING, setting);
+        client = std::make_unique<LocalAdClient>();
+        client->SetListener(&log);
+        client->Init("house");
+        client->LoadInterstitial();
+        StepSeconds(LocalAdClient::SLOW_LOAD_SECONDS + 0.5f);
+        return *client;
+    }
+
+    EventLog log;
+    std::unique_ptr<LocalAdClient> client;
+};
+
+TEST_F(AdScreenTest, EachSettingRaisesItsEventsInOrder) {
+    struct Case {
+        const char* setting;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"fill", {"ready", "opened", "ended", "rewarded", "closed"}},
+        {"slow", {"ready", "opened", "ended", "rewarded", "closed"}},
+        {"nofill", {"load failed", "show failed"}},
+        {"fail", {"ready", "show failed"}},
+        {"fill:0", {"load failed", "show failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        log.events.clear();
+        LocalAdClient& network = Network(c.setting);
+        network.ShowRewardedVideo();
+        StepSeconds(6);  // the house ads run 5 s
+        if (AdScreen* ad = AdScreen::Showing()) {
+            EXPECT_TRUE(ad->Ended());
+            ad->Close();
+            Step();
+        }
+        EXPECT_EQ(log.events, c.events);
+        EXPECT_EQ(AdScreen::Showing(), nullptr);
+    }
+}
+
+TEST_F(AdScreenTest, TheBackKeyClosesOnlyOnceACloseControlShows) {
+    Network("fill").ShowRewardedVideo();
+    StepSeconds(1);
+    ASSERT_NE(AdScreen::Showing(), nullptr);
+    PressBack();
+    Step(2);
+    EXPECT_NE(AdScreen::Showing(), nullptr) << "no close control yet: the key is ignored";
+    StepSeconds(AdScreen::REWARDED_EARLY_CLOSE);
+    EXPECT_TRUE(AdScreen::Showing()->CanClose());
+    EXPECT_FALSE(AdScreen::Showing()->Ended());
+    PressBack();
+    Step(2);
+    EXPECT_EQ(AdScreen::Showing(), nullptr);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"ready", "opened", "closed"}))
+        << "closed early: no reward";
+}
+
+TEST_F(AdScreenTest, TheAdCoversTheScreensBeneath) {
+    manager->OpenScene(Orvo::SceneID::Home);
+    StepSeconds(0.7f);
+    Orvo::UIHome* home = Screen<Orvo::UIHome>(Orvo::SceneID::Home);
+    ASSERT_NE(home, nullptr);
+    Network("fill").ShowRewardedVideo();
+    Step(2);
+    Tap(home->settingsGO.Get());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen(Orvo::SceneID::Settings)) << "the tap landed on the ad, not the home";
+    PressBack();
+    Step(2);
+    EXPECT_TRUE(manager->VisiblePopups().empty()) << "the back key is the ad's while it runs";
+}
+
+}  // namespace
+}  // namespace ScreenTests
