@@ -7,11 +7,11 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineTypes.h"
-#include "game/flow/GameTypes.h"
 #include "game/data/Profile.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/decoration/AssetManager.h"
 #include "game/flow/AutoPlayer.h"
+#include "game/flow/GameTypes.h"
+#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace Bench {

@@ -171,7 +171,8 @@ void BrushTube::Extend(std::span<const glm::vec2> points, Engine::Mesh& mesh, si
     // Room for the whole tube (and its widest tail) at once, so updates never allocate. The
     // points still to come are counted one ring each; a stroke that turns sharply more often
     // makes room again now and then.
-    const size_t most = rings + (planned - points.size()) + StrokeShape::FULL_FAN + 1 + StrokeShape::CAP_SECTIONS;
+    const size_t most =
+        rings + (planned - points.size()) + StrokeShape::FULL_FAN + 1 + StrokeShape::CAP_SECTIONS;
     const size_t vertexCount = most * static_cast<size_t>(preparedRingSize);
     Room(ringLengths, most);
     Room(mesh.vertices, vertexCount);

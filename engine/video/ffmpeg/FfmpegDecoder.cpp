@@ -10,7 +10,6 @@ extern "C" {
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <cstring>
 #include <mutex>

@@ -28,9 +28,9 @@
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneBase.h"
-#include "game/services/Ads.h"
 #include "game/navigation/SceneID.h"
 #include "game/navigation/SceneManager.h"
+#include "game/services/Ads.h"
 #include "tests/support/TempFolder.h"
 
 namespace GameplayTests {

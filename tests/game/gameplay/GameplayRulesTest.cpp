@@ -16,12 +16,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/Level.h"
 #include "game/decoration/Obstacle.h"
 #include "game/decoration/PatrolBehavior.h"
 #include "game/decoration/RotateX.h"
 #include "game/decoration/TikTokBehavior.h"
 #include "game/gameplay/GameStateManager.h"
-#include "game/decoration/Level.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace GameplayTests {

@@ -16,8 +16,8 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
-#include "tests/support/ScriptedAdClient.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/ScriptedAdClient.h"
 
 namespace RewardTests {
 

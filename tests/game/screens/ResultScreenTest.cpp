@@ -13,7 +13,6 @@ namespace {
 
 using Orvo::SceneID;
 
-
 class ResultScreenTest : public ScreenFixture {
 protected:
     // The result lies over the real level (rebuilt, not reused, when reloaded); the home
