@@ -32,8 +32,9 @@
 #include "game/rewards/GiftScene.h"
 #include "game/screens/UIHome.h"
 #include "game/services/Ads.h"
-#include "tests/support/ScriptedAdClient.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
+#include "tests/support/ScriptedAdClient.h"
 #include "tests/support/TempFolder.h"
 
 namespace RewardTests {
@@ -45,13 +46,7 @@ constexpr int SHOT_HEIGHT = 960;
 class RewardShotsTest : public testing::Test {
 protected:
     RewardShotsTest() {
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
-        Orvo::UIGlobal::ResetForTests();
-        Orvo::AssetManager::ResetLevelList();
-        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
-        Engine::Input::Reset();
-        Orvo::RegisterGameTypes();
+        TestSupport::FreshGame();
         auto watching = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = watching.get();
         Orvo::AdClient::Set(std::move(watching));

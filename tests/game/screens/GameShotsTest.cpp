@@ -48,6 +48,7 @@
 #include "game/navigation/UIProgress.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,15 +62,7 @@ constexpr int LEVEL = 9;
 
 class GameShotsTest : public testing::Test {
 protected:
-    GameShotsTest() {
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
-        Orvo::UIGlobal::ResetForTests();
-        Orvo::AssetManager::ResetLevelList();
-        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
-        Engine::Input::Reset();
-        Orvo::RegisterGameTypes();
-    }
+    GameShotsTest() { TestSupport::FreshGame(); }
     ~GameShotsTest() override {
         Engine::Screen::SetSize(SHOT_WIDTH, SHOT_HEIGHT);
         Engine::Input::Reset();
