@@ -88,7 +88,7 @@ void AcademyGameplay::Init() {
     screens->HideSplash();
     screens->HideLoading();
     Profile* profile = Profile::Instance();
-    wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
+    WornSkin::PutOn(profile->CharacterSkinName(), GetPastryBag());
 
     Orvo::Level* copy = Lesson::Place(GetGameObject(), table.Get(), camera.Get());
     level = copy;

@@ -97,7 +97,6 @@ private:
     std::vector<Engine::Ref<DrawSurface>> surfaces;
     int iSurface = 0;
     bool won = false;
-    WornSkin wornSkin;
 };
 
 }  // namespace Orvo

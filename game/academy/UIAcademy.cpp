@@ -51,7 +51,7 @@ void UIAcademy::PlaceLesson() {
     lesson.Reset();
     surface.Reset();
     Profile* profile = Profile::Instance();
-    wornSkin.PutOn(profile->CharacterSkinName(), nullptr);
+    WornSkin::PutOn(profile->CharacterSkinName(), nullptr);
     Engine::Transform* parent = stage.Get();
     Orvo::Level* copy =
         parent ? Lesson::Place(parent->GetGameObject(), table.Get(), camera.Get()) : nullptr;

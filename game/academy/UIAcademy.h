@@ -55,7 +55,6 @@ private:
     void PlaceLesson();
 
     Engine::Ref<Orvo::Level> lesson;
-    WornSkin wornSkin;
 };
 
 }  // namespace Orvo

@@ -212,13 +212,15 @@ std::optional<UserData> Profile::ReadSaveFile() const {
 
 void Profile::ApplyLoadFixes() {
     data.level = std::clamp(data.level, 1, MAX_LEVEL);
-    if (data.characterSkins.empty()) {
-        if (const SkinCatalog* catalog = SkinCatalog::Get(); catalog && catalog->SkinCount() > 0) {
-            data.characterSkins.push_back(catalog->SkinId(0));
-        }
+    characterSkin = FindSkin(data.characterSkin);
+    const SkinCatalog* catalog = SkinCatalog::Get();
+    if (!catalog || catalog->SkinCount() == 0) {
+        return;  // nothing to check the skins against yet: they stay as saved
     }
-    const bool keepSkin = !data.characterSkin.empty() && FindSkin(data.characterSkin);
-    if (!keepSkin && !data.characterSkins.empty()) {
+    if (data.characterSkins.empty()) {
+        data.characterSkins.push_back(catalog->SkinId(0));
+    }
+    if (data.characterSkin.empty()) {
         data.characterSkin = data.characterSkins.front();
     }
     characterSkin = FindSkin(data.characterSkin);

@@ -75,6 +75,9 @@ public:
     void UpgradeBox(size_t index);
     /// Loads the record from the save file again, as at creation.
     void Initialize();
+    /// Keeps the level in range and, once a catalogue is registered, gives the player its first
+    /// skin and wears the first owned skin when none is worn.
+    void ApplyLoadFixes();
 
     /// Sets what plays a sound effect by key; the sound manager installs SoundManager::PlaySFX.
     /// Empty: no sound.
@@ -88,7 +91,6 @@ public:
 
 private:
     std::optional<UserData> ReadSaveFile() const;
-    void ApplyLoadFixes();
     void Write() const;
 
     UserData data;

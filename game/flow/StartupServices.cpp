@@ -9,6 +9,7 @@
 #include "game/frame/Utils.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Analytics.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
@@ -16,6 +17,8 @@ void CreateStartupServices() {
     // Lowest layer first: each service may read the ones created before it when it wakes.
     EventManager::Instance();
     Utils::Instance();
+    // The catalogue first: the profile checks its skins against it.
+    ShopManager::Instance();
     Profile::Instance();
     Preference::Instance();
     Statistics::Instance();

@@ -35,6 +35,7 @@
 #include "game/tools/CharacterSkin.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopData.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
@@ -91,7 +92,7 @@ void Gameplay::PlaySound(const std::string& key) {
 void Gameplay::Init() {
     SceneManager::Instance()->HideLoading();
     Profile* profile = Profile::Instance();
-    wornSkin.PutOn(profile->CharacterSkinName(), GetPastryBag());
+    WornSkin::PutOn(profile->CharacterSkinName(), GetPastryBag());
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -123,7 +124,8 @@ int Gameplay::BoxDot(int level) {
 }
 
 const CharacterSkin* Gameplay::BoxSkin() {
-    const ShopData* catalogue = ShopData::Load(shopData, "GAMEPLAY");
+    const ShopManager* shop = ShopManager::Instance();
+    const ShopData* catalogue = shop ? shop->Data() : nullptr;
     return catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
 }
 

@@ -174,9 +174,6 @@ private:
     int keyAmount = 0;
     GameStateManager stateManager;
     int failCount = 0;
-    WornSkin wornSkin;
-    /// The skin catalogue, held while a box is decorated with its box skin.
-    std::shared_ptr<Engine::Prefab> shopData;
 };
 
 }  // namespace Orvo

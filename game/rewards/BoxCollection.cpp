@@ -26,6 +26,7 @@
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/ShopData.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
@@ -70,9 +71,8 @@ void BoxCollection::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void BoxCollection::Awake() {
-    catalogue = ShopData::Load(shopData, "BOXES");
-    // The profile counts the catalogue's skins while this screen may give one away.
-    SkinCatalog::Set(catalogue);
+    const ShopManager* shop = ShopManager::Instance();
+    catalogue = shop ? shop->Data() : nullptr;
     const CharacterSkin* skin = catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
     BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
     Brush::SetMaterial(material ? material : BrushMaterial::Default());
@@ -82,12 +82,6 @@ void BoxCollection::Awake() {
 void BoxCollection::OnEnable() {
     if (shelved.empty() && !finished) {
         LayOut();
-    }
-}
-
-void BoxCollection::OnDestroy() {
-    if (catalogue && SkinCatalog::Get() == catalogue) {
-        SkinCatalog::Set(nullptr);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@ class Animator;
 class Camera;
 class GameObject;
 class MeshRenderer;
-class Prefab;
 class Transform;
 }  // namespace Engine
 
@@ -64,7 +62,6 @@ public:
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     /// Leaves for the chest room or the next level (the next button; the end of a coin gift).
     void Close();
@@ -84,7 +81,6 @@ private:
     Engine::Routine RewardPen(std::string name);
     Engine::Routine RewardGems(int amount);
 
-    std::shared_ptr<Engine::Prefab> shopData;
     const ShopData* catalogue = nullptr;
     std::vector<Engine::Ref<CakeBox>> shelved;
     std::optional<BoxGift> gift;

@@ -11,8 +11,8 @@
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/screens/ShopLink.h"
 #include "game/services/Analytics.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
@@ -53,9 +53,9 @@ void UIHome::OfferRating() {
 }
 
 void UIHome::ShowShopButton() {
-    ShopLink& shop = ShopLink::Get();
-    const bool canUnlock = shop.CanUnlock();
-    const bool badge = canUnlock && !shop.AllUnlocked();
+    const ShopManager* shop = ShopManager::Instance();
+    const bool canUnlock = shop && shop->CanUnlock();
+    const bool badge = canUnlock && !shop->AllUnlocked();
     if (Engine::Button* button = shopButton.Get()) {
         button->GetGameObject()->SetActive(canUnlock ||
                                            Profile::Instance()->CharacterSkinAmount() > 1);

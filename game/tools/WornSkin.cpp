@@ -2,19 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Resources.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/CharacterSkin.h"
 #include "game/tools/PastryBag.h"
-#include "game/tools/ShopData.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
 void WornSkin::PutOn(const std::string& id, PastryBag* bag) {
-    const ShopData* catalogue = ShopData::Load(shopData, "SKIN");
-    const CharacterSkin* skin = catalogue ? catalogue->GetCharacterSkin(id) : nullptr;
+    const ShopManager* shop = ShopManager::Instance();
+    const CharacterSkin* skin = shop ? shop->GetCharacterSkin(id) : nullptr;
     if (bag) {
         bag->Init(skin && !skin->name.empty() ? skin->name : PastryBag::DEFAULT_SKIN);
     }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-
-namespace Engine {
-class Prefab;
-}  // namespace Engine
 
 namespace Orvo {
 
@@ -17,11 +12,7 @@ class PastryBag;
 class WornSkin {
 public:
     /// Dresses `bag` (may be null) in the skin of `id` and puts its brush material in force.
-    void PutOn(const std::string& id, PastryBag* bag);
-
-private:
-    /// The skin catalogue, held while the brushes pipe with one of its brush materials.
-    std::shared_ptr<Engine::Prefab> shopData;
+    static void PutOn(const std::string& id, PastryBag* bag);
 };
 
 }  // namespace Orvo

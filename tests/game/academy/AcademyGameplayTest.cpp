@@ -163,9 +163,10 @@ TEST_F(AcademyTest, CompletingTheLastPathOfAFaceMovesToTheNextAndTheLastOneWins)
     EXPECT_TRUE(academy->GetPastryBag()->IsFinished());
 
     // Next: the lesson of the level the win moved on to.
+    // (A handle, not the address: the new controller may be allocated where the old one was.)
+    const Engine::Ref<Orvo::AcademyGameplay> old(academy);
     Tap(academy->nextButton->GetGameObject());
-    ASSERT_TRUE(
-        StepUntil([academy] { return Academy() && Academy() != academy && Surface(); }, 30));
+    ASSERT_TRUE(StepUntil([&old] { return !old && Academy() && Surface(); }, 30));
     EXPECT_EQ(Academy()->levelName->GetText(), "6\nLesson");
     EXPECT_EQ(Orvo::Profile::Instance()->Level(), 6);
 }

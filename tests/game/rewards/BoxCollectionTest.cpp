@@ -7,10 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/data/SkinCatalog.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/tools/ShopData.h"
+#include "game/tools/ShopManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace RewardTests {
@@ -59,11 +59,9 @@ TEST_F(BoxCollectionTest, WithFourBoxesOnlyTheFourthStandsAndTheNextButtonComesA
 
 TEST_F(BoxCollectionTest, TheGiftOfASetFollowsTheSetNumberAndTheSkinsOwned) {
     StartRun(1);
-    std::shared_ptr<Engine::Prefab> shop;
-    const Orvo::ShopData* catalogue = Orvo::ShopData::Load(shop, "TEST");
+    const Orvo::ShopData* catalogue = Orvo::ShopManager::Instance()->Data();
     ASSERT_NE(catalogue, nullptr);
     ASSERT_GE(catalogue->SkinCount(), 6u);
-    Orvo::SkinCatalog::Set(catalogue);
     Orvo::Profile& profile = *Orvo::Profile::Instance();
     const auto gift = [&](size_t boxes) {
         return BoxCollection::ChooseGift(boxes, catalogue, profile);
@@ -90,7 +88,6 @@ TEST_F(BoxCollectionTest, TheGiftOfASetFollowsTheSetNumberAndTheSkinsOwned) {
     EXPECT_EQ(gift(3), (BoxGift{std::nullopt, 150}));
     // A catalogue without a sixth skin.
     EXPECT_EQ(BoxCollection::ChooseGift(3, nullptr, profile), (BoxGift{std::nullopt, 150}));
-    Orvo::SkinCatalog::Set(nullptr);
 }
 
 TEST_F(BoxCollectionTest, AThirdBoxClosesTheShelfAndGivesTheSixthSkinEquippedAtOnce) {

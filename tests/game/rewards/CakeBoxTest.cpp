@@ -16,6 +16,7 @@
 #include "game/tools/Brush.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopData.h"
+#include "game/tools/ShopManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace RewardTests {
@@ -112,8 +113,7 @@ TEST_F(CakeBoxTest, ThePackingSequenceDropsTheCakeInClosesTheLidAndHandsOverTheP
     // The box progress faded out with the packing.
     EXPECT_FALSE(Game()->boxProgress->GetGameObject()->activeSelf());
     // The pencil skin's brush material is in force, and the box's surface is the one played.
-    std::shared_ptr<Engine::Prefab> shop;
-    const Orvo::ShopData* catalogue = Orvo::ShopData::Load(shop, "TEST");
+    const Orvo::ShopData* catalogue = Orvo::ShopManager::Instance()->Data();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_EQ(catalogue->At(Orvo::ShopData::BOX_SKIN)->id, "Pencil");
     EXPECT_EQ(Orvo::Brush::GetMaterial(),

@@ -5,6 +5,7 @@
 #include "game/data/Statistics.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/UIHome.h"
+#include "game/tools/ShopManager.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace ScreenTests {
@@ -51,7 +52,7 @@ TEST_F(HomeScreenTest, ATapAwayFromTheButtonsStartsTheLevelOnce) {
 }
 
 TEST_F(HomeScreenTest, ButtonsOpenTheirScreensWithoutStartingTheLevel) {
-    shop->canUnlock = true;
+    AffordSkin();
     Orvo::UIHome* home = OpenHomeOverLevel();
     Tap(home->settingsGO.Get());
     StepSeconds(0.5f);
@@ -103,22 +104,24 @@ TEST_F(HomeScreenTest, TheRatingPromptOpensOnceAtTheConfiguredLevel) {
 }
 
 TEST_F(HomeScreenTest, TheShopButtonShowsWhenThereIsSomethingToBuyOrToChange) {
+    const std::vector<Orvo::CharacterSkin>& catalogue =
+        Orvo::ShopManager::Instance()->CharacterSkins();
+    ASSERT_GT(catalogue.size(), 2u);
     const struct {
-        bool canUnlock, allUnlocked;
-        int skins;
+        bool affords;
+        size_t skins;
         bool visible, badge;
     } cases[] = {
-        {false, false, 1, false, false},
-        {true, false, 1, true, true},
-        {true, true, 1, true, false},
-        {false, false, 2, true, false},
+        {false, 1, false, false},
+        {true, 1, true, true},
+        {false, 2, true, false},
+        {true, catalogue.size(), true, false},  // nothing left to unlock
     };
     for (const auto& c : cases) {
-        shop->canUnlock = c.canUnlock;
-        shop->allUnlocked = c.allUnlocked;
         Orvo::Profile* profile = Orvo::Profile::Instance();
-        while (profile->CharacterSkinAmount() < c.skins) {
-            profile->AddCharacterSkin("Skin" + std::to_string(profile->CharacterSkinAmount()));
+        profile->SetCoinAmount(c.affords ? profile->CharacterPrice() : 0);
+        for (size_t i = 0; i < c.skins; ++i) {
+            profile->AddCharacterSkin(catalogue[i].id);
         }
         Orvo::UIHome* home = OpenHome();
         EXPECT_EQ(home->shopButton->GetGameObject()->activeSelf(), c.visible) << c.skins;

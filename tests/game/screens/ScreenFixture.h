@@ -28,10 +28,10 @@
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/data/Profile.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/ScreenBuilders.h"
-#include "game/screens/ShopLink.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "tests/support/ScriptedAdClient.h"
@@ -59,14 +59,6 @@ public:
     std::string GetLanguage() override { return "English"; }
     std::string GetDeviceId() override { return "device-7"; }
     bool IsAppInstalled(std::string_view) override { return false; }
-};
-
-/// A shop with a fixed answer.
-class FixedShop : public Orvo::ShopLink {
-public:
-    bool canUnlock = false, allUnlocked = false;
-    bool CanUnlock() override { return canUnlock; }
-    bool AllUnlocked() override { return allUnlocked; }
 };
 
 /// The real scene manager, the shipped screens and the interface over a private data folder,
@@ -98,9 +90,6 @@ protected:
         ads = a.get();
         Orvo::AdClient::Set(std::move(a));
         Orvo::Ads::Instance()->Init("test");
-        auto s = std::make_unique<FixedShop>();
-        shop = s.get();
-        Orvo::ShopLink::Set(std::move(s));
 
         scene = runtime.CreateScene("Test");
         runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
@@ -115,9 +104,14 @@ protected:
         Engine::Input::SetPointerOverUIQuery({});
         Orvo::AssetManager::ResetLevelList();
         Orvo::AdClient::Set(nullptr);
-        Orvo::ShopLink::Set(nullptr);
         Orvo::UIGlobal::ResetForTests();
         Engine::Device::Set(nullptr);
+    }
+
+    /// Gives the player the coins of the next skin unlock.
+    static void AffordSkin() {
+        Orvo::Profile* profile = Orvo::Profile::Instance();
+        profile->SetCoinAmount(profile->CharacterPrice());
     }
 
     /// Loads the real gameplay scene over the shipped assets and returns once its controller
@@ -204,7 +198,6 @@ protected:
     std::unique_ptr<Engine::SettingsStore> settings;
     RecordingDevice* device = nullptr;
     TestSupport::ScriptedAdClient* ads = nullptr;
-    FixedShop* shop = nullptr;
     Engine::RoutineScheduler routines;
     Engine::TweenManager tweens;
     Engine::SceneRuntime runtime;

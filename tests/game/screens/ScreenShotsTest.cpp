@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ScreenShotsTest, HomeScreenWithTheCoinCounter) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
-    shop->canUnlock = true;
+    AffordSkin();
     manager->OpenScene(SceneID::Home);
     Orvo::UIGlobal::ShowCoinInfo();
     StepSeconds(1.5f);
