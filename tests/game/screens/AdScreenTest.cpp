@@ -12,6 +12,7 @@
 #include "game/screens/UIHome.h"
 #include "game/services/LocalAdClient.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace ScreenTests {
 namespace {
@@ -97,6 +98,20 @@ TEST_F(AdScreenTest, TheBackKeyClosesOnlyOnceACloseControlShows) {
     EXPECT_EQ(AdScreen::Showing(), nullptr);
     EXPECT_EQ(log.events, (std::vector<std::string>{"ready", "opened", "closed"}))
         << "closed early: no reward";
+}
+
+TEST_F(AdScreenTest, AnAdsFramesAllocateNothingAndTheCountdownTicksBySeconds) {
+    Network("fill").ShowRewardedVideo();
+    StepSeconds(1.1f);
+    AdScreen* ad = AdScreen::Showing();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->countdown->GetText(), "4");
+    const TestSupport::AllocationCounter counter;
+    StepSeconds(0.7f);  // the clip plays, the countdown stays within one second
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(ad->countdown->GetText(), "4");
+    StepSeconds(0.3f);
+    EXPECT_EQ(ad->countdown->GetText(), "3");
 }
 
 TEST_F(AdScreenTest, TheAdCoversTheScreensBeneath) {
