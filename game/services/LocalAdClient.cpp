@@ -136,13 +136,17 @@ void LocalAdClient::LoadInterstitial() {
     });
 }
 
+LocalAdClient::Raise LocalAdClient::Raiser() {
+    return [this, alive = std::weak_ptr(life)](const Event& event) {
+        if (!alive.expired() && listener) {
+            event(*listener);
+        }
+    };
+}
+
 void LocalAdClient::Later(float seconds, Event event) {
     Engine::Tweens::DelayedCall(seconds,
-                                [this, event = std::move(event), alive = std::weak_ptr(life)] {
-                                    if (!alive.expired() && listener) {
-                                        event(*listener);
-                                    }
-                                });
+                                [raise = Raiser(), event = std::move(event)] { raise(event); });
 }
 
 const HouseAd& LocalAdClient::NextAd() {
@@ -172,11 +176,7 @@ void LocalAdClient::ShowInterstitial() {
 void LocalAdClient::Show(bool rewarded) {
     showing = true;
     const std::weak_ptr<int> alive = life;
-    auto raise = [this, alive](const Event& event) {
-        if (!alive.expired() && listener) {
-            event(*listener);
-        }
-    };
+    const Raise raise = Raiser();
     AdShowCallbacks callbacks;
     if (rewarded) {
         callbacks.opened = [raise] {

@@ -72,6 +72,10 @@ private:
     void Show(bool rewarded);
     using Event = std::function<void(AdClientListener&)>;
 
+    using Raise = std::function<void(const Event&)>;
+
+    /// Runs an event on the listener while this client lives and has one.
+    Raise Raiser();
     /// Runs `event` on the listener after `seconds` of real time, on the main thread.
     void Later(float seconds, Event event);
     const HouseAd& NextAd();
