@@ -31,6 +31,7 @@
 #include "game/navigation/SceneID.h"
 #include "game/navigation/SceneManager.h"
 #include "game/services/Ads.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace GameplayTests {
@@ -80,11 +81,7 @@ protected:
         }
         fs::create_directories(assets / "Levels");
         fs::copy(shipped / "Meshes", assets / "Meshes", fs::copy_options::recursive);
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
-        Orvo::AssetManager::ResetLevelList();
-        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
-        Orvo::RegisterGameTypes();
+        TestSupport::FreshGame();
         Orvo::GameplaySceneBuilder::Register();
         // The home and result screens are recorders: these tests play the level alone.
         for (Orvo::SceneID id : {Orvo::SceneID::Home, Orvo::SceneID::Result}) {
