@@ -76,7 +76,7 @@ ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldO
     W::Icon(coins->GetGameObject(), "Coin", "Sprites/coin", {1, 0.5f}, {20, 0}, {64, 64});
     chest->coinText = coins;
     chest->skinImage =
-        W::Icon(open, "Skin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 70}, {170, 170});
+        W::Icon(open, "Skin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 85}, {140, 140});
     chest->skinImage->GetGameObject()->SetActive(false);
     chest->particle = Burst(root, (name + "Fx").c_str(), BehindCanvas(at, fieldOfView));
     return chest;
@@ -85,13 +85,13 @@ ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldO
 void BestReward(GameObject* ui, UIChestRoom* room) {
     GameObject* top = W::Rect(ui, "Best", {0.5f, 1}, {0, -330}, {420, 420})->GetGameObject();
     W::Icon(top, "Frame", "Sprites/Rewards/best_frame", W::CENTRE, {0, 0}, {420, 420});
-    W::OutlinedLabel(top, "Caption", "BEST PRIZE", {380, 70}, 56, {0, -250});
+    W::OutlinedLabel(top, "Caption", "BEST PRIZE", {300, 60}, 46, {0, -150});
     GameObject* coin = W::Rect(top, "BestCoin", W::CENTRE, {0, 0}, {300, 300})->GetGameObject();
-    W::Icon(coin, "Pile", "Sprites/Rewards/coin_pile", W::CENTRE, {0, 20}, {210, 210});
-    room->cointext = W::OutlinedLabel(coin, "Amount", "200", {260, 90}, 76, {0, -90});
+    W::Icon(coin, "Pile", "Sprites/Rewards/coin_pile", W::CENTRE, {0, 45}, {170, 170});
+    room->cointext = W::OutlinedLabel(coin, "Amount", "200", {240, 80}, 68, {0, -55});
     room->bestCoin = coin;
     room->bestSkin =
-        W::Icon(top, "BestSkin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 0}, {250, 250});
+        W::Icon(top, "BestSkin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 20}, {220, 220});
 }
 
 void Controls(GameObject* ui, UIChestRoom* room) {
