@@ -50,7 +50,7 @@ void ChestItemView::SetItem(const RewardItem& item) {
         }
         W::SetShown(coinText.Get(), true);
         W::SetShown(skinImage.Get(), false);
-        W::SetShown(bestGroup.Get(), item.diamond >= BEST_COINS);
+        W::SetShown(bestGroup.Get(), item.diamond >= HIGHLIGHT_COINS);
         return;
     }
     W::SetShown(coinText.Get(), false);

@@ -19,7 +19,7 @@ struct RewardItem;
 class ChestItemView final : public Engine::Component {
 public:
     /// Coins from which a chest's reward is marked as a best-class one.
-    static constexpr int BEST_COINS = 100;
+    static constexpr int HIGHLIGHT_COINS = 100;
 
     Engine::Ref<Engine::Text> coinText;
     Engine::Ref<Engine::Image> skinImage;
