@@ -154,17 +154,23 @@ TEST_F(ChestRoomTest, TheBestRewardFollowsTheLevelTable) {
     }
 }
 
-TEST_F(ChestRoomTest, OnLevelTenOnlyGlitterAndTheDrawnSkinLeftGive200Coins) {
-    StartRun(10);
-    // Two skins not owned: Glitter and one other; the draw picks one, the level excludes both.
-    for (const Orvo::CharacterSkin& skin : Orvo::ShopManager::Instance()->CharacterSkins()) {
-        if (skin.id != "Glitter" && skin.id != "Rope") {
-            Orvo::Profile::Instance()->AddCharacterSkin(skin.id);
+TEST_F(ChestRoomTest, OnLevelTenNeitherGlitterNorTheDrawnSkinIsGiven) {
+    // With one skin left the draw picks it, and level ten excludes it (and Glitter) again.
+    for (const char* left : {"Glitter", "Rope"}) {
+        SCOPED_TRACE(left);
+        StartRun(10);
+        for (const Orvo::CharacterSkin& skin : Orvo::ShopManager::Instance()->CharacterSkins()) {
+            if (skin.id != left) {
+                Orvo::Profile::Instance()->AddCharacterSkin(skin.id);
+            }
         }
+        UIChestRoom* room = Reopen();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->rewardItem, (RewardItem{200, ""}));
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::UIGlobal::ResetForTests();
     }
-    UIChestRoom* room = Reopen();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->rewardItem, (RewardItem{200, ""}));
 }
 
 TEST_F(ChestRoomTest, OnLevel16TheSixthChestHolds150CoinsWithTheHighlightAndNoOtherDoes) {
