@@ -27,7 +27,9 @@
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/ChestItemView.h"
 #include "game/rewards/GiftScene.h"
+#include "game/rewards/UIChestRoom.h"
 #include "game/screens/AdScreen.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
@@ -79,7 +81,6 @@ T* OpenScreen(SceneID id) {
     auto* screen = dynamic_cast<T*>(SceneManager::Instance()->GetLoadedScene(id));
     return screen && screen->GetGameObject()->activeInHierarchy() ? screen : nullptr;
 }
-
 
 glm::vec2 AutoPlayer::PointAt(const std::vector<glm::vec2>& points, float d) {
     for (size_t i = 1; i < points.size(); ++i) {
@@ -234,7 +235,37 @@ bool AutoPlayer::PlayRewardScreen() {
         return true;
     }
     giftOpened = false;
+    if (const auto* room = OpenScreen<UIChestRoom>(SceneID::ChestRoom)) {
+        PlayChestRoom(*room);
+        return true;
+    }
+    keyVideoAsked = false;
     return false;
+}
+
+void AutoPlayer::PlayChestRoom(const UIChestRoom& room) {
+    const float now = Engine::Time::realtimeSinceStartup();
+    if (now - chestTappedAt < CHEST_TAP_PAUSE) {
+        return;
+    }
+    chestTappedAt = now;
+    if (room.closeGroup && room.closeGroup->activeInHierarchy()) {
+        TapWhenShown(room.closeGroup->Find("Continue"));
+        return;
+    }
+    if (room.keyAmount > 0) {
+        for (const auto& chest : room.chestArray) {
+            if (chest && !chest->opened) {
+                TapWhenShown(chest->GetGameObject());
+                return;
+            }
+        }
+    }
+    if (room.watchAdsGroup && room.watchAdsGroup->activeInHierarchy()) {
+        // One video; without keys after it the player moves on.
+        TapWhenShown(room.watchAdsGroup->Find(keyVideoAsked ? "NoThanks" : "GetKeys"));
+        keyVideoAsked = true;
+    }
 }
 
 void AutoPlayer::DecorateBox(Gameplay& gameplay) {

@@ -13,6 +13,8 @@
 
 namespace Orvo {
 
+class UIChestRoom;
+
 class Gameplay;
 class Path;
 
@@ -43,6 +45,8 @@ public:
     static constexpr size_t MAX_TRACKED = 16;
     /// Seconds the bot waits on the result before it reloads the level.
     static constexpr float RESULT_PAUSE = 2.0f;
+    /// Real seconds between two taps in the chest room, as a player watches each chest open.
+    static constexpr float CHEST_TAP_PAUSE = 0.6f;
 
     /// Levels to play; 0 or less: keep playing.
     int levels = 0;
@@ -80,8 +84,11 @@ private:
     };
 
     void Steer();
-    /// Plays the box collection or the gift scene when one is up; true when one was.
+    /// Plays the box collection, the gift scene or the chest room when one is up; true when
+    /// one was.
     bool PlayRewardScreen();
+    /// Opens chests while keys last, watches the key video once, then leaves.
+    void PlayChestRoom(const UIChestRoom& room);
     /// Pipes the box, then answers the upgrade offer.
     void DecorateBox(Gameplay& gameplay);
     /// Takes the home screen's free gift when it shows; true when it did.
@@ -106,6 +113,8 @@ private:
     bool upgradeAsked = false;
     bool boxAnswered = false;
     bool giftOpened = false;
+    bool keyVideoAsked = false;
+    float chestTappedAt = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
     bool backDown = false;

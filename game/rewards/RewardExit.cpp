@@ -1,7 +1,5 @@
 #include "game/rewards/RewardExit.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneRuntime.h"
 #include "game/navigation/SceneManager.h"
 #include "game/services/Ads.h"
 
@@ -21,16 +19,7 @@ void RewardExit::Leave(SceneID from, SceneID to) {
 }
 
 SceneID RewardExit::AfterRewards(int keys, int needed) {
-    if (keys < needed) {
-        return SceneID::Gameplay;
-    }
-    if (Engine::SceneRuntime::HasSceneResource(SceneNames::GetSceneName(SceneID::ChestRoom))) {
-        return SceneID::ChestRoom;
-    }
-    // Leaving for a room that cannot open would strand the player on a blank screen.
-    Engine::Log::Warning(
-        "REWARDS: no chest room in this build; the keys wait, the next level loads");
-    return SceneID::Gameplay;
+    return keys >= needed ? SceneID::ChestRoom : SceneID::Gameplay;
 }
 
 }  // namespace Orvo

@@ -10,7 +10,7 @@ class RewardExit {
 public:
     /// Closes `from` and opens `to` (additive) behind the shield, the ad and the cover.
     static void Leave(SceneID from, SceneID to);
-    /// The chest room with `keys` >= `needed` when this build has one, else the next level.
+    /// The chest room with `keys` >= `needed`, else the next level.
     static SceneID AfterRewards(int keys, int needed);
 };
 

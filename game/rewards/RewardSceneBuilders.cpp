@@ -12,6 +12,7 @@
 #include "game/navigation/SceneID.h"
 #include "game/navigation/ScreenWidgets.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/ChestRoomSceneBuilder.h"
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/RewardStage.h"
 
@@ -107,6 +108,8 @@ void RegisterRewardSceneBuilders() {
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::BoxCollection),
                                                BuildBoxCollection);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Gift), BuildGift);
+    Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::ChestRoom),
+                                               BuildChestRoom);
 }
 
 }  // namespace Orvo

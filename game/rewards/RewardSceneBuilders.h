@@ -2,7 +2,8 @@
 
 namespace Orvo {
 
-/// Registers the builders of the box collection and the gift scene under their scene names.
+/// Registers the builders of the box collection, the gift scene and the chest room under their
+/// scene names.
 void RegisterRewardSceneBuilders();
 
 }  // namespace Orvo

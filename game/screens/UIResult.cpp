@@ -1,7 +1,5 @@
 #include "game/screens/UIResult.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
 #include "game/gameplay/Gameplay.h"
@@ -99,23 +97,13 @@ void UIResult::Next() {
         manager->CloseScene(SceneID::Result);
         return;
     }
-    if (Profile::Instance()->KeyAmount() >= CHEST_ROOM_KEYS && HasChestRoom()) {
+    if (Profile::Instance()->KeyAmount() >= CHEST_ROOM_KEYS) {
         manager->CloseScene(SceneID::Result);
         manager->CloseScene(SceneID::Gameplay);
         manager->OpenScene(SceneID::ChestRoom, {}, SceneOpenType::Additive);
         return;
     }
     LoadNextLevel();
-}
-
-bool UIResult::HasChestRoom() {
-    if (Engine::SceneRuntime::HasSceneResource(SceneNames::GetSceneName(SceneID::ChestRoom))) {
-        return true;
-    }
-    // Closing the level for a room that cannot open would leave the player on a blank screen.
-    Engine::Log::Warning(
-        "SCREENS: no chest room in this build; the keys wait, the next level loads");
-    return false;
 }
 
 void UIResult::LoadNextLevel() {

@@ -44,7 +44,6 @@ public:
     void Next();
 
 private:
-    static bool HasChestRoom();
     void LoadNextLevel();
     Engine::Tween Fade(float alpha);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/UIChestRoom.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -147,6 +148,7 @@ TEST_F(BoxCollectionTest, LeavingWithThreeKeysOpensTheChestRoomAndWithTwoTheNext
         Seconds(1);
         EXPECT_FALSE(IsOpen(SceneID::BoxCollection));
         EXPECT_EQ(IsOpen(SceneID::ChestRoom), keys == 3);
+        EXPECT_EQ(Screen<Orvo::UIChestRoom>(SceneID::ChestRoom) != nullptr, keys == 3);
         EXPECT_EQ(IsOpen(SceneID::Gameplay), keys == 2);
         runtime.reset();
         Orvo::SingletonRegistry::ResetAll();

@@ -13,11 +13,7 @@ namespace {
 /// The bot over the real home and result screens, from a win that earns a box to the next.
 class RewardBotTest : public RewardsTest {
 protected:
-    RewardBotTest() {
-        Orvo::RegisterScreenBuilders(false);
-        // As in the shipped game: no chest room yet, so the keys wait.
-        Engine::SceneRuntime::UnregisterSceneBuilder("ChestRoom");
-    }
+    RewardBotTest() { Orvo::RegisterScreenBuilders(false); }
 };
 
 TEST_F(RewardBotTest, PipesTwoBoxesUpgradingTheFirstDecliningTheSecondAndTakesTheGift) {

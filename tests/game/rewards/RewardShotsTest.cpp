@@ -1,7 +1,8 @@
 // The rewards as a player meets them, drawn off-screen in the whole game started as the
 // application starts it, with the autoplay bot at the controls: the cake packed into its box,
-// the box decorated and offered an upgrade, the shelf with a full set, the skin and coin gifts
-// and the free gift (with FROSTING_WRITE_SCREENSHOTS set, the pictures go to docs/screens/).
+// the box decorated and offered an upgrade, the shelf with a full set, the skin and coin gifts,
+// the free gift and the chest room (with FROSTING_WRITE_SCREENSHOTS set, the pictures go to
+// docs/screens/).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,9 @@
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/ChestItemView.h"
 #include "game/rewards/GiftScene.h"
+#include "game/rewards/UIChestRoom.h"
 #include "game/screens/UIHome.h"
 #include "game/services/Ads.h"
 #include "tests/support/FreshGame.h"
@@ -183,6 +186,50 @@ TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
         StepUntil([&] { return (gift = Open<Orvo::GiftScene>(Orvo::SceneID::Gift)); }, 1200));
     Step(40);
     Shoot(*display, "gift-scene.png");
+}
+
+TEST_F(RewardShotsTest, TheChestRoomAtTheStartAfterASkinAndWithTheVideoOffer) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Start(22, 0, false);
+    ASSERT_TRUE(StepUntil([] { return Open<Orvo::UIHome>(Orvo::SceneID::Home); }, 600));
+    Orvo::SceneManager* manager = Orvo::SceneManager::Instance();
+    const auto visit = [&]() -> Orvo::UIChestRoom* {
+        Orvo::Profile::Instance()->SetKeyAmount(3);
+        manager->CloseScene(Orvo::SceneID::Home);
+        manager->CloseScene(Orvo::SceneID::Gameplay);
+        manager->OpenScene(Orvo::SceneID::ChestRoom, {}, Orvo::SceneOpenType::Additive);
+        Orvo::UIChestRoom* room = nullptr;
+        EXPECT_TRUE(StepUntil(
+            [&] { return (room = Open<Orvo::UIChestRoom>(Orvo::SceneID::ChestRoom)); }, 600));
+        Step(40);
+        return room;
+    };
+    const auto openChests = [&](Orvo::UIChestRoom& room, int count) {
+        for (int i = 0; i < count; ++i) {
+            room.chestArray[static_cast<size_t>(i * 4 % 9)]->Open();
+            Step(20);
+        }
+        Step(10);
+    };
+    Orvo::UIChestRoom* room = visit();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->rewardItem.IsSkin());
+    Shoot(*display, "chest-room.png");
+    room->special1ads = true;
+    room->openCountToSpecial1 = 3;
+    openChests(*room, 3);
+    Shoot(*display, "chest-room-skin.png");
+    EXPECT_TRUE(Orvo::Profile::Instance()->CharacterSkinOwned(room->rewardItem.skinId));
+
+    room->Close();
+    ASSERT_TRUE(StepUntil([&] { return Open<Orvo::UIHome>(Orvo::SceneID::Home); }, 900));
+    Orvo::Profile::Instance()->SetLevel(16);
+    room = visit();
+    ASSERT_NE(room, nullptr);
+    openChests(*room, 3);
+    Step(30);
+    EXPECT_TRUE(room->watchAdsGroup->activeInHierarchy());
+    Shoot(*display, "chest-room-video.png");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ inline std::vector<std::string> AskedPlaces() {
     return places;
 }
 
-/// The real gameplay, box collection and gift scenes over the shipped boxes and props; the
-/// home and result screens are recorders, the ads are scripted and a chest room stands in.
+/// The real gameplay, box collection, gift and chest room scenes over the shipped boxes and
+/// props; the home and result screens are recorders and the ads are scripted.
 class RewardsTest : public GameplayTests::GameplayTest {
 protected:
     RewardsTest() {
@@ -43,15 +43,11 @@ protected:
         scripted->outcome = Orvo::RewardedVideoState::NotReady;
         ads = scripted.get();
         Orvo::AdClient::Set(std::move(scripted));
-        Engine::SceneRuntime::RegisterSceneBuilder("ChestRoom", [](Engine::Scene&) {
-            Engine::CreateGameObject("Chests")->AddComponent<Orvo::Scene>();
-        });
         WriteLevel("L0", GameplayTests::TwoFaceLevel());
         WriteLevelList({"L0"});
     }
 
     ~RewardsTest() override {
-        Engine::SceneRuntime::UnregisterSceneBuilder("ChestRoom");
         Orvo::AdClient::Set(nullptr);
         Orvo::UIGlobal::ResetForTests();
     }

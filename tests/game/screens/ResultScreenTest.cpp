@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/data/Profile.h"
 #include "game/navigation/LoadingShield.h"
+#include "game/rewards/UIChestRoom.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -18,9 +19,6 @@ protected:
     // The result lies over the real level (rebuilt, not reused, when reloaded); the home
     // screen its start opened is closed again.
     ResultScreenTest() {
-        Engine::SceneRuntime::RegisterSceneBuilder("ChestRoom", [](Engine::Scene&) {
-            Engine::CreateGameObject("Chests")->AddComponent<Orvo::Scene>();
-        });
         OpenLevel();
         manager->CloseScene(SceneID::Home);
         Settle();
@@ -77,22 +75,12 @@ TEST_F(ResultScreenTest, ThreeKeysLeadToTheChestRoomAfterAWinOrALoss) {
         EXPECT_FALSE(IsOpen(SceneID::Result)) << won;
         EXPECT_FALSE(IsOpen(SceneID::Gameplay)) << won;
         EXPECT_TRUE(IsOpen(SceneID::ChestRoom)) << won;
+        EXPECT_NE(Screen<Orvo::UIChestRoom>(SceneID::ChestRoom), nullptr) << won;
         manager->CloseScene(SceneID::ChestRoom);
         OpenLevel();
         manager->CloseScene(SceneID::Home);
         Settle();
     }
-}
-
-TEST_F(ResultScreenTest, WithoutAChestRoomTheKeysWaitAndTheNextLevelLoads) {
-    Engine::SceneRuntime::UnregisterSceneBuilder("ChestRoom");
-    Orvo::Profile::Instance()->SetKeyAmount(3);
-    Engine::LogCapture log;
-    Orvo::UIResult* result = OpenResult(true);
-    result->Next();
-    EXPECT_TRUE(IsOpen(SceneID::Gameplay));
-    EXPECT_TRUE(log.Contains("no chest room in this build"));
-    EXPECT_EQ(Orvo::Profile::Instance()->KeyAmount(), 3);
 }
 
 TEST_F(ResultScreenTest, OtherwiseTheNextLevelLoadsBehindACoverAndASecondTapDoesNothing) {
