@@ -256,6 +256,12 @@ void UIChestRoom::GetKey() {
     });
 }
 
+void UIChestRoom::OnBackButtonPressed() {
+    if (keyAmount == 0 || openCount >= CHEST_COUNT) {
+        Close();
+    }
+}
+
 void UIChestRoom::Close() {
     if (finished) {
         return;

@@ -66,6 +66,9 @@ public:
     void GetKey();
     /// Back to the current level behind the shield, the interstitial and the cover; runs once.
     void Close();
+    /// Leaves as the close or "no, thanks" control does, once one shows; while keys are left
+    /// the player opens chests first.
+    void OnBackButtonPressed() override;
     /// Shows the keys, the video offer or the close control.
     void Refresh();
     void CollectRewardItem(const RewardItem& item);

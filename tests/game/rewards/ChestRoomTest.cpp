@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/ChestItemView.h"
@@ -288,6 +289,26 @@ TEST_F(ChestRoomTest, FiveKeysGiveThreeInTheRoomAndTapsWithoutKeysOrOnOpenChests
     WatchForKeys(*room, Orvo::RewardedVideoState::Watched);
     EXPECT_EQ(room->keyAmount, 3);
     EXPECT_EQ(Orvo::Profile::Instance()->KeyAmount(), 0);
+}
+
+TEST_F(ChestRoomTest, TheBackKeyLeavesOnlyOnceTheKeysAreSpent) {
+    UIChestRoom* room = Open(5);
+    ASSERT_NE(room, nullptr);
+    const auto pressBack = [this] {
+        Engine::Input::PressKey(Engine::Key::Back);
+        Step();
+        Engine::Input::ReleaseKey(Engine::Key::Back);
+        Seconds(1);
+    };
+    pressBack();
+    EXPECT_TRUE(IsOpen(SceneID::ChestRoom)) << "keys left: the chests come first";
+    for (int i = 0; i < UIChestRoom::KEYS_PER_VISIT; ++i) {
+        TapClosed(*room);
+    }
+    ASSERT_TRUE(Shown(room->watchAdsGroup.Get()));
+    pressBack();
+    EXPECT_FALSE(IsOpen(SceneID::ChestRoom));
+    EXPECT_TRUE(IsOpen(SceneID::Gameplay));
 }
 
 TEST_F(ChestRoomTest, TheWaveRunsUntilTheFirstChestOpensAndLeavesEveryChestAtItsSize) {
