@@ -14,6 +14,7 @@
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/RewardStage.h"
+#include "game/rewards/ShopSceneBuilder.h"
 
 namespace Orvo {
 
@@ -107,6 +108,8 @@ void RegisterRewardSceneBuilders() {
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::BoxCollection),
                                                BuildBoxCollection);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Gift), BuildGift);
+    Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Shop),
+                                               ShopSceneBuilder::Build);
 }
 
 }  // namespace Orvo

@@ -3,7 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/CharacterItemView.h"
 #include "game/rewards/GiftScene.h"
+#include "game/rewards/ShopItemView.h"
+#include "game/rewards/UIShop.h"
 
 namespace Orvo {
 
@@ -11,6 +14,9 @@ void RegisterRewardTypes() {
     Engine::ComponentRegistry::Register<CakeBox>("CakeBox");
     Engine::ComponentRegistry::Register<BoxCollection>("BoxCollection");
     Engine::ComponentRegistry::Register<GiftScene>("GiftScene");
+    Engine::ComponentRegistry::Register<ShopItemView>("ShopItemView");
+    Engine::ComponentRegistry::Register<CharacterItemView>("CharacterItemView");
+    Engine::ComponentRegistry::Register<UIShop>("UIShop");
 }
 
 }  // namespace Orvo
