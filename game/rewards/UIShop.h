@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/navigation/SceneBase.h"
+#include "game/rewards/ShopItemView.h"
 
 namespace Engine {
 class Button;
@@ -21,7 +22,6 @@ namespace Orvo {
 class BrushTip;
 class CakeSurface;
 class PastryBag;
-class ShopItemView;
 
 /// The skin shop: every catalogue skin as a tile on pages of PAGE_WIDTH, a random unlock for
 /// coins, a video for VIDEO_COINS, and a sample surface piped with the skin in use.
