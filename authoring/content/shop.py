@@ -21,7 +21,7 @@ def meshes_():
 
 
 def materials():
-    return {"Materials/Shop/SampleCake": _lit(_hex("#FFF1E4"), 8, 0.1, rim=0.1)}
+    return {"Materials/Shop/SampleCake": _lit(_hex("#F0C9A0"), 8, 0.1, rim=0.1)}
 
 
 def _layered(node):

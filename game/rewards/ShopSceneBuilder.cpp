@@ -36,7 +36,8 @@ using Stage = RewardStage;
 constexpr glm::vec2 TOP_LEFT{0, 1};
 constexpr glm::vec2 LEFT{0, 0.5f};
 constexpr glm::vec2 TILE_SIZE{310, 400};
-constexpr glm::vec2 PREVIEW_SIZE{960, 760};
+constexpr glm::vec2 PREVIEW_SIZE{960, 700};
+constexpr float PREVIEW_Y = 300;
 constexpr float SCROLL_Y = -330;
 constexpr Engine::Color CREAM{1.0f, 0.95f, 0.9f, 1};
 constexpr Engine::Color TILE_INK{0.98f, 0.55f, 0.66f, 1};
@@ -159,10 +160,10 @@ void ShopSceneBuilder::Build(Engine::Scene&) {
     shop->animation = panel;
     auto* backdrop = Go(panel)->AddComponent<Engine::Image>();
     backdrop->color = RewardStage::BACKGROUND;
-    W::ShadowLabel(Go(panel), "Title", "SHOP", {600, 130}, 90, {0, 820});
-    W::Panel(Go(panel), "Frame", "Sprites/panel", W::CENTRE, {0, 340},
+    W::OutlinedLabel(Go(panel), "Title", "SHOP", {600, 130}, 90, {0, 730});
+    W::Panel(Go(panel), "Frame", "Sprites/panel", W::CENTRE, {0, PREVIEW_Y},
              PREVIEW_SIZE + glm::vec2(36, 36), W::WHITE);
-    auto* picture = W::Rect(Go(panel), "Sample", W::CENTRE, {0, 340}, PREVIEW_SIZE)
+    auto* picture = W::Rect(Go(panel), "Sample", W::CENTRE, {0, PREVIEW_Y}, PREVIEW_SIZE)
                         ->GetGameObject()
                         ->AddComponent<Engine::RawImage>();
     picture->raycastTarget = false;
