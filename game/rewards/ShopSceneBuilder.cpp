@@ -40,6 +40,7 @@ constexpr glm::vec2 PREVIEW_SIZE{960, 700};
 constexpr float PREVIEW_Y = 300;
 constexpr float SCROLL_Y = -330;
 constexpr Engine::Color CREAM{1.0f, 0.95f, 0.9f, 1};
+constexpr Engine::Color SKIN_BACKDROP{1.0f, 0.93f, 0.95f, 1};
 constexpr Engine::Color TILE_INK{0.98f, 0.55f, 0.66f, 1};
 
 GameObject* Go(Engine::Component* c) {
@@ -86,9 +87,10 @@ CharacterItemView* BuildTile(GameObject* content, int index) {
     GameObject* panel = W::Fill(go, "Panel")->GetGameObject();
     tile->panel = panel->GetTransform();
     W::Panel(panel, "Card", "Sprites/panel", W::CENTRE, {0, 0}, TILE_SIZE, W::WHITE);
+    W::Disc(panel, "Backdrop", {0, 40}, 232, SKIN_BACKDROP);
     tile->image = W::Icon(panel, "Image", "Sprites/Skins/Default", W::CENTRE, {0, 40}, {250, 250});
     tile->unknown =
-        Go(W::Icon(panel, "Unknown", "Sprites/Shop/locked", W::CENTRE, {0, 20}, {250, 300}));
+        Go(W::Icon(panel, "Unknown", "Sprites/Shop/locked", W::CENTRE, {0, 40}, {250, 250}));
     tile->selectedIcon =
         Go(W::Icon(panel, "Selected", "Sprites/Shop/selected", W::CENTRE, {0, -140}, {96, 96}));
     Engine::Button* select =
