@@ -47,7 +47,15 @@ GameObject* Go(Engine::Component* c) {
     return c->GetGameObject();
 }
 
-/// The sample surface, its bag and the camera that draws them into the panel's picture.
+void SetLayerDeep(GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (int i = 0; i < go->GetTransform()->GetChildCount(); ++i) {
+        SetLayerDeep(go->GetTransform()->GetChild(i)->GetGameObject(), layer);
+    }
+}
+
+/// The sample surface, its bag, the burst every tile plays on an equip and the camera that
+/// draws them into the panel's picture.
 void BuildSample(GameObject* root, UIShop& shop, Engine::RawImage& picture) {
     GameObject* sample = Stage::Prop(root, "Shop/Sample", {ShopSceneBuilder::SAMPLE_X, 0, 0});
     if (!sample) {
@@ -59,6 +67,13 @@ void BuildSample(GameObject* root, UIShop& shop, Engine::RawImage& picture) {
     }
     if (GameObject* bag = Stage::Prop(sample, "PastryBag", {0, 3, -2})) {
         shop.pastryBag = bag->GetComponent<PastryBag>();
+    }
+    if (GameObject* burst = Stage::Prop(sample, "BoxFx", {0, 0.8f, 0})) {
+        burst->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
+        SetLayerDeep(burst, UIShop::BRUSH_PREVIEW_LAYER);
+        for (const Engine::Ref<ShopItemView>& tile : shop.characterItems) {
+            tile->particle = burst;
+        }
     }
     GameObject* eye = Engine::CreateGameObject("SampleCamera", sample);
     eye->GetTransform()->localPosition = {0, 3.1f, -3.2f};

@@ -202,6 +202,10 @@ TEST_F(ShopTest, SelectingTheSkinInUseLogsTheSelectOnlyAndAnotherSkinChangesIt) 
     EXPECT_TRUE(Shown(candy->selectedIcon.Get()));
     EXPECT_FALSE(Shown(current->selectedIcon.Get()));
     EXPECT_TRUE(Shown(current->selectButton->GetGameObject()));
+    // The equip flips the tile's panel edge-on and back (the tap's two frames have begun it).
+    EXPECT_GT(candy->panel->GetLocalEulerAngles().y, 60);
+    StepSeconds(ShopItemView::FLIP_SECONDS + 0.1f);
+    EXPECT_NEAR(candy->panel->GetLocalEulerAngles().y, 0, 0.5f);
     TileOf(*shop, "Star")->Select();  // locked: no select
     EXPECT_EQ(CountEvents("character_select_shop_Star"), 0u);
 }
