@@ -82,6 +82,9 @@ void UIShop::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+    if (initialized && !finished) {
+        Path::Auto = false;  // an unfinished sample must not leave the level's paths self-driving
+    }
 }
 
 void UIShop::Init(const std::any& data) {
