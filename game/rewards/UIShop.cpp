@@ -126,6 +126,7 @@ void UIShop::OnDisable() {
 }
 
 void UIShop::Update() {
+    SnapToPage();
     CakeSurface* sample = surface.Get();
     if (!initialized || finished || !sample) {
         return;
@@ -229,16 +230,43 @@ void UIShop::UnlockRandom() {
     LandOn(locked[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(locked.size())))]);
 }
 
+float UIShop::PagePosition(int page) const {
+    // The scroll position is normalized over the pages the content holds, so a page is its
+    // share of the last page, not its number.
+    const int pages = static_cast<int>(dots.size());
+    return pages > 1 ? static_cast<float>(page) / static_cast<float>(pages - 1) : 0;
+}
+
+void UIShop::ScrollTo(float x, float seconds, std::function<void()> then) {
+    Engine::ScrollRect* view = scroll.Get();
+    if (!view) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    view->StopMovement();
+    Engine::Ref<Engine::ScrollRect> ref(view);
+    scrolling =
+        Engine::Tweens::To([ref] { return ref ? ref->GetNormalizedPosition() : glm::vec2(0); },
+                           [ref](glm::vec2 p) {
+                               if (ref) {
+                                   ref->SetNormalizedPosition(p);
+                               }
+                           },
+                           glm::vec2(x, 0), seconds)
+            .SetTarget(view);
+    if (then) {
+        scrolling.OnComplete(std::move(then));
+    }
+}
+
 void UIShop::LandOn(ShopItemView* prize) {
     auto* rect = prize->GetComponent<Engine::RectTransform>();
     const int page = PageOf(rect ? rect->anchoredPosition.x : 0);
-    // The scroll position is normalized over the pages the content holds, so the prize's page
-    // is its share of the last page, not its number.
-    const int pages = std::max(1, static_cast<int>(dots.size()));
-    const float target = pages > 1 ? static_cast<float>(page) / static_cast<float>(pages - 1) : 0;
     Engine::Ref<UIShop> self(this);
     Engine::Ref<ShopItemView> tile(prize);
-    auto buy = [self, tile] {
+    ScrollTo(PagePosition(page), SCROLL_SECONDS, [self, tile] {
         Engine::Tweens::DelayedCall(PRIZE_PAUSE, [self, tile] {
             if (tile) {
                 tile->Buy();
@@ -247,23 +275,22 @@ void UIShop::LandOn(ShopItemView* prize) {
                 SetInteractable(self->unlockRandomButton.Get(), CanUnlock());
             }
         }).SetUpdate(true);
-    };
+    });
+}
+
+void UIShop::SnapToPage() {
     Engine::ScrollRect* view = scroll.Get();
-    if (!view) {
-        buy();
+    const int pages = static_cast<int>(dots.size());
+    if (!view || pages < 2 || view->IsDragging() || scrolling.IsActive() ||
+        std::abs(view->GetVelocity().x) > SNAP_SPEED) {
         return;
     }
-    Engine::Ref<Engine::ScrollRect> scrollRef(view);
-    Engine::Tweens::To(
-        [scrollRef] { return scrollRef ? scrollRef->GetNormalizedPosition() : glm::vec2(0); },
-        [scrollRef](glm::vec2 p) {
-            if (scrollRef) {
-                scrollRef->SetNormalizedPosition(p);
-            }
-        },
-        glm::vec2(target, 0), SCROLL_SECONDS)
-        .SetTarget(view)
-        .OnComplete(buy);
+    const float x = view->GetNormalizedPosition().x;
+    const float nearest =
+        PagePosition(static_cast<int>(std::lround(std::clamp(x, 0.0f, 1.0f) * (pages - 1))));
+    if (std::abs(x - nearest) > 1e-4f) {
+        ScrollTo(nearest, SNAP_SECONDS);
+    }
 }
 
 void UIShop::WatchAd() {

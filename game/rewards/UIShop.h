@@ -2,10 +2,12 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/navigation/SceneBase.h"
 #include "game/rewards/ShopItemView.h"
 
@@ -35,6 +37,9 @@ public:
     static constexpr float SCROLL_SECONDS = 0.5f;
     /// Real seconds between landing on the prize's page and buying it.
     static constexpr float PRIZE_PAUSE = 0.3f;
+    /// A let-go view slower than this (units per second) settles on the nearest page.
+    static constexpr float SNAP_SPEED = 300;
+    static constexpr float SNAP_SECONDS = 0.25f;
     static constexpr Engine::Color DOT_OFF{0.07f, 0.086f, 0.2f, 1};
 
     /// The live shop, or null.
@@ -81,6 +86,12 @@ public:
 private:
     void SlideTo(float from, float to, bool opening);
     void LandOn(ShopItemView* prize);
+    /// Scrolls the view to normalized x `x` over `seconds`, then runs `then`.
+    void ScrollTo(float x, float seconds, std::function<void()> then = {});
+    /// A view let go between two pages glides to the nearer one.
+    void SnapToPage();
+    /// The normalized x of the view's page `page`.
+    float PagePosition(int page) const;
 
     bool reloadOnClose = false;
     bool initialized = false;
@@ -90,6 +101,7 @@ private:
     int _page = 0;
     Engine::Ref<ShopItemView> selectedSkin;
     int scrollListener = -1;
+    Engine::Tween scrolling;
 };
 
 }  // namespace Orvo

@@ -230,6 +230,22 @@ TEST_F(ShopTest, WithFiveDotsAScrollOfNearlyHalfIsTheThirdPage) {
     }
 }
 
+TEST_F(ShopTest, AViewLeftBetweenTwoPagesSettlesOnTheNearerOne) {
+    UIShop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    const struct {
+        float from;
+        float to;
+        int page;
+    } cases[] = {{0.3f, 0.25f, 1}, {0.4f, 0.5f, 2}, {0.95f, 1, 4}, {0.05f, 0, 0}};
+    for (const auto& c : cases) {
+        shop->scroll->SetNormalizedPosition({c.from, 0});
+        StepSeconds(UIShop::SNAP_SECONDS + 0.2f);
+        EXPECT_NEAR(shop->scroll->GetNormalizedPosition().x, c.to, 1e-3f) << c.from;
+        EXPECT_EQ(shop->Page(), c.page) << c.from;
+    }
+}
+
 TEST_F(ShopTest, TheSamplePipesItselfWithTheSkinInUseOnThePreviewLayer) {
     Profile::Instance()->AddCharacterSkin("Candy");
     Profile::Instance()->SetCharacterSkinName("Candy");
