@@ -4,7 +4,8 @@ assets/Levels/<id>.json; the cake, plate-cover and obstacle meshes, their materi
 are written beside them; lists.json gives the order of "LevelList" and "NewLevelList"; the skins,
 their brush materials and the shop catalogue come from catalogue.py, the cake boxes, "BoxData"
 and "BoxFx" from boxes.py, the box collection's and gift scene's props from rewards.py, the
-shipped cross-promotion list from xpromo.py (its clips come from authoring/xpromo/make_clips.sh).
+shop's sample cake from shop.py, the shipped cross-promotion list from xpromo.py (its clips come
+from authoring/xpromo/make_clips.sh).
 
     authoring/content/build.py            # regenerate
     authoring/content/build.py --check    # exit 1 when a committed file is out of date
@@ -31,6 +32,7 @@ import materials  # noqa: E402
 import meshes  # noqa: E402
 import obstacles  # noqa: E402
 import rewards  # noqa: E402
+import shop  # noqa: E402
 import textures  # noqa: E402
 import xpromo  # noqa: E402
 
@@ -67,7 +69,8 @@ def outputs(tool):
     """Every generated text file, by path relative to the repository."""
     files = {}
     sources = {p.name.split(".")[0]: json.loads(p.read_text()) for p in sorted((HERE / "levels").glob("*.level.json"))}
-    outlines = encode(tool, [d for s in sources.values() for d in levels.path_data(s)] + boxes.path_data())
+    outlines = encode(tool, [d for s in sources.values() for d in levels.path_data(s)] + boxes.path_data()
+                      + shop.path_data())
     cakes = {}
     for level_id, source in sources.items():
         try:
@@ -84,8 +87,10 @@ def outputs(tool):
     for name, mesh in boxes.box_meshes().items():
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     files["assets/Meshes/Rewards/Gem.mesh.json"] = dump(rewards.gem_mesh().doc(), True)
+    for name, mesh in shop.meshes_().items():
+        files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     every_material = {**materials.materials(), **catalogue.materials(), **boxes.materials(),
-                      **rewards.materials()}
+                      **rewards.materials(), **shop.materials()}
     for name, material in every_material.items():
         files[f"assets/{name}.material.json"] = dump(material)
     for name, skin in catalogue.skins().items():
@@ -97,6 +102,7 @@ def outputs(tool):
     files["assets/BoxFx.json"] = dump(boxes.box_fx())
     for name, prefab in rewards.prefabs().items():
         files[f"assets/{name}.json"] = dump(prefab)
+    files["assets/Shop/Sample.json"] = dump(shop.sample(outlines))
     files["assets/XPromo/Mini/Config.json"] = dump(xpromo.config())
     lists = json.loads((HERE / "lists.json").read_text())
     notes = {i: s.get("name", "") for i, s in sources.items()}

@@ -30,9 +30,11 @@
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/UIChestRoom.h"
+#include "game/rewards/UIShop.h"
 #include "game/screens/AdScreen.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
+#include "game/tools/ShopManager.h"
 
 namespace Orvo {
 
@@ -154,7 +156,7 @@ void AutoPlayer::Awake() {
 }
 
 void AutoPlayer::Update() {
-    if (Done() || WatchAd() || PlayRewardScreen()) {
+    if (Done() || WatchAd() || PlayRewardScreen() || Shop()) {
         return;
     }
     Gameplay* gameplay = Gameplay::Instance();
@@ -193,7 +195,7 @@ void AutoPlayer::Update() {
             return;
         }
         if (HomeScreenOpen()) {
-            if (!fingerDown && TakeGift()) {
+            if (!fingerDown && (TakeGift() || GoShopping(*gameplay))) {
                 return;
             }
             SetFinger(!fingerDown);  // taps beside its buttons, as a player starts a level
@@ -295,6 +297,45 @@ void AutoPlayer::DecorateBox(Gameplay& gameplay) {
 bool AutoPlayer::TakeGift() {
     const auto* home = OpenScreen<UIHome>(SceneID::Home);
     return home && TapWhenShown(home->giftButton.Get());
+}
+
+bool AutoPlayer::GoShopping(Gameplay& gameplay) {
+    const ShopManager* shop = ShopManager::Instance();
+    const auto* home = OpenScreen<UIHome>(SceneID::Home);
+    if (!home || &gameplay == shoppedFor.Get() || shop->AllUnlocked() || !shop->CanUnlock() ||
+        !TapWhenShown(home->shopButton ? home->shopButton->GetGameObject() : nullptr)) {
+        return false;
+    }
+    shoppedFor = &gameplay;
+    unlockAsked = false;
+    return true;
+}
+
+bool AutoPlayer::Shop() {
+    const auto* shop = OpenScreen<UIShop>(SceneID::Shop);
+    if (!shop) {
+        return false;
+    }
+    if (!SceneManager::Instance()->IsSettled() || backDown) {
+        PressBack(false);  // the shop is sliding, or the back key is to be lifted
+        return true;
+    }
+    const Engine::Button* unlock = shop->unlockRandomButton.Get();
+    const bool canAsk =
+        unlock && unlock->interactable && unlock->GetGameObject()->activeInHierarchy();
+    const Profile* profile = Profile::Instance();
+    if (!unlockAsked) {
+        unlockAsked = true;
+        buysBefore = profile->BuyCount();
+        if (canAsk && TapWhenShown(unlock->GetGameObject())) {
+            return true;
+        }
+        buysBefore = -1;  // nothing to buy after all: straight out
+    }
+    if (profile->BuyCount() != buysBefore) {
+        PressBack(true);  // the prize is bought and worn: back to the level
+    }
+    return true;
 }
 
 void AutoPlayer::Steer() {

@@ -93,6 +93,10 @@ private:
     void DecorateBox(Gameplay& gameplay);
     /// Takes the home screen's free gift when it shows; true when it did.
     bool TakeGift();
+    /// Opens the shop from the home screen when an unlock is affordable, once a level.
+    bool GoShopping(Gameplay& gameplay);
+    /// With the shop up: one random unlock (which equips the skin), then back out.
+    bool Shop();
     /// True while the home screen lies over the level, waiting for a tap.
     static bool HomeScreenOpen();
     /// Presses the skip control of a level lost twice in a row (once a level); true if it did.
@@ -125,6 +129,10 @@ private:
     /// The level whose skip offer was taken (one video a level).
     Engine::Ref<Gameplay> skipFor;
     bool skipAsked = false;
+    /// The level from whose home screen the bot last went shopping (one visit a level).
+    Engine::Ref<Gameplay> shoppedFor;
+    bool unlockAsked = false;
+    int buysBefore = 0;
     std::vector<Tracked> tracked;
 };
 

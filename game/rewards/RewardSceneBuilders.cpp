@@ -15,6 +15,7 @@
 #include "game/rewards/ChestRoomSceneBuilder.h"
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/RewardStage.h"
+#include "game/rewards/ShopSceneBuilder.h"
 
 namespace Orvo {
 
@@ -110,6 +111,8 @@ void RegisterRewardSceneBuilders() {
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Gift), BuildGift);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::ChestRoom),
                                                BuildChestRoom);
+    Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Shop),
+                                               ShopSceneBuilder::Build);
 }
 
 }  // namespace Orvo

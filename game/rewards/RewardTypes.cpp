@@ -3,9 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/rewards/BoxCollection.h"
+#include "game/rewards/CharacterItemView.h"
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/GiftScene.h"
+#include "game/rewards/ShopItemView.h"
 #include "game/rewards/UIChestRoom.h"
+#include "game/rewards/UIShop.h"
 
 namespace Orvo {
 
@@ -15,6 +18,9 @@ void RegisterRewardTypes() {
     Engine::ComponentRegistry::Register<GiftScene>("GiftScene");
     Engine::ComponentRegistry::Register<UIChestRoom>("UIChestRoom");
     Engine::ComponentRegistry::Register<ChestItemView>("ChestItemView");
+    Engine::ComponentRegistry::Register<ShopItemView>("ShopItemView");
+    Engine::ComponentRegistry::Register<CharacterItemView>("CharacterItemView");
+    Engine::ComponentRegistry::Register<UIShop>("UIShop");
 }
 
 }  // namespace Orvo

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Rasterises the skin, box and reward sprites: skin_X.svg -> assets/Sprites/Skins/X.png,
-# box_X.svg -> assets/Sprites/Boxes/X.png, reward_X.svg -> assets/Sprites/Rewards/X.png.
+# Rasterises the box, reward and shop sprites: box_X.svg -> assets/Sprites/Boxes/X.png,
+# reward_X.svg -> assets/Sprites/Rewards/X.png, shop_X.svg -> assets/Sprites/Shop/X.png.
+# The skin pictures are the skins themselves, rendered by `frosting-tool skins
+# assets/Sprites/Skins` (under a display, e.g. Xvfb).
 # Usage: authoring/sprites/content/build.sh   (needs rsvg-convert)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out="$here/../../../assets/Sprites"
-for kind in skin:Skins box:Boxes reward:Rewards; do
+for kind in box:Boxes reward:Rewards shop:Shop; do
     prefix=${kind%%:*}
     folder=${kind#*:}
     mkdir -p "$out/$folder"

@@ -1,27 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the SVG sources of the skin, box and reward sprites (one file each, next to this
-script) from a few shared drawings with per-item colours; build.sh rasterises them. Edit the
-tables here (or an SVG by hand) and run both."""
+"""Writes the SVG sources of the box and reward sprites (one file each, next to this script)
+from a few shared drawings with per-item colours; build.sh rasterises them. Edit the tables
+here (or an SVG by hand) and run both. The skin pictures are rendered from the skins themselves
+(`frosting-tool skins assets/Sprites/Skins`)."""
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-
-# id: (bag colour, bag shade, nozzle colour, icing colour, pattern)
-SKINS = {
-    "Default": ("#F7A8C4", "#E07FA3", "#C9CED6", "#FFF6EE", None),
-    "Chocolate": ("#7A4A2E", "#5A321E", "#C9CED6", "#6B3A1F", "drip"),
-    "Candy": ("#FFFFFF", "#F2D7DF", "#E83E68", "#FF5A7E", "stripes"),
-    "Star": ("#8CC8FF", "#5FA4E8", "#FFD24A", "#FFFFFF", "stars"),
-    "Pencil": ("#FFD24A", "#E8B020", "#F6D7B0", "#4A4A4A", "pencil"),
-    "Ribbon": ("#C9B6F2", "#A58BE0", "#C9CED6", "#FF8FB1", "ribbon"),
-    "Glitter": ("#FFD1EC", "#F29BCB", "#FFE27A", "#FFC6E8", "sparkles"),
-    "Cloth": ("#F4EEDC", "#DCD2B8", "#C9CED6", "#FFFFFF", "dots"),
-    "Rope": ("#A8E6C8", "#7CCCA6", "#C9CED6", "#FF9EC0", "rope"),
-    "Honey": ("#FFC94A", "#E8A520", "#FFF0B8", "#F2A516", "drip"),
-    "Rainbow": ("#FFFFFF", "#E6E6E6", "#C9CED6", "#7CC8FF", "rainbow"),
-    "Leaf": ("#B6E35A", "#8CC23C", "#C9CED6", "#5E9A2E", "leaves"),
-    "Mint": ("#CDEFDD", "#A8DCC0", "#C9CED6", "#7FD6B0", "stripes"),
-}
 
 # box name: (body, lid, strap)
 BOXES = {
@@ -37,53 +21,6 @@ BOXES = {
 def svg(body, size=256):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
             f'viewBox="0 0 256 256">\n{body}\n</svg>\n')
-
-
-def pattern(kind, colour):
-    if kind == "stripes":
-        return "".join(f'<path d="M{60 + i * 26} 40 L{110 + i * 26} 40 L{80 + i * 14} 150 L{66 + i * 14} 150 Z" '
-                       f'fill="{colour}" opacity="0.85"/>' for i in range(4))
-    if kind == "stars":
-        return "".join(f'<path d="M{x} {y - 9} L{x + 3} {y - 3} L{x + 9} {y - 2} L{x + 4} {y + 2} L{x + 6} {y + 9} '
-                       f'L{x} {y + 5} L{x - 6} {y + 9} L{x - 4} {y + 2} L{x - 9} {y - 2} L{x - 3} {y - 3} Z" fill="#FFFFFF"/>'
-                       for x, y in ((100, 70), (150, 90), (120, 120)))
-    if kind == "sparkles":
-        return "".join(f'<path d="M{x} {y - 12} Q{x} {y} {x + 12} {y} Q{x} {y} {x} {y + 12} Q{x} {y} {x - 12} {y} '
-                       f'Q{x} {y} {x} {y - 12} Z" fill="#FFFFFF"/>' for x, y in ((95, 65), (155, 80), (125, 125), (110, 95)))
-    if kind == "dots":
-        return "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#E8DCC0"/>' for x, y in
-                       ((90, 60), (130, 55), (165, 62), (110, 90), (150, 95), (125, 125)))
-    if kind == "drip":
-        return f'<path d="M58 40 L198 40 L196 60 Q186 82 176 60 Q164 96 150 62 Q136 80 122 62 Q108 100 94 62 Q80 78 66 60 Z" fill="{colour}" opacity="0.9"/>'
-    if kind == "ribbon":
-        return '<path d="M70 70 Q128 40 186 70 L180 92 Q128 64 76 92 Z" fill="#FF8FB1"/>'
-    if kind == "rope":
-        return "".join(f'<path d="M{70 + i * 22} 44 Q{90 + i * 22} 90 {80 + i * 12} 140" stroke="#FFFFFF" '
-                       f'stroke-width="7" fill="none" opacity="0.8"/>' for i in range(5))
-    if kind == "rainbow":
-        colours = ["#FF6B6B", "#FFB84A", "#FFE066", "#7CE0A3", "#5CC8FF", "#B497E8"]
-        return "".join(f'<path d="M{58 + i * 4} {44 + i * 18} L{198 - i * 4} {44 + i * 18} L{193 - i * 5} {62 + i * 18} '
-                       f'L{63 + i * 5} {62 + i * 18} Z" fill="{c}"/>' for i, c in enumerate(colours))
-    if kind == "leaves":
-        return "".join(f'<path d="M{x} {y} Q{x + 18} {y - 18} {x + 34} {y} Q{x + 18} {y + 12} {x} {y} Z" fill="#5E9A2E"/>'
-                       for x, y in ((80, 70), (130, 95), (95, 120)))
-    if kind == "pencil":
-        return ('<path d="M58 40 L198 40 L192 60 L64 60 Z" fill="#F2705B"/>'
-                '<path d="M80 70 L90 150 M128 70 L128 156 M176 70 L166 150" stroke="#E8B020" stroke-width="6"/>')
-    return ""
-
-
-def skin_icon(bag, shade, nozzle, icing, kind):
-    return svg(f'''<circle cx="128" cy="128" r="120" fill="#FFF4F7"/>
-<circle cx="128" cy="128" r="120" fill="none" stroke="#FFFFFF" stroke-width="8"/>
-<path d="M196 214 C170 226 98 232 74 214 Q96 196 128 198 Q164 196 196 214 Z" fill="{icing}"/>
-<path d="M92 206 C104 186 154 186 166 206 C150 216 108 216 92 206 Z" fill="{icing}" stroke="#00000018" stroke-width="3"/>
-<path d="M54 36 L202 36 Q206 40 200 56 L148 168 L108 168 L56 56 Q50 40 54 36 Z" fill="{bag}"/>
-<path d="M160 40 L202 36 Q206 40 200 56 L148 168 L132 168 Z" fill="{shade}"/>
-{pattern(kind, shade)}
-<path d="M54 36 L202 36 Q206 40 200 56 L148 168 L108 168 L56 56 Q50 40 54 36 Z" fill="none" stroke="#00000022" stroke-width="5"/>
-<path d="M104 166 L152 166 L142 196 L114 196 Z" fill="{nozzle}" stroke="#00000033" stroke-width="4"/>
-<path d="M118 170 L122 192 M134 170 L132 192" stroke="#FFFFFF88" stroke-width="4"/>''')
 
 
 def box_icon(body, lid, strap):
@@ -152,8 +89,6 @@ REWARDS = {
 
 
 def main():
-    for name, (bag, shade, nozzle, icing, kind) in SKINS.items():
-        (HERE / f"skin_{name}.svg").write_text(skin_icon(bag, shade, nozzle, icing, kind))
     for name, colours in BOXES.items():
         (HERE / f"box_{name}.svg").write_text(box_icon(*colours))
     for name, body in REWARDS.items():

@@ -75,8 +75,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path shipped = fs::path(FROSTING_SOURCE_DIR) / "assets";
         for (const char* entry : {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles",
-                                  "Boxes", "Rewards", "Sprites", "PastryBag.json", "Key.json",
-                                  "ShopData.json", "BoxData.json", "BoxFx.json"}) {
+                                  "Boxes", "Rewards", "Shop", "Sprites", "PastryBag.json",
+                                  "Key.json", "ShopData.json", "BoxData.json", "BoxFx.json"}) {
             fs::create_symlink(shipped / entry, assets / entry);
         }
         fs::create_directories(assets / "Levels");

@@ -4,7 +4,11 @@
 
 #include "game/data/Statistics.h"
 #include "game/flow/AutoPlayer.h"
+#include "game/gameplay/Gameplay.h"
 #include "game/screens/ScreenBuilders.h"
+#include "game/tools/PastryBag.h"
+#include "game/tools/PastrySkin.h"
+#include "game/tools/ShopManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace RewardTests {
@@ -36,6 +40,28 @@ TEST_F(RewardBotTest, PipesTwoBoxesUpgradingTheFirstDecliningTheSecondAndTakesTh
     EXPECT_GE(Orvo::Profile::Instance()->CoinAmount(), 100);
     const std::vector<std::string> places = AskedPlaces();
     EXPECT_NE(std::find(places.begin(), places.end(), "RandomGift"), places.end());
+}
+
+TEST_F(RewardBotTest, WithTheCoinsForAnUnlockItBuysASkinAtHomeAndPipesTheLevelWithIt) {
+    StartRun(1);
+    Orvo::Profile::Instance()->SetCoinAmount(Orvo::Profile::Instance()->CharacterPrice());
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+    runtime->Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 1;
+    std::string worn;
+    bot->onLevel = [&worn](const Orvo::AutoPlayResult&) {
+        const Orvo::PastrySkin* skin = Game()->GetPastryBag()->GetSkin();
+        worn = skin ? skin->GetGameObject()->GetName() : "";
+    };
+    ASSERT_TRUE(StepUntil([bot] { return bot->Done(); }, 6000));
+    const Orvo::Profile* profile = Orvo::Profile::Instance();
+    EXPECT_EQ(profile->BuyCount(), 1);
+    const std::string bought = profile->CharacterSkinName();
+    EXPECT_NE(bought, "Default");
+    EXPECT_TRUE(profile->CharacterSkinOwned(bought));
+    EXPECT_EQ(worn, Orvo::ShopManager::Instance()->GetCharacterSkin(bought)->name);
+    EXPECT_FALSE(IsOpen(Orvo::SceneID::Shop));
 }
 
 }  // namespace

@@ -62,14 +62,11 @@ TEST_F(HomeScreenTest, ButtonsOpenTheirScreensWithoutStartingTheLevel) {
     manager->ClosePopup();
     StepSeconds(0.5f);
 
-    Engine::LogCapture log;
     Tap(home->shopButton->GetGameObject());
     StepSeconds(0.5f);
     EXPECT_EQ(Game()->BoxProgressAlpha(), 0.0f);
-    // This build has no shop screen: the game comes back to the home screen over the level.
-    EXPECT_EQ(log.Count("SceneManager: Shop: no scene resource"), 1);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(IsOpen(SceneID::Home));
+    EXPECT_TRUE(IsOpen(SceneID::Shop));
+    EXPECT_FALSE(IsOpen(SceneID::Home));
     EXPECT_FALSE(Game()->Playing());
 }
 
