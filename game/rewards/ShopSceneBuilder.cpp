@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/Layers.h"
 #include "game/navigation/ScreenWidgets.h"
 #include "game/rewards/CharacterItemView.h"
 #include "game/rewards/RewardStage.h"
@@ -70,7 +71,7 @@ void BuildSample(GameObject* root, UIShop& shop, Engine::RawImage& picture) {
     }
     if (GameObject* burst = Stage::Prop(sample, "BoxFx", {0, 0.8f, 0})) {
         burst->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
-        SetLayerDeep(burst, UIShop::BRUSH_PREVIEW_LAYER);
+        SetLayerDeep(burst, Layers::BrushPreview);
         for (const Engine::Ref<ShopItemView>& tile : shop.characterItems) {
             tile->particle = burst;
         }
@@ -80,7 +81,7 @@ void BuildSample(GameObject* root, UIShop& shop, Engine::RawImage& picture) {
     eye->GetTransform()->SetLocalEulerAngles({42, 0, 0});
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->fieldOfView = 40;
-    camera->cullingMask = 1 << UIShop::BRUSH_PREVIEW_LAYER;
+    camera->cullingMask = 1 << Layers::BrushPreview;
     camera->backgroundColor = CREAM;
     camera->targetTexture = std::make_shared<Engine::RenderTexture>(
         static_cast<int>(PREVIEW_SIZE.x), static_cast<int>(PREVIEW_SIZE.y), 24,

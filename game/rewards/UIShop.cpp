@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/Layers.h"
 #include "game/decoration/Path.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
@@ -171,7 +172,7 @@ void UIShop::PlaySample() {
         return;
     }
     bag->LoadSkin(skin->name);
-    PutOnLayer(bag->GetGameObject(), BRUSH_PREVIEW_LAYER);
+    PutOnLayer(bag->GetGameObject(), Layers::BrushPreview);
     BrushMaterial* material = skin->GetBrushMaterial();
     Brush::SetMaterial(material ? material : BrushMaterial::Default());
     if (Brush* shaper = material ? material->GetBrush() : nullptr) {

@@ -31,8 +31,6 @@ class UIShop final : public Scene {
 public:
     static constexpr float PAGE_WIDTH = 1080;
     static constexpr int VIDEO_COINS = 100;
-    /// The layer only the sample's camera draws: the bag and the strokes of the sample.
-    static constexpr int BRUSH_PREVIEW_LAYER = 12;
     static constexpr float SLIDE_SECONDS = 0.3f;
     static constexpr float SCROLL_SECONDS = 0.5f;
     /// Real seconds between landing on the prize's page and buying it.

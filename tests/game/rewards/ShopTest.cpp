@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
+#include "game/decoration/Layers.h"
 #include "game/decoration/Path.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/rewards/ShopItemView.h"
@@ -266,7 +267,7 @@ TEST_F(ShopTest, TheSamplePipesItselfWithTheSkinInUseOnThePreviewLayer) {
     shop->pastryBag->GetSkin()->GetGameObject()->GetComponentsInChildren(renderers);
     ASSERT_GT(renderers.size(), 1u) << "no stroke was piped";
     for (const Engine::MeshRenderer* r : renderers) {
-        EXPECT_EQ(r->GetGameObject()->GetLayer(), UIShop::BRUSH_PREVIEW_LAYER)
+        EXPECT_EQ(r->GetGameObject()->GetLayer(), Orvo::Layers::BrushPreview)
             << r->GetGameObject()->GetName();
     }
     EXPECT_FALSE(Game()->Playing()) << "the level behind the shop does not start";
