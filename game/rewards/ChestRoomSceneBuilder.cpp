@@ -126,7 +126,7 @@ void Controls(GameObject* ui, UIChestRoom* room) {
 
 }  // namespace
 
-void BuildChestRoom(Engine::Scene&) {
+void ChestRoomSceneBuilder::Build(Engine::Scene&) {
     GameObject* root = Engine::CreateGameObject("ChestRoom");
     auto* room = root->AddComponent<UIChestRoom>();
     room->aliveAfterClose = false;

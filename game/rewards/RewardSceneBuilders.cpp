@@ -110,7 +110,7 @@ void RegisterRewardSceneBuilders() {
                                                BuildBoxCollection);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Gift), BuildGift);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::ChestRoom),
-                                               BuildChestRoom);
+                                               ChestRoomSceneBuilder::Build);
     Engine::SceneRuntime::RegisterSceneBuilder(SceneNames::GetSceneName(SceneID::Shop),
                                                ShopSceneBuilder::Build);
 }
