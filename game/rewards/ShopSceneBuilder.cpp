@@ -1,5 +1,7 @@
 #include "game/rewards/ShopSceneBuilder.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -156,7 +158,7 @@ void BuildButtons(GameObject* panel, UIShop& shop) {
     Engine::Button* video =
         W::TextButton(panel, "VideoButton", "", {0.5f, 0}, {250, 250}, {400, 180}, W::MINT);
     W::Icon(Go(video), "Video", "Sprites/video", W::CENTRE, {-100, 0}, {90, 90});
-    W::ShadowLabel(Go(video), "Caption", "+" + std::to_string(UIShop::VIDEO_COINS), {200, 80}, 60,
+    W::ShadowLabel(Go(video), "Caption", fmt::format("+{}", UIShop::VIDEO_COINS), {200, 80}, 60,
                    {50, 0});
     W::OnClick(video, &shop, &UIShop::WatchAd);
 
