@@ -262,6 +262,11 @@ void Gameplay::PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx) {
 }
 
 void Gameplay::Obstacle(Orvo::Obstacle* obstacle) {
+    // The bag waits at the path before the level starts (and under a popup); an obstacle
+    // sweeping over it then is no fault of the player's.
+    if (!Playing()) {
+        return;
+    }
     CakeSurface* surface = level ? level->CurrentSurface() : nullptr;
     if (Path* path = surface ? surface->CurrentPath() : nullptr) {
         path->FallBack(obstacle);

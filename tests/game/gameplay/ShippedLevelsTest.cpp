@@ -13,6 +13,7 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
 #include "game/flow/AutoPlayer.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace GameplayTests {
@@ -75,6 +76,24 @@ TEST_P(ShippedLevelsTest, AutoplayWinsEveryLevel) {
     for (size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(results[i].name, names[i]);
         EXPECT_TRUE(results[i].won) << names[i] << " lost after " << results[i].hits << " hits";
+    }
+}
+
+TEST_F(GameplayTest, NoShippedLevelIsLostWhileThePlayerHasNotStartedIt) {
+    // The bag waits at the first path while the home screen shows; an obstacle that sweeps
+    // over that point must not count against a player who has not touched the screen.
+    const std::vector<std::string> names = Orvo::AssetManager::LoadCsv("LevelList");
+    ASSERT_FALSE(names.empty());
+    StartRuntime(1, true);
+    for (int level = 1; level <= static_cast<int>(names.size()); ++level) {
+        SCOPED_TRACE(names[static_cast<size_t>(level - 1)]);
+        Orvo::Profile::Instance()->SetLevel(level);
+        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
+                                         Engine::LoadSceneMode::Single);
+        ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10));
+        Step(4 * 60);
+        EXPECT_EQ(Game()->FailCount(), 0);
+        EXPECT_FALSE(InState(Game()->loseState));
     }
 }
 
