@@ -48,19 +48,34 @@ void Room(Engine::Mesh& mesh, size_t vertices, size_t indices) {
 
 }  // namespace
 
-void SprinkleBatch::Begin(Engine::GameObject* groupObject, size_t expectedSprinkles) {
+void SprinkleBatch::Begin(Engine::GameObject* groupObject, size_t expectedSprinkles,
+                          std::span<const Engine::Ref<Engine::MeshRenderer>> templates) {
     group = groupObject;
-    expected = expectedSprinkles > 0 ? expectedSprinkles : STROKE_SPRINKLES;
     parts.clear();
+    sources.clear();
+    size_t mostVertices = 0;
+    size_t mostIndices = 0;
+    for (const Engine::Ref<Engine::MeshRenderer>& templ : templates) {
+        std::shared_ptr<Engine::Mesh> mesh = templ ? TemplateMesh(*templ) : nullptr;
+        if (mesh) {
+            mostVertices = std::max(mostVertices, mesh->vertices.size());
+            mostIndices = std::max(mostIndices, mesh->indices.size());
+        }
+        sources.push_back(Source{templ, std::move(mesh)});
+    }
+    const size_t expected = expectedSprinkles > 0 ? expectedSprinkles : STROKE_SPRINKLES;
+    roomVertices = expected * mostVertices;
+    roomIndices = expected * mostIndices;
 }
 
-void SprinkleBatch::Add(const Engine::MeshRenderer& templ, const glm::mat4& local,
-                        const Engine::Color& color) {
-    const std::shared_ptr<Engine::Mesh> source = TemplateMesh(templ);
-    Part* part = source && group ? PartFor(templ, *source) : nullptr;
+void SprinkleBatch::Add(size_t templateIndex, const glm::mat4& local, const Engine::Color& color) {
+    const Source* found = templateIndex < sources.size() ? &sources[templateIndex] : nullptr;
+    const Engine::MeshRenderer* templ = found ? found->templ.Get() : nullptr;
+    Part* part = templ && found->mesh && group ? PartFor(*templ) : nullptr;
     if (!part) {
         return;
     }
+    const Engine::Mesh* source = found->mesh.get();
     Engine::Mesh& mesh = *part->mesh;
     Room(mesh, source->vertices.size(), source->indices.size());
     const size_t firstVertex = mesh.vertices.size();
@@ -80,8 +95,7 @@ void SprinkleBatch::Add(const Engine::MeshRenderer& templ, const glm::mat4& loca
     mesh.MarkTailChanged({firstVertex, firstVertex, SIZE_MAX, firstVertex, firstIndex});
 }
 
-SprinkleBatch::Part* SprinkleBatch::PartFor(const Engine::MeshRenderer& templ,
-                                            const Engine::Mesh& source) {
+SprinkleBatch::Part* SprinkleBatch::PartFor(const Engine::MeshRenderer& templ) {
     const Engine::Material* material = templ.GetMaterial().get();
     auto found = std::find_if(parts.begin(), parts.end(),
                               [material](const Part& p) { return p.material == material; });
@@ -96,7 +110,7 @@ SprinkleBatch::Part* SprinkleBatch::PartFor(const Engine::MeshRenderer& templ,
     t->localRotation = glm::quat(1, 0, 0, 0);
     t->localScale = glm::vec3(1.0f);
     auto mesh = std::make_shared<Engine::Mesh>("Sprinkles");
-    Room(*mesh, expected * source.vertices.size(), expected * source.indices.size());
+    Room(*mesh, roomVertices, roomIndices);
     if (Engine::MeshFilter* filter = copy->GetComponent<Engine::MeshFilter>()) {
         filter->SetMesh(mesh);
     }

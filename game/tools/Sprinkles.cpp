@@ -148,7 +148,7 @@ void Sprinkles::CreateSprinkleGroup(size_t expected) {
     Engine::GameObject* made =
         Engine::CreateGameObject("sprinkles", parent ? parent->GetGameObject() : nullptr);
     group = made;
-    batch.Begin(made, expected);
+    batch.Begin(made, expected, objects);
     strewn.clear();
     strewn.reserve(expected);
     GetPath()->SetGuidelineColor(GUIDELINE_GREEN);
@@ -275,7 +275,7 @@ void Sprinkles::Strew(glm::vec2 position) {
         // The matrix a sprinkle object of this place, turn and size would have.
         const glm::mat4 local = glm::scale(
             glm::translate(glm::mat4(1.0f), s.position) * glm::mat4_cast(s.rotation), s.scale);
-        batch.Add(*objects[static_cast<size_t>(s.templateIndex)].Get(), local, s.color);
+        batch.Add(static_cast<size_t>(s.templateIndex), local, s.color);
     }
 }
 

@@ -302,16 +302,23 @@ TEST_F(SprinklesTest, EveryShippedSprinkleSetStrewsColouredMeshes) {
         EXPECT_TRUE(batch->IsValid());
         size_t first = 0;
         for (const StrewnSprinkle& s : Strewn()) {
+            // The templates are switched off, so their filters are empty: the shape is the mesh.
             const Engine::MeshRenderer* templ = found.at(static_cast<size_t>(s.templateIndex));
-            const auto* filter = templ->GetComponent<Engine::MeshFilter>();
-            ASSERT_TRUE(filter && filter->GetMesh());
-            EXPECT_TRUE(filter->GetMesh()->IsValid());
-            EXPECT_GT(filter->GetMesh()->indices.size(), 30u);
-            // Its vertices follow the ones before it, in its own colour.
-            const size_t n = filter->GetMesh()->vertices.size();
+            const auto* shape = templ->GetComponent<ShapeMesh>();
+            ASSERT_TRUE(shape);
+            const std::shared_ptr<Engine::Mesh> mesh = shape->GetMesh();
+            ASSERT_TRUE(mesh);
+            EXPECT_TRUE(mesh->IsValid());
+            EXPECT_GT(mesh->indices.size(), 30u);
+            // Its vertices follow the ones before it, placed, turned and sized as the sprinkle,
+            // in its own colour.
+            const size_t n = mesh->vertices.size();
             ASSERT_LE(first + n, batch->colors.size());
-            EXPECT_EQ(batch->colors[first], s.color.ToVec4());
-            EXPECT_EQ(batch->colors[first + n - 1], s.color.ToVec4());
+            for (size_t i : {size_t{0}, n - 1}) {
+                ExpectNear(batch->vertices[first + i],
+                           s.position + s.rotation * (s.scale * mesh->vertices[i]));
+                EXPECT_EQ(batch->colors[first + i], s.color.ToVec4());
+            }
             first += n;
             colours.insert({s.color.r, s.color.g, s.color.b});
         }
