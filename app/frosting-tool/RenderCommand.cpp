@@ -149,6 +149,10 @@ void AddRenderCommand(CLI::App& app, int& exitCode) {
     command->add_option("--size", request->size, "Picture size WxH");
     command->add_option("--assets", request->assets, "Assets folder to play from");
     command->add_option("--skin", request->skin, "Pastry bag skin, e.g. Honey");
+    command
+        ->add_option("--progress", request->progress,
+                     "How far along the last path a flat or round moment is (0 to 1)")
+        ->check(CLI::Range(0.0f, 1.0f));
     command->callback([request, &exitCode] { exitCode = Render(*request); });
 }
 
