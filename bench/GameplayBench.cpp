@@ -37,6 +37,6 @@ void BM_AutoplayLevel(benchmark::State& state) {
     state.counters["median_us"] = all.empty() ? 0 : all[all.size() / 2];
     state.counters["worst_us"] = all.empty() ? 0 : all.back();
 }
-BENCHMARK(BM_AutoplayLevel)->Arg(2)->Arg(3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayLevel)->Arg(2)->Arg(3)->Arg(9)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ void RegisterTypesOnce() {
 
 }  // namespace
 
-PlayedLevel::PlayedLevel(int level)
+PlayedLevel::PlayedLevel(int level, const std::string& skin)
     : data(std::filesystem::temp_directory_path() / "frosting-bench-level") {
     RegisterTypesOnce();
     std::filesystem::remove_all(data);
@@ -42,6 +42,9 @@ PlayedLevel::PlayedLevel(int level)
     Engine::SceneRuntime& scenes = runtime->Scenes();
     scenes.SetActiveScene(scenes.CreateScene("Main"));
     Orvo::Profile::Instance()->SetLevel(level);
+    if (!skin.empty()) {
+        Orvo::Profile::Instance()->SetCharacterSkinName(skin);
+    }
     scenes.LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME, Engine::LoadSceneMode::Additive);
     bot = scenes.CreateObject("AutoPlayer")->AddComponent<Orvo::AutoPlayer>();
     bot->levels = 1;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/runtime/Runtime.h"
 
@@ -15,8 +16,9 @@ namespace Bench {
 /// a fresh data folder that goes with it.
 class PlayedLevel {
 public:
-    /// Loads level number `level` (1: the first of the level list).
-    explicit PlayedLevel(int level);
+    /// Loads level number `level` (1: the first of the level list), piped with the skin
+    /// `skin` (empty: the player's first).
+    explicit PlayedLevel(int level, const std::string& skin = {});
     ~PlayedLevel();
     PlayedLevel(const PlayedLevel&) = delete;
     PlayedLevel& operator=(const PlayedLevel&) = delete;

@@ -43,6 +43,8 @@ struct RenderRequest {
     std::string assets = Engine::Resources::Root();
     /// How far along the path being decorated a moment in progress is taken.
     float progress = 0.7f;
+    /// The pastry bag's skin (its icing with it); empty: the player's first.
+    std::string skin;
 };
 
 /// True once the current path of a surface of `type` is decorated past `progress`.
@@ -86,6 +88,9 @@ int Render(const RenderRequest& request) {
             return 1;
         }
         Orvo::Profile::Instance()->SetLevel(static_cast<int>(found - list.begin()) + 1);
+        if (!request.skin.empty()) {
+            Orvo::Profile::Instance()->SetCharacterSkinName(request.skin);
+        }
         runtime.Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
                                         Engine::LoadSceneMode::Additive);
         Engine::GameObject* botObject = runtime.Scenes().CreateObject("AutoPlayer");
@@ -143,6 +148,11 @@ void AddRenderCommand(CLI::App& app, int& exitCode) {
         ->check(CLI::IsMember({"flat", "round", "finished"}));
     command->add_option("--size", request->size, "Picture size WxH");
     command->add_option("--assets", request->assets, "Assets folder to play from");
+    command->add_option("--skin", request->skin, "Pastry bag skin, e.g. Honey");
+    command
+        ->add_option("--progress", request->progress,
+                     "How far along the last path a flat or round moment is (0 to 1)")
+        ->check(CLI::Range(0.0f, 1.0f));
     command->callback([request, &exitCode] { exitCode = Render(*request); });
 }
 

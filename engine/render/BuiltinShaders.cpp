@@ -26,11 +26,14 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+// Divides the first texture coordinate (0 makes it 0): liquid icing stretches its texture over
+// the travelled part of the path without re-uploading its coordinates.
+uniform float _FlowLength;
 void main() {
     vec4 world = _ObjectToWorld * vec4(_Position, 1.0);
     vWorldPos = world.xyz;
     vNormal = _NormalMatrix * _Normal;
-    vUV = _UV;
+    vUV = vec2(_FlowLength > 0.0 ? _UV.x / _FlowLength : 0.0, _UV.y);
     vColor = _VertexColor;
     gl_Position = _MatrixVP * world;
 }
@@ -280,6 +283,7 @@ void AddLightingDefaults(Shader& s, ShadowVariant shadows) {
     s.defaults.SetFloat(Id("_Glossiness"), 24);
     s.defaults.SetVector(Id("_RimColor"), {0.12f, 0.12f, 0.12f, 1});
     s.defaults.SetFloat(Id("_RimPower"), 3);
+    s.defaults.SetFloat(Id("_FlowLength"), 1);
     // Without a caster nothing is in shadow.
     if (shadows == ShadowVariant::Depth) {
         s.defaults.SetTexture(Id("_ShadowTex"), DefaultTextures::White());

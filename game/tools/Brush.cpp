@@ -171,6 +171,15 @@ Engine::Mesh* Brush::DrawingMesh() {
 void Brush::Refresh(float length) {
     if (Engine::Mesh* mesh = DrawingMesh()) {
         UpdateMesh(*mesh, length, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f);
+        SetDrawingTravel();
+    }
+}
+
+void Brush::SetDrawingTravel() {
+    Engine::MeshRenderer* renderer = drawing ? drawing->GetMeshRenderer() : nullptr;
+    Engine::Material* own = renderer ? renderer->GetMaterial().get() : nullptr;
+    if (own) {
+        GetMaterial()->SetTravel(*own, GetPath() ? GetPath()->GetTraveledDistance() : 0.0f);
     }
 }
 
@@ -346,6 +355,7 @@ void Brush::Draw(const std::vector<glm::vec2>& strokePoints) {
         // The stroke's list has room for every point its ink can still buy.
         UpdateStrokeMesh(*mesh, strokePoints, GetPath() ? GetPath()->GetSurfaceRadius() : 0.0f,
                          strokePoints.capacity());
+        SetDrawingTravel();
     }
 }
 

@@ -127,6 +127,8 @@ private:
     std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints, float radius);
     /// The drawing's mesh, made when it has none; null without a drawing.
     Engine::Mesh* DrawingMesh();
+    /// Hands the path's travelled distance to the drawing's render material.
+    void SetDrawingTravel();
     void CreateDrawing();
 
     Engine::Ref<BrushTip> tip;

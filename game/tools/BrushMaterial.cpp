@@ -49,7 +49,7 @@ std::shared_ptr<Engine::Mesh> BrushMaterial::MeshFromLists(bool withUvs) {
     return mesh;
 }
 
-void BrushMaterial::Retravel(glm::vec2*, size_t, const float*, int, Brush*) const {}
+void BrushMaterial::SetTravel(Engine::Material&, float) const {}
 
 Brush* BrushMaterial::GetBrush() const {
     return brush.Get();

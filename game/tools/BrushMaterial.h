@@ -1,8 +1,5 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
-#include <cstddef>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -32,12 +29,11 @@ public:
                            float uv, Brush* brush);
     /// A new mesh from the shared build lists, which are then cleared.
     virtual std::shared_ptr<Engine::Mesh> MakeMesh();
-    /// Whether vertices already built change when only the travelled distance changes.
-    virtual bool DependsOnTravel() const { return false; }
-    /// Rewrites the first texture coordinate of built vertices for a new travelled distance:
-    /// `count` vertices in rings of `ringSize`, ring r at distance `ringLengths[r]`.
-    virtual void Retravel(glm::vec2* texcoords, size_t count, const float* ringLengths,
-                          int ringSize, Brush* brush) const;
+    /// Whether its meshes carry texture coordinates (room is made for them ahead).
+    virtual bool HasUvs() const { return false; }
+    /// Tells a drawing's render material how far its path has been travelled, for a shader
+    /// that reads it; nothing by default.
+    virtual void SetTravel(Engine::Material& drawing, float traveled) const;
 
     /// The render material every drawing copies.
     const std::shared_ptr<Engine::Material>& GetMaterial() const { return material; }

@@ -177,7 +177,7 @@ void BrushTube::Extend(std::span<const glm::vec2> points, Engine::Mesh& mesh, si
     Room(ringLengths, most);
     Room(mesh.vertices, vertexCount);
     Room(mesh.normals, vertexCount);
-    if (preparedMaterial && preparedMaterial->DependsOnTravel()) {
+    if (preparedMaterial && preparedMaterial->HasUvs()) {
         Room(mesh.uv, vertexCount);
     }
     Room(mesh.indices, most * ringIndices);
@@ -261,14 +261,7 @@ void BrushTube::Commit(Engine::Mesh& mesh) {
     Path::normals.clear();
     Path::uvs.clear();
     Path::indices.clear();
-    size_t firstUv = firstVertex;
-    BrushMaterial* material = Brush::GetMaterial();
-    if (material && material->DependsOnTravel() && !mesh.uv.empty()) {
-        material->Retravel(mesh.uv.data(), firstVertex, ringLengths.data(), preparedRingSize,
-                           Brush::CurrentBrush());
-        firstUv = 0;
-    }
-    mesh.MarkTailChanged({firstVertex, firstVertex, firstUv, SIZE_MAX, firstIndex});
+    mesh.MarkTailChanged({firstVertex, firstVertex, firstVertex, SIZE_MAX, firstIndex});
 }
 
 }  // namespace Orvo

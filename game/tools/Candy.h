@@ -10,6 +10,7 @@ public:
     void AddVertex(float vx, float vy, float vz, float nx, float ny, float nz, float length,
                    float uv, Brush* brush) override;
     std::shared_ptr<Engine::Mesh> MakeMesh() override;
+    bool HasUvs() const override { return true; }
 };
 
 }  // namespace Orvo

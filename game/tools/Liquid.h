@@ -1,22 +1,16 @@
 #pragma once
 
-#include "game/tools/BrushMaterial.h"
+#include "game/tools/Candy.h"
 
 namespace Orvo {
 
-/// A brush material whose first texture coordinate is the distance along the path over the
-/// distance travelled so far (0 when nothing has been travelled yet).
-class Liquid : public BrushMaterial {
+/// A brush material whose texture runs over the distance travelled so far: its meshes carry
+/// the distance along the path as Candy's do, and the drawing's shader divides it by the
+/// travelled distance (`_FlowLength`; nothing travelled gives 0), so the texture flows as the
+/// bag advances without a coordinate being rewritten.
+class Liquid : public Candy {
 public:
-    void AddVertex(float vx, float vy, float vz, float nx, float ny, float nz, float length,
-                   float uv, Brush* brush) override;
-    std::shared_ptr<Engine::Mesh> MakeMesh() override;
-    bool DependsOnTravel() const override { return true; }
-    void Retravel(glm::vec2* texcoords, size_t count, const float* ringLengths, int ringSize,
-                  Brush* brush) const override;
-
-    /// The first texture coordinate of a ring at `length` when `traveled` has been travelled.
-    static float Coordinate(float length, float traveled);
+    void SetTravel(Engine::Material& drawing, float traveled) const override;
 };
 
 }  // namespace Orvo

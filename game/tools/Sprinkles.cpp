@@ -1,6 +1,7 @@
 #include "game/tools/Sprinkles.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -84,9 +85,22 @@ void Sprinkles::Awake() {
     idle = idleObject;
     const int k = std::max(1, static_cast<int>(0.5f / spacing * static_cast<float>(count)));
     for (int i = 0; i < k; ++i) {
-        if (Engine::Transform* s = NewSprinkle(idleObject)) {
-            s->localPosition = glm::vec3(InsideUnitCircle() * radius * 0.5f, 0);
+        StrewnSprinkle drawn;
+        if (!DrawSprinkle(drawn)) {
+            continue;
         }
+        const Engine::MeshRenderer* original =
+            objects[static_cast<size_t>(drawn.templateIndex)].Get();
+        Engine::GameObject* copy = Engine::Instantiate(*original->GetGameObject(), idleObject);
+        copy->SetActive(true);
+        Engine::Transform* t = copy->GetTransform();
+        t->localScale = drawn.scale;
+        t->localRotation = drawn.rotation;
+        if (Engine::Material* own =
+                RendererTint::OwnMaterial(copy->GetComponent<Engine::MeshRenderer>())) {
+            own->SetColor(drawn.color);
+        }
+        t->localPosition = glm::vec3(InsideUnitCircle() * radius * 0.5f, 0);
     }
     handObject->GetTransform()->SetPosition(HAND_AWAY);
     handObject->GetTransform()->SetParent(GetTransform()->GetParent(), true);
@@ -100,7 +114,9 @@ Engine::GameObject* Sprinkles::Begin(bool preview) {
     iPoint = 1;
     segTraveledDistance = 0;
     filledIndex = 0;
-    CreateSprinkleGroup();
+    const float length = GetPath()->GetLength();
+    const int clumps = length > 0 ? static_cast<int>(length / spacing) : 0;
+    CreateSprinkleGroup(static_cast<size_t>(clumps) * static_cast<size_t>(std::max(count, 0)));
     if (!preview) {
         Path::Ready = false;
         if (CakeSurface* surface = GetPath()->GetSurface()) {
@@ -113,7 +129,7 @@ Engine::GameObject* Sprinkles::Begin(bool preview) {
 }
 
 void Sprinkles::InitDraw() {
-    CreateSprinkleGroup();
+    CreateSprinkleGroup(0);
     AnimateHandIn();
     LeaveBag();
 }
@@ -127,11 +143,14 @@ void Sprinkles::LeaveBag() {
     bag->Finish(surface->BagOwner());
 }
 
-void Sprinkles::CreateSprinkleGroup() {
+void Sprinkles::CreateSprinkleGroup(size_t expected) {
     Engine::Transform* parent = GetTransform()->GetParent();
     Engine::GameObject* made =
         Engine::CreateGameObject("sprinkles", parent ? parent->GetGameObject() : nullptr);
     group = made;
+    batch.Begin(made, expected, objects);
+    strewn.clear();
+    strewn.reserve(expected);
     GetPath()->SetGuidelineColor(GUIDELINE_GREEN);
     GetPath()->PlaceDrawing(made->GetTransform());
 }
@@ -241,42 +260,44 @@ void Sprinkles::Refresh(float length) {
 }
 
 void Sprinkles::Strew(glm::vec2 position) {
-    Engine::GameObject* groupObject = group.Get();
-    if (!groupObject) {
+    if (!group.Get()) {
         return;
     }
     const float r = SurfaceRadius();
     for (int i = 0; i < count; ++i) {
-        Engine::Transform* s = NewSprinkle(groupObject);
-        if (!s) {
+        StrewnSprinkle s;
+        if (!DrawSprinkle(s)) {
             continue;
         }
         const glm::vec2 p = position + InsideUnitCircle() * radius * 0.5f;
-        s->localPosition = CylinderBend::Point({p, 0}, r);
+        s.position = CylinderBend::Point({p, 0}, r);
+        strewn.push_back(s);
+        // The matrix a sprinkle object of this place, turn and size would have.
+        const glm::mat4 local = glm::scale(
+            glm::translate(glm::mat4(1.0f), s.position) * glm::mat4_cast(s.rotation), s.scale);
+        batch.Add(static_cast<size_t>(s.templateIndex), local, s.color);
     }
 }
 
-Engine::Transform* Sprinkles::NewSprinkle(Engine::GameObject* parent) const {
+bool Sprinkles::DrawSprinkle(StrewnSprinkle& out) const {
     if (objects.empty()) {
-        return nullptr;
+        return false;
     }
     const int pick = Engine::Random::Range(0, static_cast<int>(objects.size()));
     const Engine::MeshRenderer* original = objects[static_cast<size_t>(pick)].Get();
     if (!original) {
-        return nullptr;
+        return false;
     }
-    Engine::GameObject* copy = Engine::Instantiate(*original->GetGameObject(), parent);
-    copy->SetActive(true);
-    Engine::Transform* t = copy->GetTransform();
-    t->localScale = {Utils::RandomCurveValue(objectSizeX), Utils::RandomCurveValue(objectSizeY),
-                     Utils::RandomCurveValue(objectSizeZ)};
-    t->SetLocalEulerAngles({Utils::RandomCurveValue(rotationX), Utils::RandomCurveValue(rotationY),
-                            Utils::RandomCurveValue(rotationZ)});
-    if (Engine::Material* own =
-            RendererTint::OwnMaterial(copy->GetComponent<Engine::MeshRenderer>())) {
-        own->SetColor(color.Evaluate(Engine::Random::value()));
-    }
-    return t;
+    out.templateIndex = pick;
+    out.scale = {Utils::RandomCurveValue(objectSizeX), Utils::RandomCurveValue(objectSizeY),
+                 Utils::RandomCurveValue(objectSizeZ)};
+    out.rotation =
+        Engine::EulerToQuat({Utils::RandomCurveValue(rotationX), Utils::RandomCurveValue(rotationY),
+                             Utils::RandomCurveValue(rotationZ)});
+    // A template without a material takes no colour (and draws none from the gradient).
+    out.color = original->GetMaterial() ? color.Evaluate(Engine::Random::value())
+                                        : Engine::Color{1, 1, 1, 1};
+    return true;
 }
 
 void Sprinkles::StartIdle() {

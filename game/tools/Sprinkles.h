@@ -1,6 +1,8 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/decoration/Decorator.h"
+#include "game/tools/SprinkleBatch.h"
 
 namespace Engine {
 class GameObject;
@@ -19,10 +22,21 @@ class Transform;
 
 namespace Orvo {
 
+/// One sprinkle on a path: its template (an index into the decorator's `objects`), where it
+/// lies in the group, its turn, size and colour.
+struct StrewnSprinkle {
+    int templateIndex = 0;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1.0f};
+    Engine::Color color;
+};
+
 /// The decorator that scatters sprinkles along a path: the piping bag leaves, a hand holding a
 /// little cluster of sprinkles comes in, follows the path and drops a clump of `count`
 /// sprinkles every `spacing` units of travel. Each sprinkle gets a random template, size,
-/// rotation, place within the clump's disc and colour from the gradient.
+/// rotation, place within the clump's disc and colour from the gradient. The strewn sprinkles
+/// are drawn in one batch (SprinkleBatch); the hand's cluster is made of objects, which shake.
 ///
 /// Lifetime: the hand lives as long as the decorator; each path's group of sprinkles is that
 /// path's drawing and goes with it.
@@ -65,6 +79,8 @@ public:
     int GetCount() const { return count; }
     /// Clumps strewn on the current path.
     int GetFilledIndex() const { return filledIndex; }
+    /// The sprinkles strewn on the current path, in the order they fell.
+    const std::vector<StrewnSprinkle>& GetStrewn() const { return strewn; }
     /// The object holding the current path's sprinkles.
     Engine::GameObject* GetGroup() const;
     /// The hand, or null.
@@ -85,7 +101,8 @@ protected:
     void InitDraw() override;
 
 private:
-    void CreateSprinkleGroup();
+    /// Makes the group, with room for `expected` sprinkles (0: not known).
+    void CreateSprinkleGroup(size_t expected);
     void AnimateHandIn();
     void Refresh(float length);
     void Strew(glm::vec2 position);
@@ -93,9 +110,9 @@ private:
     void UpdateHand();
     void SetHandPosition(float x, float y);
     void LeaveBag();
-    /// Copies a random template under `parent` with a random size, turn and colour; null when
-    /// the drawn entry is empty.
-    Engine::Transform* NewSprinkle(Engine::GameObject* parent) const;
+    /// Draws a random template, size, turn and colour into `out`; false when the drawn entry is
+    /// empty.
+    bool DrawSprinkle(StrewnSprinkle& out) const;
     float SurfaceRadius() const;
 
     std::vector<Engine::Ref<Engine::MeshRenderer>> objects;
@@ -118,6 +135,8 @@ private:
     int iPoint = 1;
     float segTraveledDistance = 0;
     glm::vec2 strewPosition{0.0f};
+    std::vector<StrewnSprinkle> strewn;
+    SprinkleBatch batch;
 };
 
 }  // namespace Orvo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "game/tools/Candy.h"
 #include "game/tools/Liquid.h"
@@ -359,14 +360,17 @@ TEST_F(BrushTubeTest, MaterialsGiveTheirCoordinatesAndDepth) {
         BrushScene::Make<Orvo::Brush, Orvo::Liquid>({{0, 0}, {1, 0}, {4, 0}, {6, 0}}, {point});
     liquid.Travel(4);
     mesh = liquid.brush->RebuildMesh(4, 0);
-    EXPECT_FLOAT_EQ(mesh->uv[5 * 2].x, 0.25f);
+    // The mesh keeps the distance; the drawing's shader divides it by the travelled distance,
+    // so a ring at 1 of 4 travelled reads 0.25 there and nothing is rewritten as the bag moves.
+    EXPECT_FLOAT_EQ(mesh->uv[5 * 2].x, 1.0f);
     EXPECT_LT(mesh->uv.front().x, 0.0f);
-    EXPECT_GT(mesh->uv.back().x, 1.0f);
-    liquid.Travel(0);
-    mesh = liquid.brush->RebuildMesh(6, 0);
-    for (const glm::vec2& uv : mesh->uv) {
-        EXPECT_EQ(uv.x, 0.0f) << "nothing travelled: a finite first coordinate";
-    }
+    EXPECT_GT(mesh->uv.back().x, 4.0f);
+    Engine::Material drawing(nullptr);
+    liquid.material->SetTravel(drawing, 4);
+    EXPECT_FLOAT_EQ(drawing.GetFloat("_FlowLength"), 4.0f);
+    Engine::Material plain(nullptr);
+    candy.material->SetTravel(plain, 4);
+    EXPECT_FALSE(plain.HasProperty("_FlowLength")) << "candy's texture does not flow";
 
     BrushScene paint = BrushScene::Make<Orvo::Brush, Orvo::Paint>(line, {point});
     mesh = paint.brush->RebuildMesh(5, 0);

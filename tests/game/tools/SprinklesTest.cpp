@@ -63,7 +63,7 @@ protected:
         sprinkles = Engine::Instantiate(*templ->Root(), surfaceObject)->GetComponent<Sprinkles>();
         ASSERT_NE(sprinkles, nullptr);
         std::vector<Engine::Ref<Engine::MeshRenderer>> templates;
-        std::vector<Engine::MeshRenderer*> found;
+        found.clear();
         sprinkles->GetGameObject()->GetComponentsInChildren(found, true);
         templates.assign(found.begin(), found.end());
         sprinkles->Configure(templates, spacing, 0.4f, count);
@@ -83,19 +83,25 @@ protected:
         sprinkles->StartDecoration(path, false);
     }
 
-    /// Sprinkles in the current path's group.
-    std::vector<Engine::Transform*> Strewn() const {
-        std::vector<Engine::Transform*> out;
+    /// Sprinkles strewn on the current path.
+    const std::vector<StrewnSprinkle>& Strewn() const { return sprinkles->GetStrewn(); }
+
+    /// The renderers drawing the current path's sprinkles (the hand's cluster aside).
+    std::vector<Engine::MeshRenderer*> GroupRenderers() const {
+        std::vector<Engine::MeshRenderer*> out;
         Engine::Transform* g = sprinkles->GetGroup()->GetTransform();
         for (int i = 0; i < g->GetChildCount(); ++i) {
-            if (g->GetChild(i)->GetGameObject() != sprinkles->GetHand()) {
-                out.push_back(g->GetChild(i));
+            Engine::GameObject* child = g->GetChild(i)->GetGameObject();
+            if (child != sprinkles->GetHand()) {
+                child->GetComponentsInChildren(out, false);
             }
         }
         return out;
     }
 
     Engine::GameObject* level = nullptr;
+    /// The sprinkle templates, in the decorator's order.
+    std::vector<Engine::MeshRenderer*> found;
     CakeSurface* surface = nullptr;
     Sprinkles* sprinkles = nullptr;
     StrokePath* path = nullptr;
@@ -123,13 +129,13 @@ TEST_F(SprinklesTest, ClumpsFallAtEverySpacingOfTravelOnceEach) {
         for (float d : c.travel) {
             path->Travel(d);
         }
-        const std::vector<Engine::Transform*> strewn = Strewn();
+        const std::vector<StrewnSprinkle>& strewn = Strewn();
         EXPECT_EQ(sprinkles->GetFilledIndex(), c.clumps);
         ASSERT_EQ(strewn.size(), static_cast<size_t>(c.clumps) * 10);
         // Every sprinkle lies within half the radius of the centre of its own clump.
         std::vector<int> perClump(static_cast<size_t>(c.clumps), 0);
-        for (const Engine::Transform* s : strewn) {
-            const glm::vec3 p = s->localPosition;
+        for (const StrewnSprinkle& s : strewn) {
+            const glm::vec3 p = s.position;
             const int k = static_cast<int>(std::lround(p.x / 0.4f)) - 1;
             ASSERT_GE(k, 0);
             ASSERT_LT(k, c.clumps);
@@ -215,8 +221,8 @@ TEST_F(SprinklesTest, TheHandComesInFollowsThePathAndLeaves) {
     path->Travel(1.3f);
     expectHandAt(2.3f, 0.5f);
     // Sprinkles sit on the bent surface but keep their own random turn.
-    for (const Engine::Transform* s : Strewn()) {
-        const glm::vec3 p = s->localPosition;
+    for (const StrewnSprinkle& s : Strewn()) {
+        const glm::vec3 p = s.position;
         const float x = std::sqrt(p.x * p.x + p.z * p.z);
         EXPECT_NEAR(std::atan2(p.z, p.x), x / r * 0.5f, 1e-4f);
     }
@@ -286,15 +292,37 @@ TEST_F(SprinklesTest, EveryShippedSprinkleSetStrewsColouredMeshes) {
         path->Travel(2.0f);
         std::set<std::vector<float>> colours;
         ASSERT_EQ(Strewn().size(), 50u);
-        for (const Engine::Transform* s : Strewn()) {
-            const auto* filter = s->GetComponent<Engine::MeshFilter>();
-            ASSERT_TRUE(filter && filter->GetMesh());
-            EXPECT_TRUE(filter->GetMesh()->IsValid());
-            EXPECT_GT(filter->GetMesh()->indices.size(), 30u);
-            const Engine::Color c =
-                s->GetComponent<Engine::MeshRenderer>()->GetMaterial()->GetColor();
-            colours.insert({c.r, c.g, c.b});
+        // Every shipped set shares one material: the whole path is one mesh, one draw call.
+        const std::vector<Engine::MeshRenderer*> renderers = GroupRenderers();
+        ASSERT_EQ(renderers.size(), 1u);
+        EXPECT_EQ(renderers[0]->GetMaterial()->GetColor(), (Engine::Color{1, 1, 1, 1}))
+            << "the tint is in the vertex colours alone";
+        const auto& batch = renderers[0]->GetComponent<Engine::MeshFilter>()->GetMesh();
+        ASSERT_TRUE(batch);
+        EXPECT_TRUE(batch->IsValid());
+        size_t first = 0;
+        for (const StrewnSprinkle& s : Strewn()) {
+            // The templates are switched off, so their filters are empty: the shape is the mesh.
+            const Engine::MeshRenderer* templ = found.at(static_cast<size_t>(s.templateIndex));
+            const auto* shape = templ->GetComponent<ShapeMesh>();
+            ASSERT_TRUE(shape);
+            const std::shared_ptr<Engine::Mesh> mesh = shape->GetMesh();
+            ASSERT_TRUE(mesh);
+            EXPECT_TRUE(mesh->IsValid());
+            EXPECT_GT(mesh->indices.size(), 30u);
+            // Its vertices follow the ones before it, placed, turned and sized as the sprinkle,
+            // in its own colour.
+            const size_t n = mesh->vertices.size();
+            ASSERT_LE(first + n, batch->colors.size());
+            for (size_t i : {size_t{0}, n - 1}) {
+                ExpectNear(batch->vertices[first + i],
+                           s.position + s.rotation * (s.scale * mesh->vertices[i]));
+                EXPECT_EQ(batch->colors[first + i], s.color.ToVec4());
+            }
+            first += n;
+            colours.insert({s.color.r, s.color.g, s.color.b});
         }
+        EXPECT_EQ(first, batch->vertices.size()) << "nothing but the strewn sprinkles";
         EXPECT_GT(colours.size(), 1u) << "colours come from the gradient";
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
         Engine::Destroy(level);
@@ -314,6 +342,30 @@ TEST_F(SprinklesTest, TravelBetweenClumpsAllocatesNothing) {
         path->Travel(0.41f + 0.01f * static_cast<float>(i));
     }
     EXPECT_EQ(heap.Count(), 0u);
+}
+
+TEST_F(SprinklesTest, PipingAWholePathAllocatesNothingAfterTheFirstClump) {
+    for (float radius : {0.0f, 2.0f}) {
+        SCOPED_TRACE(radius);
+        Build(radius, 0.4f, 10, "Sprinkles/Party");
+        Start({{0, 0}, {2, 0.5f}, {6, 0.5f}});
+        Seconds(0.6f);
+        path->Travel(0.41f);  // the first clump makes the batch and its room
+        TestSupport::AllocationCounter heap;
+        const float end = path->GetLength();
+        for (float d = 0.41f; d < end; d += 1.0f / 60) {
+            path->Travel(d);
+        }
+        EXPECT_EQ(heap.Count(), 0u);
+        EXPECT_EQ(sprinkles->GetFilledIndex(),
+                  static_cast<int>(path->GetTraveledDistance() / 0.4f));
+        EXPECT_EQ(Strewn().size(), static_cast<size_t>(sprinkles->GetFilledIndex()) * 10);
+        EXPECT_EQ(GroupRenderers().size(), 1u) << "four templates of one material, one mesh";
+        Engine::Destroy(level);
+        Engine::Destroy(holder);
+        Step();
+        ClearFlags();
+    }
 }
 
 }  // namespace
