@@ -51,15 +51,7 @@ std::filesystem::path Profile::SavePath() {
 
 std::optional<size_t> Profile::FindSkin(std::string_view id) {
     const SkinCatalog* catalog = SkinCatalog::Get();
-    if (!catalog || catalog->SkinCount() == 0) {
-        return std::nullopt;
-    }
-    for (size_t i = 0; i < catalog->SkinCount(); ++i) {
-        if (catalog->SkinId(i) == id) {
-            return i;
-        }
-    }
-    return 0;
+    return catalog ? catalog->Find(id) : std::nullopt;
 }
 
 void Profile::LateUpdate() {

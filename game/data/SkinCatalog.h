@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Orvo {
 
@@ -14,6 +16,8 @@ public:
     virtual size_t SkinCount() const = 0;
     /// Id of skin `index` (< SkinCount()).
     virtual const std::string& SkinId(size_t index) const = 0;
+    /// The shop's lookup: the index of the skin with this id, else 0; nothing when empty.
+    std::optional<size_t> Find(std::string_view id) const;
 
     /// The registered catalogue, or nullptr.
     static const SkinCatalog* Get();

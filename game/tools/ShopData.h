@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,8 @@ public:
 
     /// The shop's lookup: the skin with this id, else the first skin; null for an empty list.
     const CharacterSkin* GetCharacterSkin(std::string_view id) const {
-        for (const CharacterSkin& skin : characterSkins) {
-            if (skin.id == id) {
-                return &skin;
-            }
-        }
-        return characterSkins.empty() ? nullptr : &characterSkins.front();
+        const std::optional<size_t> index = Find(id);
+        return index ? At(*index) : nullptr;
     }
     /// Skin `index`, null past the end.
     const CharacterSkin* At(size_t index) const {

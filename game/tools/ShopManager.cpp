@@ -35,17 +35,18 @@ const CharacterSkin* ShopManager::GetCharacterSkin(std::string_view id) const {
 
 const CharacterSkin* ShopManager::RandomCharacterSkin(std::string_view notId,
                                                       std::string_view notId1) const {
-    const Profile* profile = Profile::Instance();
-    std::vector<const CharacterSkin*> candidates;
-    for (const CharacterSkin& skin : CharacterSkins()) {
-        if (skin.id != notId && skin.id != notId1 && !profile->CharacterSkinOwned(skin.id)) {
-            candidates.push_back(&skin);
-        }
+    if (!data) {
+        return nullptr;
     }
+    std::vector<size_t> candidates = Profile::Instance()->GetAvailableSkins();
+    std::erase_if(candidates, [this, notId, notId1](size_t i) {
+        const CharacterSkin* skin = data->At(i);
+        return !skin || skin->id == notId || skin->id == notId1;
+    });
     if (candidates.empty()) {
         return nullptr;
     }
-    return candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    return data->At(candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))]);
 }
 
 bool ShopManager::AllUnlocked() const {
