@@ -35,14 +35,7 @@ constexpr float CAKE_MOVE_SECONDS = 2.0f;
 
 AcademyGameplay::AcademyGameplay(const AcademyGameplay& other)
     : Component(other),
-      camera(other.camera),
-      cameraController(other.cameraController),
-      winFx(other.winFx),
-      levelName(other.levelName),
-      light(other.light),
-      lightRotation(other.lightRotation),
-      pastryBag(other.pastryBag),
-      table(other.table),
+      PlaySet(other),
       completeDecorationButton(other.completeDecorationButton),
       nextButton(other.nextButton),
       hint(other.hint),
@@ -50,14 +43,7 @@ AcademyGameplay::AcademyGameplay(const AcademyGameplay& other)
       winMessage(other.winMessage) {}
 
 void AcademyGameplay::VisitFields(Engine::FieldVisitor& v) {
-    v.Field("camera", camera);
-    v.Field("cameraController", cameraController);
-    v.Field("winFx", winFx);
-    v.Field("levelName", levelName);
-    v.Field("light", light);
-    v.Field("lightRotation", lightRotation);
-    v.Field("pastryBag", pastryBag);
-    v.Field("table", table);
+    VisitSetFields(v);
     v.Field("completeDecorationButton", completeDecorationButton);
     v.Field("nextButton", nextButton);
     v.Field("hint", hint);

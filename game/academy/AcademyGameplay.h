@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "game/decoration/CameraController.h"
 #include "game/decoration/Level.h"
+#include "game/gameplay/PlaySet.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/WornSkin.h"
 
@@ -27,16 +28,8 @@ class DrawSurface;
 /// The controller of the academy's drawing scene: plays the game's current level in free
 /// drawing, one draw surface after the other, and counts the finished lesson as a won level.
 /// One per loaded scene, reachable as AcademyGameplay::Instance().
-class AcademyGameplay final : public Engine::Component {
+class AcademyGameplay final : public Engine::Component, public PlaySet {
 public:
-    Engine::Ref<Engine::Camera> camera;
-    Engine::Ref<CameraController> cameraController;
-    Engine::Ref<Engine::GameObject> winFx;
-    Engine::Ref<Engine::Text> levelName;
-    Engine::Ref<Engine::Light> light;
-    glm::vec3 lightRotation{50, -30, 0};
-    Engine::Ref<PastryBag> pastryBag;
-    Engine::Ref<Engine::MeshRenderer> table;
     Engine::Ref<Engine::GameObject> completeDecorationButton;
     Engine::Ref<Engine::Button> nextButton;
     /// The drawing hint, taken away on the win.

@@ -41,15 +41,8 @@ namespace Orvo {
 
 void Gameplay::VisitFields(Engine::FieldVisitor& v) {
     ProgressListener::VisitFields(v);
-    v.Field("camera", camera);
-    v.Field("cameraController", cameraController);
-    v.Field("winFx", winFx);
-    v.Field("levelName", levelName);
-    v.Field("light", light);
-    v.Field("lightRotation", lightRotation);
-    v.Field("pastryBag", pastryBag);
+    VisitSetFields(v);
     v.Field("pastryBagHolder", pastryBagHolder);
-    v.Field("table", table);
     v.Field("boxProgress", boxProgress);
     v.Field("boxProgressDots", boxProgressDots);
     v.Field("keyGroup", keyGroup);

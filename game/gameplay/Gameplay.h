@@ -14,6 +14,7 @@
 #include "game/gameplay/InitState.h"
 #include "game/gameplay/LoseState.h"
 #include "game/gameplay/PauseState.h"
+#include "game/gameplay/PlaySet.h"
 #include "game/gameplay/PlayState.h"
 #include "game/gameplay/WinState.h"
 #include "game/tools/WornSkin.h"
@@ -41,7 +42,7 @@ class PastryBag;
 /// The controller of the gameplay scene: loads the level, steps its state machine once per
 /// frame, counts the keys and obstacle hits of the level and turns its end into a win or a
 /// loss. One per loaded gameplay scene, reachable as Gameplay::Instance().
-class Gameplay final : public LevelHost {
+class Gameplay final : public LevelHost, public PlaySet {
 public:
     /// Dots per box cycle; every sixth won level fills a box.
     static constexpr int BOX_DOTS = 6;
@@ -50,15 +51,7 @@ public:
     /// Real seconds before the upgrade offer can be declined.
     static constexpr float DECLINE_DELAY = 3;
 
-    Engine::Ref<Engine::Camera> camera;
-    Engine::Ref<CameraController> cameraController;
-    Engine::Ref<Engine::GameObject> winFx;
-    Engine::Ref<Engine::Text> levelName;
-    Engine::Ref<Engine::Light> light;
-    glm::vec3 lightRotation{50, -30, 0};
-    Engine::Ref<PastryBag> pastryBag;
     Engine::Ref<Engine::Transform> pastryBagHolder;
-    Engine::Ref<Engine::MeshRenderer> table;
     Engine::Ref<Engine::CanvasGroup> boxProgress;
     Engine::Ref<Engine::Transform> boxProgressDots;
     Engine::Ref<KeyGroup> keyGroup;

@@ -21,6 +21,7 @@
 #include "game/decoration/TriggerAnimator.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/PlaySet.h"
 #include "game/navigation/ScreenLayers.h"
 #include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIProgress.h"
@@ -274,6 +275,15 @@ void GameplaySceneBuilder::Build(Engine::Scene&) {
     gameplay->pastryBagHolder = stage.pastryBagHolder;
     scene->camera = stage.camera;
     MakeSkip(*scene, MakeHud(*gameplay, root));
+}
+
+void GameplaySceneBuilder::Wire(PlaySet& controller, const Stage& stage) {
+    controller.camera = stage.camera;
+    controller.cameraController = stage.cameraController;
+    controller.light = stage.light;
+    controller.table = stage.table;
+    controller.pastryBag = stage.pastryBag;
+    controller.winFx = stage.winFx;
 }
 
 GameplaySceneBuilder::Stage GameplaySceneBuilder::BuildStage(GameObject* root,

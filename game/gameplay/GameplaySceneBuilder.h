@@ -15,6 +15,7 @@ namespace Orvo {
 
 class CameraController;
 class PastryBag;
+struct PlaySet;
 
 /// Builds the "Gameplay" scene resource: camera rig, light with a shadow caster, table,
 /// piping bag, progress bar, box-progress dots, key group, level label, confetti and the
@@ -38,15 +39,7 @@ public:
     /// table, piping bag and confetti (switched off). The academy plays on the same set.
     static Stage BuildStage(Engine::GameObject* root, const glm::vec3& lightRotation);
     /// Points a play controller's set fields at the parts of `stage`.
-    template <class Controller>
-    static void Wire(Controller& controller, const Stage& stage) {
-        controller.camera = stage.camera;
-        controller.cameraController = stage.cameraController;
-        controller.light = stage.light;
-        controller.table = stage.table;
-        controller.pastryBag = stage.pastryBag;
-        controller.winFx = stage.winFx;
-    }
+    static void Wire(PlaySet& controller, const Stage& stage);
 
     /// Fills `scene` with the gameplay objects.
     static void Build(Engine::Scene& scene);
