@@ -35,34 +35,24 @@
 #include "game/rewards/UIChestRoom.h"
 #include "game/screens/UIHome.h"
 #include "game/services/Ads.h"
-#include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/ScriptedAdClient.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WholeGameFixture.h"
 
 namespace RewardTests {
 namespace {
 
-constexpr int SHOT_WIDTH = 540;
-constexpr int SHOT_HEIGHT = 960;
-
-class RewardShotsTest : public testing::Test {
+class RewardShotsTest : public TestSupport::WholeGameFixture {
 protected:
     RewardShotsTest() {
-        TestSupport::FreshGame();
         auto watching = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = watching.get();
         Orvo::AdClient::Set(std::move(watching));
     }
     ~RewardShotsTest() override {
-        Engine::Input::Reset();
-        if (runtime) {
-            runtime->Shutdown();
-        }
-        runtime.reset();
+        StopGame();
         Orvo::AdClient::Set(nullptr);
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
     }
 
     /// Starts the game at level `level` owning `boxes` boxes, the bot playing one level.
@@ -88,30 +78,6 @@ protected:
         }
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Frame(Engine::Time::HEADLESS_FRAME);
-        }
-    }
-    template <class F>
-    bool StepUntil(F done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            Step();
-        }
-        return done();
-    }
-
-    void Shoot(Engine::Display& display, const std::string& name) {
-        Engine::UIDrawList list;
-        runtime->UI().BuildDrawList(list, SHOT_WIDTH, SHOT_HEIGHT);
-        const Engine::Texture frame = TestSupport::RenderAndRead(display, runtime->Scenes(), &list);
-        if (std::getenv("FROSTING_WRITE_SCREENSHOTS")) {
-            const std::filesystem::path file =
-                std::filesystem::path(FROSTING_SOURCE_DIR) / "docs" / "screens" / name;
-            EXPECT_TRUE(Engine::PngFile::Write(file.string(), frame));
-        }
-    }
-
     static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
     template <class T>
     static T* Open(Orvo::SceneID id) {
@@ -122,7 +88,6 @@ protected:
     TestSupport::ScriptedAdClient* ads = nullptr;
     TestSupport::TempFolder data;
     TestSupport::TempFolder ownData;
-    std::unique_ptr<Engine::Runtime> runtime;
 };
 
 TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
@@ -131,7 +96,7 @@ TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
     Start(18, 2);
     ASSERT_TRUE(StepUntil([] { return Game() && Game()->GetCakeBox(); }, 9000));
     Step(45);  // the cake has risen and the box slides in under it
-    Shoot(*display, "box-flying-in.png");
+    Shoot(*display, "screens/box-flying-in.png");
     ASSERT_TRUE(StepUntil(
         [] {
             const Orvo::CakeSurface* face = Game()->GetCakeBox()->surface.Get();
@@ -139,23 +104,23 @@ TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
         },
         2000));
     Step(30);
-    Shoot(*display, "box-decorated.png");
+    Shoot(*display, "screens/box-decorated.png");
     ASSERT_TRUE(StepUntil(
         [] {
             return Game()->upgradeBoxUI->activeInHierarchy() &&
                    Game()->noUpgrade->GetTransform()->localScale.x > 0.99f;
         },
         2000));
-    Shoot(*display, "box-upgrade-offer.png");
+    Shoot(*display, "screens/box-upgrade-offer.png");
 
     Orvo::BoxCollection* shelf = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] { return (shelf = Open<Orvo::BoxCollection>(Orvo::SceneID::BoxCollection)); }, 600));
     Step(90);
-    Shoot(*display, "shelf-full-set.png");
+    Shoot(*display, "screens/shelf-full-set.png");
     ASSERT_TRUE(StepUntil([&] { return shelf->penReward->GetGameObject()->activeSelf(); }, 600));
     Step(60);
-    Shoot(*display, "gift-skin.png");
+    Shoot(*display, "screens/gift-skin.png");
     EXPECT_TRUE(shelf->Gift() && shelf->Gift()->skin);
 }
 
@@ -167,7 +132,7 @@ TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
         [&] { return (shelf = Open<Orvo::BoxCollection>(Orvo::SceneID::BoxCollection)); }, 12000));
     ASSERT_TRUE(StepUntil([&] { return shelf->gemReward->GetGameObject()->activeSelf(); }, 600));
     Step(50);
-    Shoot(*display, "gift-coins.png");
+    Shoot(*display, "screens/gift-coins.png");
     EXPECT_TRUE(shelf->Gift() && shelf->Gift()->coins == Orvo::BoxCollection::SMALL_COIN_GIFT);
 
     runtime->Shutdown();
@@ -179,13 +144,13 @@ TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
     ASSERT_TRUE(StepUntil([&] { return (home = Open<Orvo::UIHome>(Orvo::SceneID::Home)); }, 600));
     Step(40);
     ASSERT_TRUE(home->giftButton->activeInHierarchy());
-    Shoot(*display, "home-gift.png");
+    Shoot(*display, "screens/home-gift.png");
     home->Gift();
     Orvo::GiftScene* gift = nullptr;
     ASSERT_TRUE(
         StepUntil([&] { return (gift = Open<Orvo::GiftScene>(Orvo::SceneID::Gift)); }, 1200));
     Step(40);
-    Shoot(*display, "gift-scene.png");
+    Shoot(*display, "screens/gift-scene.png");
 }
 
 TEST_F(RewardShotsTest, TheChestRoomAtTheStartAfterASkinAndWithTheVideoOffer) {
@@ -214,11 +179,11 @@ TEST_F(RewardShotsTest, TheChestRoomAtTheStartAfterASkinAndWithTheVideoOffer) {
     Orvo::UIChestRoom* room = visit();
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(room->rewardItem.IsSkin());
-    Shoot(*display, "chest-room.png");
+    Shoot(*display, "screens/chest-room.png");
     room->special1ads = true;
     room->openCountToSpecial1 = 3;
     openChests(*room, 3);
-    Shoot(*display, "chest-room-skin.png");
+    Shoot(*display, "screens/chest-room-skin.png");
     EXPECT_TRUE(Orvo::Profile::Instance()->CharacterSkinOwned(room->rewardItem.skinId));
 
     room->Close();
@@ -229,7 +194,7 @@ TEST_F(RewardShotsTest, TheChestRoomAtTheStartAfterASkinAndWithTheVideoOffer) {
     openChests(*room, 3);
     Step(30);
     EXPECT_TRUE(room->watchAdsGroup->activeInHierarchy());
-    Shoot(*display, "chest-room-video.png");
+    Shoot(*display, "screens/chest-room-video.png");
 }
 
 }  // namespace

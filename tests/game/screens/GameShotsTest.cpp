@@ -48,31 +48,19 @@
 #include "game/navigation/UIProgress.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
-#include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WholeGameFixture.h"
 
 namespace ScreenTests {
 namespace {
 
-constexpr int SHOT_WIDTH = 540;
-constexpr int SHOT_HEIGHT = 960;
 /// The level played: a flat top, then a round side, and no obstacle on either.
 constexpr int LEVEL = 9;
 
-class GameShotsTest : public testing::Test {
+class GameShotsTest : public TestSupport::WholeGameFixture {
 protected:
-    GameShotsTest() { TestSupport::FreshGame(); }
-    ~GameShotsTest() override {
-        Engine::Screen::SetSize(SHOT_WIDTH, SHOT_HEIGHT);
-        Engine::Input::Reset();
-        if (runtime) {
-            runtime->Shutdown();
-        }
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
-    }
+    ~GameShotsTest() override { Engine::Screen::SetSize(SHOT_WIDTH, SHOT_HEIGHT); }
 
     /// Starts the game as the application does, at profile level `level`, on a screen of
     /// `screen` pixels.
@@ -97,33 +85,6 @@ protected:
             },
             600));
         Step(90);  // the home screen and the box progress have faded in
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Frame(Engine::Time::HEADLESS_FRAME);
-        }
-    }
-    template <class F>
-    bool StepUntil(F done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            Step();
-        }
-        return done();
-    }
-
-    /// Renders the frame; writes it as docs/`path` when asked to.
-    Engine::Texture Shoot(Engine::Display& display, const std::string& path) {
-        Engine::UIDrawList list;
-        runtime->UI().BuildDrawList(list, SHOT_WIDTH, SHOT_HEIGHT);
-        Engine::Texture frame = TestSupport::RenderAndRead(display, runtime->Scenes(), &list);
-        if (std::getenv("FROSTING_WRITE_SCREENSHOTS")) {
-            const std::filesystem::path file =
-                std::filesystem::path(FROSTING_SOURCE_DIR) / "docs" / path;
-            std::filesystem::create_directories(file.parent_path());
-            EXPECT_TRUE(Engine::PngFile::Write(file.string(), frame));
-        }
-        return frame;
     }
 
     /// The colour at a point in canvas units from the top-left (1080 x 1920).
@@ -227,7 +188,6 @@ protected:
     }
 
     TestSupport::TempFolder data;
-    std::unique_ptr<Engine::Runtime> runtime;
 };
 
 /// Screens of the shapes players hold: 9:16, a tall 9:19.5 phone, and a landscape desktop window

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/PngFile.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIDrawList.h"
+#include "game/decoration/AssetManager.h"
+#include "game/frame/SingletonRegistry.h"
+#include "tests/support/FreshGame.h"
+#include "tests/support/GlTestDisplay.h"
+
+namespace TestSupport {
+
+/// The whole game on a runtime the test starts, stepped at the headless frame length and
+/// drawn off-screen on request at SHOT_WIDTH x SHOT_HEIGHT.
+class WholeGameFixture : public testing::Test {
+protected:
+    static constexpr int SHOT_WIDTH = 540;
+    static constexpr int SHOT_HEIGHT = 960;
+
+    WholeGameFixture() { FreshGame(); }
+    ~WholeGameFixture() override { StopGame(); }
+
+    /// Shuts the runtime down and forgets the services and the level list.
+    void StopGame() {
+        Engine::Input::Reset();
+        if (runtime) {
+            runtime->Shutdown();
+        }
+        runtime.reset();
+        Orvo::SingletonRegistry::ResetAll();
+        Orvo::AssetManager::ResetLevelList();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame(Engine::Time::HEADLESS_FRAME);
+        }
+    }
+    template <class F>
+    bool StepUntil(F done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            Step();
+        }
+        return done();
+    }
+
+    /// Renders the frame; writes it as docs/`path` when FROSTING_WRITE_SCREENSHOTS is set.
+    Engine::Texture Shoot(Engine::Display& display, const std::string& path) {
+        Engine::UIDrawList list;
+        runtime->UI().BuildDrawList(list, SHOT_WIDTH, SHOT_HEIGHT);
+        Engine::Texture frame = RenderAndRead(display, runtime->Scenes(), &list);
+        if (std::getenv("FROSTING_WRITE_SCREENSHOTS")) {
+            const std::filesystem::path file =
+                std::filesystem::path(FROSTING_SOURCE_DIR) / "docs" / path;
+            std::filesystem::create_directories(file.parent_path());
+            EXPECT_TRUE(Engine::PngFile::Write(file.string(), frame));
+        }
+        return frame;
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+}  // namespace TestSupport
