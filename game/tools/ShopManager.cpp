@@ -1,7 +1,5 @@
 #include "game/tools/ShopManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "game/data/Profile.h"
 #include "game/data/SkinCatalog.h"
@@ -50,10 +48,7 @@ const CharacterSkin* ShopManager::RandomCharacterSkin(std::string_view notId,
 }
 
 bool ShopManager::AllUnlocked() const {
-    const Profile* profile = Profile::Instance();
-    return std::all_of(
-        CharacterSkins().begin(), CharacterSkins().end(),
-        [profile](const CharacterSkin& s) { return profile->CharacterSkinOwned(s.id); });
+    return Profile::Instance()->GetAvailableSkins().empty();
 }
 
 bool ShopManager::CanUnlock() const {
