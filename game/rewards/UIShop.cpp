@@ -213,10 +213,10 @@ void UIShop::UnlockRandom() {
     if (Profile::Instance()->CoinAmount() < Profile::Instance()->CharacterPrice()) {
         return;
     }
+    // Tile i shows skin i.
     std::vector<ShopItemView*> locked;
-    for (const Engine::Ref<ShopItemView>& ref : characterItems) {
-        ShopItemView* tile = ref.Get();
-        if (tile && tile->data && !tile->Owned(tile->data->id)) {
+    for (size_t i : Profile::Instance()->GetAvailableSkins()) {
+        if (ShopItemView* tile = i < characterItems.size() ? characterItems[i].Get() : nullptr) {
             locked.push_back(tile);
         }
     }
