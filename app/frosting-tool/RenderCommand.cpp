@@ -9,16 +9,14 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/frosting-tool/Commands.h"
+#include "app/frosting-tool/OffscreenRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
@@ -26,7 +24,6 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
 #include "game/flow/AutoPlayer.h"
-#include "game/flow/GameTypes.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
@@ -66,76 +63,64 @@ int Render(const RenderRequest& request) {
         fmt::print(stderr, "render: --size {}: expected WxH\n", request.size);
         return 1;
     }
-    const fs::path data = fs::temp_directory_path() / fmt::format("frosting-render-{}", getpid());
-    Engine::RuntimeOptions options;
-    options.dataDir = data.string();
-    options.assetsDir = request.assets;
-    Engine::RegisterEngineTypes();
-    Orvo::RegisterGameTypes();
-    Orvo::GameplaySceneBuilder::Register();
-    auto display = Engine::Display::Create({Engine::DisplayMode::Offscreen, *size});
-    if (!display) {
-        return 1;  // Display has logged why
-    }
-    int status = 1;
-    {
-        Engine::Runtime runtime(options);
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Main"));
-        const std::vector<std::string>& list = Orvo::AssetManager::LevelList();
-        const auto found = std::find(list.begin(), list.end(), request.level);
-        if (found == list.end()) {
-            fmt::print(stderr, "render: {}: not in the level list\n", request.level);
-            return 1;
-        }
-        Orvo::Profile::Instance()->SetLevel(static_cast<int>(found - list.begin()) + 1);
-        if (!request.skin.empty()) {
-            Orvo::Profile::Instance()->SetCharacterSkinName(request.skin);
-        }
-        runtime.Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
-                                        Engine::LoadSceneMode::Additive);
-        Engine::GameObject* botObject = runtime.Scenes().CreateObject("AutoPlayer");
-        auto* bot = botObject->AddComponent<Orvo::AutoPlayer>();
-        bot->levels = 1;
-        bool lost = false;
-        bot->onLevel = [&lost](const Orvo::AutoPlayResult& r) { lost = !r.won; };
+    return RunOffscreen(
+        "render", request.assets, *size,
+        [&request](Engine::Runtime& runtime, Engine::Display& display) {
+            Orvo::GameplaySceneBuilder::Register();
+            const std::vector<std::string>& list = Orvo::AssetManager::LevelList();
+            const auto found = std::find(list.begin(), list.end(), request.level);
+            if (found == list.end()) {
+                fmt::print(stderr, "render: {}: not in the level list\n", request.level);
+                return 1;
+            }
+            Orvo::Profile::Instance()->SetLevel(static_cast<int>(found - list.begin()) + 1);
+            if (!request.skin.empty()) {
+                Orvo::Profile::Instance()->SetCharacterSkinName(request.skin);
+            }
+            runtime.Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
+                                            Engine::LoadSceneMode::Additive);
+            Engine::GameObject* botObject = runtime.Scenes().CreateObject("AutoPlayer");
+            auto* bot = botObject->AddComponent<Orvo::AutoPlayer>();
+            bot->levels = 1;
+            bool lost = false;
+            bot->onLevel = [&lost](const Orvo::AutoPlayResult& r) { lost = !r.won; };
 
-        float wonAt = -1;
-        std::function<bool()> reached;
-        if (request.moment == "flat") {
-            reached = [&] { return InProgressOn(Orvo::CakeSurface::Type::Flat, request.progress); };
-        } else if (request.moment == "round") {
-            reached = [&] {
-                return InProgressOn(Orvo::CakeSurface::Type::Round, request.progress);
-            };
-        } else {
-            // The camera has pulled back and the cake has turned once.
-            reached = [&] {
-                if (bot->Done() && wonAt < 0) {
-                    wonAt = Engine::Time::time();
-                }
-                return wonAt >= 0 && Engine::Time::time() - wonAt >= 2.6f;
-            };
-        }
-        for (int frame = 0; frame < 20000 && !reached(); ++frame) {
-            runtime.Frame(Engine::Time::HEADLESS_FRAME);
-            display->Render(runtime.Scenes(), nullptr);
-        }
-        if (lost) {
-            // A lost level shows the fallen bag, not the finished cake.
-            fmt::print(stderr, "render: {}: the bot lost the level\n", request.level);
-        } else if (reached() && display->SaveScreenshot(request.out)) {
+            float wonAt = -1;
+            std::function<bool()> reached;
+            if (request.moment == "flat") {
+                reached = [&] {
+                    return InProgressOn(Orvo::CakeSurface::Type::Flat, request.progress);
+                };
+            } else if (request.moment == "round") {
+                reached = [&] {
+                    return InProgressOn(Orvo::CakeSurface::Type::Round, request.progress);
+                };
+            } else {
+                // The camera has pulled back and the cake has turned once.
+                reached = [&] {
+                    if (bot->Done() && wonAt < 0) {
+                        wonAt = Engine::Time::time();
+                    }
+                    return wonAt >= 0 && Engine::Time::time() - wonAt >= 2.6f;
+                };
+            }
+            for (int frame = 0; frame < 20000 && !reached(); ++frame) {
+                runtime.Frame(Engine::Time::HEADLESS_FRAME);
+                display.Render(runtime.Scenes(), nullptr);
+            }
+            if (lost) {
+                // A lost level shows the fallen bag, not the finished cake.
+                fmt::print(stderr, "render: {}: the bot lost the level\n", request.level);
+                return 1;
+            }
+            if (!reached() || !display.SaveScreenshot(request.out)) {
+                fmt::print(stderr, "render: {}: the moment \"{}\" never came\n", request.level,
+                           request.moment);
+                return 1;
+            }
             fmt::print("render: {} {} -> {}\n", request.level, request.moment, request.out);
-            status = 0;
-        } else {
-            fmt::print(stderr, "render: {}: the moment \"{}\" never came\n", request.level,
-                       request.moment);
-        }
-    }
-    // Cached templates are objects too; they go while the object registry still exists.
-    Engine::Resources::UnloadAll();
-    std::error_code ec;
-    fs::remove_all(data, ec);
-    return status;
+            return 0;
+        });
 }
 
 void AddRenderCommand(CLI::App& app, int& exitCode) {

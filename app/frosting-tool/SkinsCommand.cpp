@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/frosting-tool/Commands.h"
+#include "app/frosting-tool/OffscreenRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
@@ -21,9 +20,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/flow/GameTypes.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopManager.h"
 
@@ -81,37 +78,24 @@ bool RenderSkin(Engine::Runtime& runtime, Engine::Display& display, Engine::Came
 }
 
 int RenderSkins(const SkinsRequest& request) {
-    const fs::path data = fs::temp_directory_path() / fmt::format("frosting-skins-{}", getpid());
-    Engine::RuntimeOptions options;
-    options.dataDir = data.string();
-    options.assetsDir = request.assets;
-    Engine::RegisterEngineTypes();
-    Orvo::RegisterGameTypes();
-    auto display = Engine::Display::Create(
-        {Engine::DisplayMode::Offscreen, glm::ivec2(request.size, request.size)});
-    if (!display) {
-        return 1;  // Display has logged why
-    }
-    int status = 0;
-    {
-        Engine::Runtime runtime(options);
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Main"));
-        Engine::GameObject* root = Engine::CreateGameObject("Skins");
-        Engine::Camera* camera = MakeCamera(root);
-        fs::create_directories(request.out);
-        for (const Orvo::CharacterSkin& skin : Orvo::ShopManager::Instance()->CharacterSkins()) {
-            if (RenderSkin(runtime, *display, *camera, root, skin, request)) {
-                fmt::print("skins: {} -> {}/{}.png\n", skin.id, request.out, skin.id);
-            } else {
-                fmt::print(stderr, "skins: {}: not rendered\n", skin.id);
-                status = 1;
-            }
-        }
-    }
-    Engine::Resources::UnloadAll();
-    std::error_code ec;
-    fs::remove_all(data, ec);
-    return status;
+    return RunOffscreen("skins", request.assets, glm::ivec2(request.size),
+                        [&request](Engine::Runtime& runtime, Engine::Display& display) {
+                            Engine::GameObject* root = Engine::CreateGameObject("Skins");
+                            Engine::Camera* camera = MakeCamera(root);
+                            fs::create_directories(request.out);
+                            int status = 0;
+                            for (const Orvo::CharacterSkin& skin :
+                                 Orvo::ShopManager::Instance()->CharacterSkins()) {
+                                if (RenderSkin(runtime, display, *camera, root, skin, request)) {
+                                    fmt::print("skins: {} -> {}/{}.png\n", skin.id, request.out,
+                                               skin.id);
+                                } else {
+                                    fmt::print(stderr, "skins: {}: not rendered\n", skin.id);
+                                    status = 1;
+                                }
+                            }
+                            return status;
+                        });
 }
 
 void AddSkinsCommand(CLI::App& app, int& exitCode) {
