@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace Engine {
+
+/// The one owner of program-wide state. Whatever must outlive a single Runtime (the frame
+/// clock, the resource cache, installed hooks, a service's stored instance…) is a `Global<T>`,
+/// and every Global goes back to its start value with one call to Reset(): a fresh start
+/// without a fresh process, which is what each test begins with.
+///
+/// A Global joins the list when it is constructed (a function-local one on its first use),
+/// so Reset() never touches state that was never used. Reset runs newest first: state made
+/// later may refer to state made earlier, never the other way round.
+class ProgramState {
+public:
+    /// Every Global constructed so far back to a default-constructed value (main thread only,
+    /// with no Runtime alive).
+    static void Reset();
+
+    struct Entry {
+        Entry* next = nullptr;
+        void (*reset)(Entry*) = nullptr;
+    };
+
+private:
+    template <class T>
+    friend class Global;
+    static void Add(Entry* entry);
+
+    static constinit inline std::atomic<Entry*> newest{nullptr};
+};
+
+/// One piece of program-wide state, `T` as default-constructed at start and after every
+/// ProgramState::Reset(). Give T default member initializers for its start values.
+template <class T>
+class Global : ProgramState::Entry {
+public:
+    Global() {
+        reset = [](ProgramState::Entry* self) {
+            T& value = static_cast<Global*>(self)->value;
+            std::destroy_at(&value);
+            std::construct_at(&value);
+        };
+        ProgramState::Add(this);
+    }
+    Global(const Global&) = delete;
+    Global& operator=(const Global&) = delete;
+
+    T& operator*() { return value; }
+    T* operator->() { return &value; }
+    T& Get() { return value; }
+
+private:
+    T value{};
+};
+
+}  // namespace Engine
