@@ -9,7 +9,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/GameplaySceneBuilder.h"

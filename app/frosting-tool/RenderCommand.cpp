@@ -23,7 +23,7 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 

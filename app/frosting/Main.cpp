@@ -18,11 +18,11 @@
 #include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/flow/AcademyPlayer.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AcademyPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/flow/GameTypes.h"
 #include "game/gameplay/GameplayScene.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace {
 

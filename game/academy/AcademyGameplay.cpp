@@ -20,8 +20,8 @@
 #include "game/decoration/Path.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/tools/PastryBag.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -15,8 +15,8 @@
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneID.h"
 #include "game/navigation/ScreenLayers.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/tools/PastryBag.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

@@ -45,6 +45,10 @@ std::string Config::IS_DEFAULT_ID() {
     return Engine::RunSettings::Get(IS_DEFAULT_ID_SETTING, FROSTING_MEDIATION_APP_KEY_DEFAULT);
 }
 
+bool Config::TuningRequested() {
+    return Engine::RunSettings::GetBool("FROSTING_TUNING", false);
+}
+
 void Config::SetStartHooks(ConfigStartHooks hooks) {
     Hooks() = std::move(hooks);
 }

@@ -40,6 +40,9 @@ public:
 
     /// The build's ad-mediation application key, unless the run setting replaces it.
     static std::string IS_DEFAULT_ID();
+    /// Whether the developers asked for their tools (--set FROSTING_TUNING=1 or the
+    /// environment): the tuning panel, the level chooser and developer-only read-outs.
+    static bool TuningRequested();
     /// Sets what the completion step starts.
     static void SetStartHooks(ConfigStartHooks hooks);
 

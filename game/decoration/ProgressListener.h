@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/navigation/UIProgress.h"
+#include "game/widgets/UIProgress.h"
 
 namespace Orvo {
 

@@ -10,9 +10,6 @@
 #include "game/data/Preference.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
-#include "game/data/UILocalization.h"
-#include "game/data/UISlider.h"
-#include "game/data/UITuning.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/Cake.h"
 #include "game/decoration/CakeRenderer.h"
@@ -28,6 +25,8 @@
 #include "game/decoration/RotateX.h"
 #include "game/decoration/TikTokBehavior.h"
 #include "game/decoration/TriggerAnimator.h"
+#include "game/devtools/LevelSelect.h"
+#include "game/devtools/UITuning.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StartupServices.h"
 #include "game/frame/EventManager.h"
@@ -42,9 +41,7 @@
 #include "game/navigation/PopupAnimation.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/SceneShield.h"
-#include "game/navigation/TextShadow.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/navigation/UIProgress.h"
 #include "game/presentation/GradientBackground.h"
 #include "game/presentation/ShadowCaster.h"
 #include "game/presentation/SimpleShadowCaster.h"
@@ -55,7 +52,6 @@
 #include "game/screens/AdScreen.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
-#include "game/screens/LevelSelect.h"
 #include "game/screens/MiniXPromoView.h"
 #include "game/screens/RoundItemView.h"
 #include "game/screens/RoundRow.h"
@@ -75,6 +71,10 @@
 #include "game/services/MiniXPromoManager.h"
 #include "game/tools/BagTypes.h"
 #include "game/tools/DecorationTypes.h"
+#include "game/widgets/TextShadow.h"
+#include "game/widgets/UILocalization.h"
+#include "game/widgets/UIProgress.h"
+#include "game/widgets/UISlider.h"
 
 namespace Orvo {
 
@@ -193,7 +193,7 @@ void RegisterGameTypes() {
         root->AddComponent<AttributionCallbacks>();
         root->AddComponent<GameManager>();
         // The developers' tuning panel and level chooser, on request: --set FROSTING_TUNING=1.
-        if (UITuning::Requested()) {
+        if (Config::TuningRequested()) {
             UITuning::CreatePanel();
             LevelSelect::Create();
         }

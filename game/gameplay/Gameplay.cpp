@@ -27,7 +27,6 @@
 #include "game/decoration/Path.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Ads.h"
 #include "game/tools/Brush.h"
@@ -36,6 +35,7 @@
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

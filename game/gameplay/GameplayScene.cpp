@@ -17,9 +17,9 @@
 #include "game/decoration/Level.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

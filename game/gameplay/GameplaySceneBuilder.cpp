@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/data/UITuning.h"
+#include "game/data/Config.h"
 #include "game/decoration/CameraController.h"
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/TriggerAnimator.h"
@@ -23,10 +23,10 @@
 #include "game/gameplay/GameplayScene.h"
 #include "game/gameplay/PlaySet.h"
 #include "game/navigation/ScreenLayers.h"
-#include "game/navigation/ScreenWidgets.h"
-#include "game/navigation/UIProgress.h"
 #include "game/presentation/ShadowCaster.h"
 #include "game/tools/PastryBag.h"
+#include "game/widgets/ScreenWidgets.h"
+#include "game/widgets/UIProgress.h"
 
 namespace Orvo {
 
@@ -119,7 +119,7 @@ void MakeLevelName(Gameplay& gameplay, GameObject* hud) {
         W::Label(hud, "LevelName", "", {1, 1}, {-190, -250}, {300, 110}, 40, W::COCOA);
     label->alignment = Engine::TextAnchor::MiddleRight;
     label->lineSpacing = 0.9f;
-    label->GetGameObject()->SetActive(UITuning::Requested());
+    label->GetGameObject()->SetActive(Config::TuningRequested());
     gameplay.levelName = label;
 }
 

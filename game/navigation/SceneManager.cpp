@@ -15,7 +15,7 @@
 #include "game/navigation/Popup.h"
 #include "game/navigation/SceneShield.h"
 #include "game/navigation/ScreenLayers.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

@@ -19,7 +19,6 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/GemBurst.h"
 #include "game/rewards/RewardExit.h"
@@ -27,6 +26,7 @@
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

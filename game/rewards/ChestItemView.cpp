@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Utils.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rewards/RewardItem.h"
 #include "game/tools/CharacterSkin.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/RewardStage.h"
 #include "game/rewards/UIChestRoom.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

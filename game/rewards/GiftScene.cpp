@@ -12,11 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/GemBurst.h"
 #include "game/rewards/RewardExit.h"
 #include "game/services/Ads.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

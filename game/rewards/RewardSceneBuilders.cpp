@@ -10,12 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/navigation/SceneID.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/ChestRoomSceneBuilder.h"
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/RewardStage.h"
 #include "game/rewards/ShopSceneBuilder.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

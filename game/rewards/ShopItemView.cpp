@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "game/data/Profile.h"
 #include "game/frame/EventManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Analytics.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -20,13 +20,13 @@
 #include "engine/ui/Text.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Layers.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/rewards/CharacterItemView.h"
 #include "game/rewards/RewardStage.h"
 #include "game/rewards/UIShop.h"
 #include "game/tools/BrushTip.h"
 #include "game/tools/PastryBag.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/RewardExit.h"
@@ -23,6 +22,7 @@
 #include "game/tools/CharacterSkin.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

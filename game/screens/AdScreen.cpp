@@ -15,7 +15,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/ScreenLayers.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

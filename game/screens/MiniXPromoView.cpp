@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/data/Config.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/services/Analytics.h"
 #include "game/services/MiniXPromoManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

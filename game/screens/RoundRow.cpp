@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

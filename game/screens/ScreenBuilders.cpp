@@ -8,7 +8,6 @@
 #include "game/navigation/PopupAnimation.h"
 #include "game/navigation/SceneID.h"
 #include "game/navigation/ScreenLayers.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/CustomToggle.h"
@@ -19,6 +18,7 @@
 #include "game/screens/UIRate.h"
 #include "game/screens/UIResult.h"
 #include "game/screens/UISettings.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

@@ -9,10 +9,10 @@
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/services/Analytics.h"
 #include "game/tools/ShopManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

@@ -4,9 +4,9 @@
 #include "game/data/Profile.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/services/Ads.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 void UIResult::VisitFields(Engine::FieldVisitor& v) {

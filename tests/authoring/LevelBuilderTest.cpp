@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace {
 

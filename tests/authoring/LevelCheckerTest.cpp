@@ -9,7 +9,7 @@
 
 #include "authoring/LevelBuilder.h"
 #include "engine/core/Resources.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/decoration/Path.h"
 #include "game/navigation/SceneManager.h"
 #include "game/tools/PastryBag.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 

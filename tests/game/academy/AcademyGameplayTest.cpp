@@ -12,7 +12,7 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Guideline.h"
 #include "game/decoration/Level.h"
-#include "game/flow/AcademyPlayer.h"
+#include "game/devtools/AcademyPlayer.h"
 #include "game/tools/Brush.h"
 #include "tests/game/academy/AcademyFixture.h"
 #include "tests/support/AllocationCounter.h"

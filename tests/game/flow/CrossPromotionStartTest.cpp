@@ -13,7 +13,7 @@
 #include "game/screens/MiniXPromoView.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/services/MiniXPromoManager.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace GameplayTests {

@@ -5,7 +5,7 @@
 #include "game/frame/EventManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Analytics.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 #include "tests/support/GlTestDisplay.h"
 
 namespace GameplayTests {

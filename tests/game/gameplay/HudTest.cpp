@@ -18,9 +18,9 @@
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/TriggerAnimator.h"
-#include "game/navigation/UIProgress.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "game/widgets/UIProgress.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/GameplayFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace GameplayTests {

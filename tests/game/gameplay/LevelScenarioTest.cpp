@@ -22,9 +22,9 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Obstacle.h"
 #include "game/decoration/TriggerAnimator.h"
-#include "game/navigation/UIProgress.h"
 #include "game/tools/PastryBag.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "game/widgets/UIProgress.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

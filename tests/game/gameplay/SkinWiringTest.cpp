@@ -24,7 +24,7 @@
 #include "game/tools/PastryBag.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/TwistBrush.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/data/Profile.h"
 #include "game/gameplay/GameplayScene.h"
 #include "game/services/Ads.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 #include "tests/support/ScriptedAdClient.h"
 
 namespace GameplayTests {

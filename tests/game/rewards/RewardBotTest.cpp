@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Statistics.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/screens/ScreenBuilders.h"
 #include "game/tools/PastryBag.h"

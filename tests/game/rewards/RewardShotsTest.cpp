@@ -21,7 +21,7 @@
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Path.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"

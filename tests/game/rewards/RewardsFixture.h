@@ -16,7 +16,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
-#include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/GameplayFixture.h"
 #include "tests/support/ScriptedAdClient.h"
 
 namespace RewardTests {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Preference.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/SettingsUI.h"
 #include "game/screens/UIExit.h"
 #include "game/screens/UIRate.h"
 #include "game/screens/UISettings.h"
+#include "game/widgets/ScreenWidgets.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace ScreenTests {

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/UIListWrapper.h"
+#include "game/widgets/ScreenWidgets.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/support/AllocationCounter.h"
 

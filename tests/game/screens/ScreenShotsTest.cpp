@@ -7,9 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/data/Profile.h"
-#include "game/navigation/ScreenWidgets.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
+#include "game/widgets/ScreenWidgets.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/support/GlTestDisplay.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/LevelSelect.h"
+#include "game/devtools/LevelSelect.h"
 
 #include <gtest/gtest.h>
 

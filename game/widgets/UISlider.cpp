@@ -1,4 +1,4 @@
-#include "game/data/UISlider.h"
+#include "game/widgets/UISlider.h"
 
 #include <fmt/format.h>
 

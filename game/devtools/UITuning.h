@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "game/data/UISlider.h"
+#include "game/widgets/UISlider.h"
 
 namespace Orvo {
 
@@ -30,9 +30,6 @@ public:
     /// Where the copies go: rows down from its top, which grows to hold them.
     Engine::Ref<Engine::GameObject> content;
 
-    /// Whether the developers asked for the panel (--set FROSTING_TUNING=1 or the environment);
-    /// developer-only read-outs show with it.
-    static bool Requested();
     /// Builds the panel on its own canvas under `parent` (a scene root when null) and runs
     /// its set-up: the show/hide switch, save and load, a scrolling list and the row template.
     static UITuning* CreatePanel(Engine::GameObject* parent = nullptr);

@@ -1,4 +1,4 @@
-#include "game/data/UILocalization.h"
+#include "game/widgets/UILocalization.h"
 
 #include "game/data/Localization.h"
 #include "game/frame/EventManager.h"

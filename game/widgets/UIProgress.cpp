@@ -1,11 +1,11 @@
-#include "game/navigation/UIProgress.h"
+#include "game/widgets/UIProgress.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/flow/AcademyPlayer.h"
+#include "game/devtools/AcademyPlayer.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "game/academy/AcademyGameplay.h"
 #include "game/academy/DrawSurface.h"
 #include "game/decoration/Path.h"
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 
 namespace Orvo {
 

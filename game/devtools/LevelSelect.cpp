@@ -1,4 +1,4 @@
-#include "game/screens/LevelSelect.h"
+#include "game/devtools/LevelSelect.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
 #include "game/navigation/SceneManager.h"
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 

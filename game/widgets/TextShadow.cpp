@@ -1,4 +1,4 @@
-#include "game/navigation/TextShadow.h"
+#include "game/widgets/TextShadow.h"
 
 #include "engine/core/GameObject.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/Config.h"
-#include "game/data/UITuning.h"
+#include "game/devtools/UITuning.h"
 #include "tests/game/data/DataFixture.h"
 
 namespace {

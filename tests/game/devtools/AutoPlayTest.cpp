@@ -1,4 +1,4 @@
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Level.h"
-#include "tests/game/gameplay/GameplayFixture.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace GameplayTests {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/navigation/ScreenWidgets.h"
+#include "game/widgets/ScreenWidgets.h"
 
 #include <span>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
-#include "game/navigation/TextShadow.h"
+#include "game/widgets/TextShadow.h"
 
 namespace Orvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/flow/AutoPlayer.h"
+#include "game/devtools/AutoPlayer.h"
 
 #include <glm/geometric.hpp>
 

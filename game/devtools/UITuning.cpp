@@ -1,9 +1,8 @@
-#include "game/data/UITuning.h"
+#include "game/devtools/UITuning.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/RunSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -149,10 +148,6 @@ UISlider* AddSliderTemplate(GameObject* holder) {
 }
 
 }  // namespace
-
-bool UITuning::Requested() {
-    return Engine::RunSettings::GetBool("FROSTING_TUNING", false);
-}
 
 UITuning* UITuning::CreatePanel(GameObject* parent) {
     GameObject* root = Engine::CreateGameObject("Tuning", parent);
