@@ -19,15 +19,6 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip(other.clip),
-      clipPath(other.clipPath),
-      volume(other.volume),
-      pitch(other.pitch),
-      loop(other.loop),
-      playOnAwake(other.playOnAwake) {}
-
 void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("clip", clipPath);
     v.Field("volume", volume);

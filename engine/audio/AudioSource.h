@@ -17,8 +17,6 @@ class AudioClip;
 class AudioSource : public Component {
 public:
     AudioSource() = default;
-    /// Copies the settings, not what is playing.
-    AudioSource(const AudioSource& other);
 
     /// The main clip; a prefab names it by resource path in `clipPath`.
     std::shared_ptr<AudioClip> clip;

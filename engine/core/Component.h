@@ -22,6 +22,10 @@ struct Collision;
 class Component : public Object {
 public:
     Component() = default;
+    /// Instantiate copies a component through its declared fields (FieldCopy), never by C++
+    /// copy, so runtime state stays with the original.
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
     GameObject* GetGameObject() const { return gameObject; }
@@ -55,10 +59,6 @@ public:
     virtual void OnTriggerEnter(Collider*) {}
     virtual void OnTriggerExit(Collider*) {}
     virtual void OnCollisionEnter(const Collision&) {}
-
-protected:
-    /// Copies serialised state only; the copy belongs to no object until it is attached.
-    Component(const Component& other) : Object(other), enabled(other.enabled) {}
 
 private:
     friend class GameObject;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/Component.h"
@@ -23,21 +22,16 @@ public:
         std::function<std::unique_ptr<Component>(const Component&)> clone;
     };
 
-    /// Registers T. Its copies come from its copy constructor; a type without one (it keeps
-    /// runtime state that must not be copied) is copied through its declared fields.
+    /// Registers T. A copy is a fresh T given the original's declared fields (FieldCopy), so
+    /// runtime state (tweens, counters, caches) is never copied.
     template <class T>
     static void Register(std::string name) {
         Add(Entry{std::move(name), std::type_index(typeid(T)),
                   [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
                   [](const Component& c) {
-                      if constexpr (std::is_copy_constructible_v<T>) {
-                          return std::unique_ptr<Component>(
-                              std::make_unique<T>(static_cast<const T&>(c)));
-                      } else {
-                          auto copy = std::make_unique<T>();
-                          FieldCopy::Copy(c, *copy);
-                          return std::unique_ptr<Component>(std::move(copy));
-                      }
+                      auto copy = std::make_unique<T>();
+                      FieldCopy::Copy(c, *copy);
+                      return std::unique_ptr<Component>(std::move(copy));
                   }});
     }
 

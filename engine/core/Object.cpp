@@ -55,8 +55,6 @@ Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string objectName) : id(GetRegistry().Add(this)), name(std::move(objectName)) {}
 
-Object::Object(const Object& other) : id(GetRegistry().Add(this)), name(other.name) {}
-
 Object::~Object() {
     GetRegistry().Remove(id);
 }

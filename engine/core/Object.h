@@ -20,8 +20,8 @@ class Object {
 public:
     Object();
     explicit Object(std::string name);
-    /// A copy is a new object with the same name (used by Instantiate).
-    Object(const Object& other);
+    /// Every object has an id of its own; Instantiate makes new objects instead of copies.
+    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 

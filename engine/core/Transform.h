@@ -17,7 +17,6 @@ enum class Space { Self, World };
 class Transform final : public Component {
 public:
     Transform() = default;
-    Transform(const Transform&) = default;
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1, 0, 0, 0};

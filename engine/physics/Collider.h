@@ -48,8 +48,6 @@ public:
 
 protected:
     Collider() = default;
-    Collider(const Collider& other)
-        : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
 private:
     friend class PhysicsWorld;

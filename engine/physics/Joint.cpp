@@ -5,13 +5,6 @@
 
 namespace Engine {
 
-Joint::Joint(const Joint& other)
-    : Component(other),
-      connectedBody(other.connectedBody),
-      kind(other.kind),
-      anchor(other.anchor),
-      axis(other.axis) {}
-
 void Joint::VisitFields(FieldVisitor& v) {
     v.Field("connectedBody", connectedBody);
     v.Field("kind", kind);

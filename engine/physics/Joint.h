@@ -18,8 +18,6 @@ enum class JointKind { Ball, Hinge };
 class Joint : public Component {
 public:
     Joint() = default;
-    /// Copies the settings; the copy joins a world of its own accord.
-    Joint(const Joint& other);
 
     Ref<Rigidbody> connectedBody;
     JointKind kind = JointKind::Ball;

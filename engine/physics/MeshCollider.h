@@ -13,7 +13,6 @@ namespace Engine {
 class MeshCollider : public Collider {
 public:
     MeshCollider() = default;
-    MeshCollider(const MeshCollider&) = default;
 
     /// Replaces the triangles; indices come in threes into `positions`.
     void SetMesh(std::vector<glm::vec3> positions, std::vector<int> indices);

@@ -6,15 +6,6 @@
 
 namespace Engine {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      constraints(other.constraints) {}
-
 glm::vec3 Rigidbody::GetVelocity() const {
     if (!native) {
         return velocity;

@@ -28,8 +28,6 @@ enum RigidbodyConstraints {
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
-    /// Copies the settings; the copy joins a world of its own accord.
-    Rigidbody(const Rigidbody& other);
 
     float mass = 1.0f;
     /// Linear damping, 0 (none) to 1.

@@ -10,23 +10,6 @@
 
 namespace Engine {
 
-Camera::Camera(const Camera& other)
-    : Component(other),
-      orthographic(other.orthographic),
-      orthographicSize(other.orthographicSize),
-      fieldOfView(other.fieldOfView),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
-      depth(other.depth),
-      cullingMask(other.cullingMask),
-      clearFlags(other.clearFlags),
-      backgroundColor(other.backgroundColor),
-      rect(other.rect),
-      targetTexture(other.targetTexture),
-      aspect(other.aspect),
-      replacementShader(other.replacementShader),
-      replacementTag(other.replacementTag) {}
-
 void Camera::VisitFields(FieldVisitor& v) {
     v.Field("orthographic", orthographic);
     v.Field("orthographicSize", orthographicSize);

@@ -29,8 +29,6 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 class Camera final : public Component {
 public:
     Camera() = default;
-    /// Copies the serialised set-up; post-render listeners stay with the original.
-    Camera(const Camera& other);
 
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units

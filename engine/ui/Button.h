@@ -9,7 +9,6 @@ namespace Engine {
 class Button final : public Selectable {
 public:
     Button() = default;
-    Button(const Button&) = default;
 
     /// Runs on every completed tap while the button is interactable.
     UIEvent<> onClick;

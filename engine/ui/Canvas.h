@@ -17,7 +17,6 @@ namespace Engine {
 class Canvas final : public Component {
 public:
     Canvas() = default;
-    Canvas(const Canvas&) = default;
 
     static constexpr float REFERENCE_WIDTH = 1080.0f;
 

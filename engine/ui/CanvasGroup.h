@@ -11,7 +11,6 @@ namespace Engine {
 class CanvasGroup final : public Component {
 public:
     CanvasGroup() = default;
-    CanvasGroup(const CanvasGroup&) = default;
 
     float alpha = 1.0f;
     bool interactable = true;

@@ -17,18 +17,6 @@ namespace Engine {
 class Dropdown final : public Selectable {
 public:
     Dropdown() = default;
-    Dropdown(const Dropdown& other)
-        : Selectable(other),
-          captionText(other.captionText),
-          options(other.options),
-          itemHeight(other.itemHeight),
-          maxListHeight(other.maxListHeight),
-          itemFontSize(other.itemFontSize),
-          listColor(other.listColor),
-          itemColor(other.itemColor),
-          selectedColor(other.selectedColor),
-          itemTextColor(other.itemTextColor),
-          value(other.value) {}
 
     Ref<Text> captionText;
     std::vector<std::string> options;

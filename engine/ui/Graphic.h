@@ -35,7 +35,6 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
 
 private:
     Color tint = Color::White();

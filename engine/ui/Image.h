@@ -21,7 +21,6 @@ enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 class Image final : public Graphic {
 public:
     Image() = default;
-    Image(const Image&) = default;
 
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

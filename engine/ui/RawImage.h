@@ -16,7 +16,6 @@ class Texture;
 class RawImage final : public Graphic {
 public:
     RawImage() = default;
-    RawImage(const RawImage&) = default;
 
     /// Part of the texture drawn: x, y, width, height in texture coordinates (0,0 bottom left).
     glm::vec4 uvRect{0, 0, 1, 1};

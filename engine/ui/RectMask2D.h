@@ -9,7 +9,6 @@ namespace Engine {
 class RectMask2D final : public Component {
 public:
     RectMask2D() = default;
-    RectMask2D(const RectMask2D&) = default;
 };
 
 }  // namespace Engine

@@ -33,7 +33,6 @@ struct Rect {
 class RectTransform final : public Component {
 public:
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
 
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};

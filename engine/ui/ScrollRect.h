@@ -20,16 +20,6 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 class ScrollRect final : public Component {
 public:
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other)
-        : Component(other),
-          content(other.content),
-          viewport(other.viewport),
-          horizontal(other.horizontal),
-          vertical(other.vertical),
-          movementType(other.movementType),
-          elasticity(other.elasticity),
-          inertia(other.inertia),
-          decelerationRate(other.decelerationRate) {}
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;

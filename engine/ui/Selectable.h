@@ -45,14 +45,6 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other)
-        : Component(other),
-          interactable(other.interactable),
-          targetGraphic(other.targetGraphic),
-          normalColor(other.normalColor),
-          pressedColor(other.pressedColor),
-          disabledColor(other.disabledColor),
-          pressedScale(other.pressedScale) {}
 
 private:
     bool pressed = false;

@@ -16,7 +16,6 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider final : public Selectable {
 public:
     Slider() { pressedScale = 1.0f; }
-    Slider(const Slider&) = default;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

@@ -20,7 +20,6 @@ class FontLibrary;
 class Text final : public Graphic {
 public:
     Text() = default;
-    Text(const Text&) = default;
 
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -62,10 +61,8 @@ private:
         glm::vec2 min, max;
         uint16_t x, y, width, height;  // atlas pixels
     };
-    /// Laid-out state; a copied text starts without it.
+    /// Laid-out state.
     struct Cache {
-        Cache() = default;
-        Cache(const Cache&) {}
         ShapedText shaped;
         FontMetrics metrics;
         std::vector<PlacedGlyph> placed;

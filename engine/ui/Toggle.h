@@ -9,7 +9,6 @@ namespace Engine {
 class Toggle final : public Selectable {
 public:
     Toggle() = default;
-    Toggle(const Toggle&) = default;
 
     Ref<Graphic> graphic;
     /// Runs with the new state whenever it changes (not for SetIsOnWithoutNotify).

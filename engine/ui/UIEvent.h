@@ -9,18 +9,14 @@ namespace Engine {
 
 /// A list of listeners called in the order they were added (button clicks, value changes).
 ///
-/// Listeners belong to the code that added them: copying a widget (Instantiate) gives the
-/// copy an empty list, so a template's handlers never fire for its copies.
+/// Listeners belong to the code that added them: Instantiate copies a widget's declared fields
+/// only, so a template's handlers never fire for its copies.
 /// Lifetime: a listener may Destroy its widget (deferred to the end of the frame) but must not
 /// destroy it immediately, since the event is still running.
 template <class... A>
 class UIEvent {
 public:
     using Handler = std::function<void(A...)>;
-
-    UIEvent() = default;
-    UIEvent(const UIEvent&) {}
-    UIEvent& operator=(const UIEvent&) { return *this; }
 
     /// Adds a listener; the returned handle removes it again.
     int AddListener(Handler handler) {

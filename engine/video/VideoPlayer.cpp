@@ -26,14 +26,6 @@ std::shared_ptr<Texture> MakeOutputTexture() {
 
 VideoPlayer::VideoPlayer() : texture(MakeOutputTexture()) {}
 
-VideoPlayer::VideoPlayer(const VideoPlayer& other)
-    : Component(other),
-      clip(other.clip),
-      clipPath(other.clipPath),
-      url(other.url),
-      texture(MakeOutputTexture()),
-      looping(other.looping) {}
-
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetLockstep(bool value) {

@@ -25,8 +25,6 @@ class VideoStream;
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
-    /// Copies the source and settings; not the prepared clip, nor the callbacks.
-    VideoPlayer(const VideoPlayer& other);
     ~VideoPlayer() override;
 
     /// Called once when a clip that does not loop has shown its last frame for its time.

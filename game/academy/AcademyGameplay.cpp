@@ -33,15 +33,6 @@ constexpr float CAKE_MOVE_SECONDS = 2.0f;
 
 }  // namespace
 
-AcademyGameplay::AcademyGameplay(const AcademyGameplay& other)
-    : Component(other),
-      PlaySet(other),
-      completeDecorationButton(other.completeDecorationButton),
-      nextButton(other.nextButton),
-      hint(other.hint),
-      winBanner(other.winBanner),
-      winMessage(other.winMessage) {}
-
 void AcademyGameplay::VisitFields(Engine::FieldVisitor& v) {
     VisitSetFields(v);
     v.Field("completeDecorationButton", completeDecorationButton);

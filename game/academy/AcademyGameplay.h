@@ -40,8 +40,6 @@ public:
     Engine::Ref<Engine::Text> winMessage;
 
     AcademyGameplay() = default;
-    /// Copies the scene references; the copy has no level and no surfaces.
-    AcademyGameplay(const AcademyGameplay& other);
 
     /// The live controller, or nullptr.
     static AcademyGameplay* Instance() { return instance.Get(); }

@@ -20,13 +20,6 @@
 
 namespace Orvo {
 
-UIAcademy::UIAcademy(const UIAcademy& other)
-    : Scene(other),
-      stage(other.stage),
-      camera(other.camera),
-      table(other.table),
-      lessonText(other.lessonText) {}
-
 void UIAcademy::VisitFields(Engine::FieldVisitor& v) {
     Scene::VisitFields(v);
     v.Field("surface", surface);

@@ -31,8 +31,6 @@ public:
     Engine::Ref<Engine::Text> lessonText;
 
     UIAcademy() { aliveAfterClose = true; }
-    /// Copies the scene references; the copy shows no lesson yet.
-    UIAcademy(const UIAcademy& other);
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

@@ -35,8 +35,6 @@ struct BoxData {
 class AssetManager final : public Singleton<AssetManager> {
 public:
     AssetManager() = default;
-    /// A copy shares the templates.
-    AssetManager(const AssetManager& other) = default;
 
     /// Loads the level list and the shared templates.
     void Awake() override;

@@ -30,9 +30,6 @@ public:
     Engine::Ref<Engine::Transform> setting;
 
     CakeSurface() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the paths, obstacles and lengths
-    /// gathered by Init stay the original's.
-    CakeSurface(const CakeSurface&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

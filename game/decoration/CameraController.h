@@ -12,9 +12,6 @@ namespace Orvo {
 class CameraController final : public Engine::Component {
 public:
     CameraController() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the moves and shakes in progress
-    /// stay the original's.
-    CameraController(const CameraController&) = delete;
 
     /// Glides the rig to `position`, looking at `lookAt`, over `duration` seconds.
     void Move(const glm::vec3& position, const glm::vec3& lookAt, float duration);

@@ -20,8 +20,6 @@ public:
     Engine::Ref<Engine::GameObject> effect;
 
     Key() = default;
-    /// Not copyable: Instantiate copies the declared fields, and a copy is not collected.
-    Key(const Key&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnTriggerEnter(Engine::Collider* other) override;

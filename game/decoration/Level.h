@@ -31,9 +31,6 @@ public:
     Engine::Color backgroundColor{241 / 255.0f, 225 / 255.0f, 142 / 255.0f, 1};
 
     Level() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the surfaces in play and the turn
-    /// stay the original's.
-    Level(const Level&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnDestroy() override;

@@ -16,10 +16,6 @@ public:
     Engine::Ease ease;
     Engine::LoopType loopType;
 
-    /// Not copyable: Instantiate copies the declared fields, and the running tween stays the
-    /// original's.
-    LoopingMotion(const LoopingMotion&) = delete;
-
     void OnDestroy() override;
 
 protected:

@@ -16,9 +16,6 @@ public:
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
 
     Obstacle() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the remembered colour and the
-    /// flash stay the original's.
-    Obstacle(const Obstacle&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Remembers the material colour that every flash returns to.

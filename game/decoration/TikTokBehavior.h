@@ -15,9 +15,6 @@ public:
     Engine::Ease ease = Engine::Ease::OutBack;
 
     TikTokBehavior() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the running sequence stays the
-    /// original's.
-    TikTokBehavior(const TikTokBehavior&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -14,8 +14,6 @@ namespace Orvo {
 class GameManager : public Singleton<GameManager> {
 public:
     GameManager() = default;
-    /// A copy starts with no load in flight.
-    GameManager(const GameManager& other) : Singleton(other) {}
 
     /// True once the analytics client confirmed its dependencies and its settings were
     /// applied; never set back to false.

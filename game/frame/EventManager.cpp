@@ -16,10 +16,6 @@ EventManager::EventManager() {
     Reserve();
 }
 
-EventManager::EventManager(const EventManager& other) : Singleton(other) {
-    Reserve();
-}
-
 void EventManager::Reserve() {
     events.reserve(INITIAL_ROOM);
     delivering.reserve(INITIAL_ROOM);

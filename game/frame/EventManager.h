@@ -17,8 +17,6 @@ namespace Orvo {
 class EventManager : public Singleton<EventManager> {
 public:
     EventManager();
-    /// A copy starts with no handlers and no queued events.
-    EventManager(const EventManager& other);
 
     /// Adds `handler` at the end of the chain of `type`, unless an equal one is there already.
     void Subscribe(EventType type, const EventHandler& handler);

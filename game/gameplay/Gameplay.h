@@ -61,9 +61,6 @@ public:
     Engine::Ref<Engine::GameObject> continueButton;
 
     Gameplay() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the states, counters, level and
-    /// catalogue are the live controller's.
-    Gameplay(const Gameplay&) = delete;
 
     /// The live controller, or nullptr.
     static Gameplay* Instance() { return instance.Get(); }

@@ -23,9 +23,6 @@ public:
     Engine::Tween tween;
 
     SceneShield() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the fades in progress stay the
-    /// original's.
-    SceneShield(const SceneShield&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -19,9 +19,6 @@ namespace Orvo {
 class GradientBackground : public Engine::Component {
 public:
     GradientBackground() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the fade in progress and the quad
-    /// mesh stay the original's.
-    GradientBackground(const GradientBackground&) = delete;
 
     static constexpr float DISTANCE = 100;
     static constexpr int BACKGROUND_LAYER = 10;

@@ -47,9 +47,6 @@ protected:
     };
 
     ShadowCasterBase() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the copy finds its own camera and
-    /// listens on its own.
-    ShadowCasterBase(const ShadowCasterBase&) = delete;
 
     virtual Target GetTarget() = 0;
     /// Sets the kind's global shader values after a render of `camera`.

@@ -35,9 +35,6 @@ public:
     ItemVisible onItemVisible;
 
     UIListWrapper() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the rows and the layout state stay
-    /// the original's.
-    UIListWrapper(const UIListWrapper&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

@@ -49,6 +49,11 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
+void MiniXPromoManager::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("listTimeoutSeconds", listTimeoutSeconds);
+    v.Field("videoTimeoutSeconds", videoTimeoutSeconds);
+}
+
 void MiniXPromoManager::Awake() {
     Engine::GameObject* holder = Engine::CreateGameObject("XPromoVideoPlayer", GetGameObject());
     auto* player = holder->AddComponent<Engine::VideoPlayer>();

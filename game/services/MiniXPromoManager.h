@@ -44,12 +44,8 @@ public:
     double videoTimeoutSeconds = 60;
 
     MiniXPromoManager() = default;
-    /// Copies the settings; not the list, the player or the transfers.
-    MiniXPromoManager(const MiniXPromoManager& other)
-        : Singleton(other),
-          listTimeoutSeconds(other.listTimeoutSeconds),
-          videoTimeoutSeconds(other.videoTimeoutSeconds) {}
 
+    void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
 
     /// Loads the list (downloading it when `version` is newer than the cached one and `url`

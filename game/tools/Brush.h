@@ -34,9 +34,6 @@ struct TipShapeSegment;
 class Brush : public Decorator {
 public:
     Brush();
-    /// Not copyable: Instantiate copies the declared fields, and the drawing, the tip count and the
-    /// tube cache stay the original's.
-    Brush(const Brush&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

@@ -39,9 +39,6 @@ public:
     static constexpr float LIFTED_DEPTH = -0.5f;
 
     PastryBag() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the worn skin and the running
-    /// animation stay the original's.
-    PastryBag(const PastryBag&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Kills the bag's own sequence.

@@ -20,9 +20,6 @@ class BrushMaterial;
 class PastrySkin : public Engine::Component {
 public:
     PastrySkin() = default;
-    /// Not copyable: Instantiate copies the declared fields, and the running wiggle stays the
-    /// original's.
-    PastrySkin(const PastrySkin&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Kills the wiggle.

@@ -50,9 +50,6 @@ public:
     static constexpr glm::vec3 HAND_AWAY{0, 6, 0};
 
     Sprinkles();
-    /// Not copyable: Instantiate copies the declared fields, and the hand, the strewn group and
-    /// their animations stay the original's.
-    Sprinkles(const Sprinkles&) = delete;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     /// Makes the hand and its cluster.
