@@ -46,7 +46,6 @@
 #include "game/presentation/ShadowCaster.h"
 #include "game/presentation/SimpleShadowCaster.h"
 #include "game/presentation/SoundManager.h"
-#include "game/presentation/SoundSettings.h"
 #include "game/rewards/RewardSceneBuilders.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/screens/AdScreen.h"
@@ -165,15 +164,6 @@ void RegisterGameTypes() {
         const Preference* preference = Preference::Instance();
         return !preference || preference->VibrationOn();
     });
-    SoundSettings::Install(
-        [] {
-            const Preference* preference = Preference::Instance();
-            return !preference || preference->SfxOn();
-        },
-        [] {
-            const Preference* preference = Preference::Instance();
-            return !preference || preference->MusicOn();
-        });
     Profile::SetSoundEffectPlayer([](std::string_view key) {
         if (SoundManager* sound = SoundManager::Instance()) {
             sound->PlaySFX(std::string(key));
