@@ -11,10 +11,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/decoration/AssetManager.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 
 namespace {
 
@@ -38,11 +37,7 @@ std::string LargestLevel() {
 }
 
 void LoadLevel(benchmark::State& state, bool cold) {
-    static const bool registered = [] {
-        Engine::RegisterEngineTypes();
-        Orvo::RegisterGameTypes();
-        return true;
-    }();
+    static const bool registered = (Orvo::Boot(), true);
     (void)registered;
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / "frosting-bench-load";

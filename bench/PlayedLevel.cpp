@@ -6,32 +6,18 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
-#include "engine/runtime/EngineTypes.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
 #include "game/devtools/AutoPlayer.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace Bench {
-namespace {
-
-void RegisterTypesOnce() {
-    static const bool registered = [] {
-        Engine::RegisterEngineTypes();
-        Orvo::RegisterGameTypes();
-        Orvo::GameplaySceneBuilder::Register();
-        return true;
-    }();
-    (void)registered;
-}
-
-}  // namespace
 
 PlayedLevel::PlayedLevel(int level, const std::string& skin)
     : data(std::filesystem::temp_directory_path() / "frosting-bench-level") {
-    RegisterTypesOnce();
+    Orvo::Boot();
     std::filesystem::remove_all(data);
     Engine::RuntimeOptions options;
     options.dataDir = data.string();

@@ -7,17 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/runtime/EngineTypes.h"
 #include "fuzz/FuzzQuiet.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SilenceLog();
-    static const bool registered = [] {
-        Engine::RegisterEngineTypes();
-        Orvo::RegisterGameTypes();
-        return true;
-    }();
+    static const bool registered = (Orvo::Boot(), true);
     (void)registered;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto prefab = Engine::Prefab::FromText(text, "Levels/Fuzz");

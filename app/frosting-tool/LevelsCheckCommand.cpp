@@ -10,13 +10,13 @@
 #include "authoring/CatalogueChecker.h"
 #include "authoring/LevelChecker.h"
 #include "engine/core/Resources.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 
 namespace {
 
 int CheckContent(const std::string& assets) {
     Engine::Resources::SetRoot(assets);
-    Orvo::RegisterGameTypes();
+    Orvo::Boot();
     Authoring::LevelChecker checker;
     for (const char* list : {"LevelList", "NewLevelList"}) {
         checker.CheckLevelList(list);

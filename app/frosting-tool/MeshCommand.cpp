@@ -18,7 +18,7 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Drawing.h"
 #include "game/decoration/Path.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 
@@ -73,7 +73,7 @@ int PrintMesh(const MeshRequest& r) {
         return 1;
     }
     Engine::Resources::SetRoot(r.assets);
-    Orvo::RegisterGameTypes();
+    Orvo::Boot();
     Engine::SceneRuntime runtime;
     runtime.CreateScene("Mesh");
     const auto prefab = Engine::Resources::LoadPrefab("Levels/" + r.level);

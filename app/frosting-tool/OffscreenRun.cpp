@@ -9,9 +9,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/render/Display.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 
 int RunOffscreen(const std::string& name, const std::string& assets, glm::ivec2 size,
                  const std::function<int(Engine::Runtime&, Engine::Display&)>& body) {
@@ -20,8 +19,6 @@ int RunOffscreen(const std::string& name, const std::string& assets, glm::ivec2 
     Engine::RuntimeOptions options;
     options.dataDir = data.string();
     options.assetsDir = assets;
-    Engine::RegisterEngineTypes();
-    Orvo::RegisterGameTypes();
     auto display = Engine::Display::Create({Engine::DisplayMode::Offscreen, size});
     if (!display) {
         return 1;  // Display has logged why
@@ -30,6 +27,7 @@ int RunOffscreen(const std::string& name, const std::string& assets, glm::ivec2 
     {
         Engine::Runtime runtime(options);
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Main"));
+        Orvo::Boot({.display = display.get()});
         status = body(runtime, *display);
     }
     // Cached templates are objects too; they go while the object registry still exists.

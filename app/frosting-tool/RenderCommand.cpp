@@ -66,7 +66,6 @@ int Render(const RenderRequest& request) {
     return RunOffscreen(
         "render", request.assets, *size,
         [&request](Engine::Runtime& runtime, Engine::Display& display) {
-            Orvo::GameplaySceneBuilder::Register();
             const std::vector<std::string>& list = Orvo::AssetManager::LevelList();
             const auto found = std::find(list.begin(), list.end(), request.level);
             if (found == list.end()) {

@@ -14,14 +14,12 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/devtools/AcademyPlayer.h"
 #include "game/devtools/AutoPlayer.h"
-#include "game/flow/GameTypes.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/flow/Boot.h"
 #include "game/widgets/ScreenWidgets.h"
 
 namespace {
@@ -141,8 +139,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::QuitSignal::Install();
-    Engine::RegisterEngineTypes();
-    Orvo::RegisterGameTypes();
     Engine::Random::InitState(cmd.runtime.seed);
     auto size = Engine::Display::ParseSize(cmd.window);
     if (!size) {
@@ -153,10 +149,7 @@ int main(int argc, char** argv) {
     cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
 
     Engine::Runtime runtime(cmd.runtime);
-    Orvo::GameplayScene::SetCameraCapture([&](Engine::Camera& camera, Engine::Texture& out) {
-        return display->CaptureCamera(runtime.Scenes(), camera, out);
-    });
-    runtime.Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+    Orvo::Boot({.display = display.get(), .openFirstScene = true});
     display->GetRenderer().SetSyncedPassTimes(cmd.stats);
     Engine::FrameStats stats;
     RunFrames(runtime, *display, cmd, stats);

@@ -12,7 +12,7 @@
 namespace Engine {
 
 /// Stable type names, factories and copiers of every serialisable component type.
-/// Types register once, at start-up (RegisterEngineTypes, RegisterGameTypes).
+/// Types register once, at start-up (RegisterEngineTypes, the game's Boot).
 class ComponentRegistry {
 public:
     struct Entry {

@@ -7,12 +7,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/presentation/SoundSettings.h"
+#include "game/data/Preference.h"
 
 namespace Orvo {
 
 using Engine::AudioClip;
 using Engine::AudioSource;
+
+namespace {
+
+// The player's switches; both on once the preferences are gone (the game shutting down).
+bool SfxOn() {
+    const Preference* preference = Preference::Instance();
+    return !preference || preference->SfxOn();
+}
+bool MusicOn() {
+    const Preference* preference = Preference::Instance();
+    return !preference || preference->MusicOn();
+}
+
+}  // namespace
 
 void SoundManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("list", list);
@@ -57,7 +71,7 @@ std::shared_ptr<AudioClip> SoundManager::GetAudioClip(const std::string& key) {
 }
 
 void SoundManager::PlaySFX(const std::string& key) {
-    if (!SoundSettings::SfxOn()) {
+    if (!SfxOn()) {
         return;
     }
     if (auto clip = GetAudioClip(key); clip && sfxPlayer) {
@@ -66,7 +80,7 @@ void SoundManager::PlaySFX(const std::string& key) {
 }
 
 void SoundManager::PlaySFX(const std::string& key, float pitch) {
-    if (!SoundSettings::SfxOn()) {
+    if (!SfxOn()) {
         return;
     }
     auto clip = GetAudioClip(key);
@@ -101,7 +115,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::PlayMusic(const std::string& key, bool loop, float delay) {
-    if (!SoundSettings::MusicOn() || key == currentMusicKey) {
+    if (!MusicOn() || key == currentMusicKey) {
         return;
     }
     currentMusicKey = key;
@@ -120,8 +134,7 @@ void SoundManager::StopMusic() {
 }
 
 void SoundManager::ResumeMusic() {
-    if (SoundSettings::MusicOn() && !currentMusicKey.empty() && musicPlayer &&
-        !musicPlayer->isPlaying()) {
+    if (MusicOn() && !currentMusicKey.empty() && musicPlayer && !musicPlayer->isPlaying()) {
         musicPlayer->Play();
     }
 }

@@ -14,8 +14,8 @@
 namespace Orvo {
 
 /// The one audio service: sound effects by key from "Audio/" + key, cached after their first
-/// load, and one music channel. Effects are silent while SfxOn is off, music while MusicOn is
-/// off (SoundSettings). Pitched effects run on a pool of extra players that only grows.
+/// load, and one music channel. Effects are silent while the player's preferences have them
+/// off, music likewise. Pitched effects run on a pool of extra players that only grows.
 class SoundManager : public Singleton<SoundManager> {
 public:
     /// Plays an effect once on the effects player, over any effect still playing.

@@ -1,7 +1,6 @@
 #include "game/rewards/RewardTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/gameplay/CakeBox.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/CharacterItemView.h"
 #include "game/rewards/ChestItemView.h"
@@ -13,7 +12,6 @@
 namespace Orvo {
 
 void RegisterRewardTypes() {
-    Engine::ComponentRegistry::Register<CakeBox>("CakeBox");
     Engine::ComponentRegistry::Register<BoxCollection>("BoxCollection");
     Engine::ComponentRegistry::Register<GiftScene>("GiftScene");
     Engine::ComponentRegistry::Register<UIChestRoom>("UIChestRoom");

@@ -2,7 +2,8 @@
 
 namespace Orvo {
 
-/// Registers the component types of the rewards subsystem (cake boxes, the skin catalogue).
+/// Registers the component types of the rewards subsystem (the box collection and its gift, the
+/// chest room, the skin shop and their item views).
 void RegisterRewardTypes();
 
 }  // namespace Orvo

@@ -3,15 +3,15 @@
 #include "engine/input/Input.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/Path.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/navigation/UIGlobal.h"
 
 namespace TestSupport {
 
 /// The game's program-wide state as at a fresh start: no services, no level list, no finger,
-/// no coin counter, and every component type and scene builder registered.
+/// no coin counter, and the game booted without a display or a first scene.
 inline void FreshGame() {
     Orvo::SingletonRegistry::ResetAll();
     Orvo::GameManager::ResetForTests();
@@ -19,7 +19,7 @@ inline void FreshGame() {
     Orvo::AssetManager::ResetLevelList();
     Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
     Engine::Input::Reset();
-    Orvo::RegisterGameTypes();
+    Orvo::Boot();
 }
 
 }  // namespace TestSupport

@@ -23,7 +23,6 @@
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/Path.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
@@ -82,7 +81,6 @@ protected:
         fs::create_directories(assets / "Levels");
         fs::copy(shipped / "Meshes", assets / "Meshes", fs::copy_options::recursive);
         TestSupport::FreshGame();
-        Orvo::GameplaySceneBuilder::Register();
         // The home and result screens are recorders: these tests play the level alone.
         for (Orvo::SceneID id : {Orvo::SceneID::Home, Orvo::SceneID::Result}) {
             Engine::SceneRuntime::RegisterSceneBuilder(

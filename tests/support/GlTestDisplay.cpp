@@ -104,12 +104,6 @@ std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) 
     auto display = Engine::Display::Create(options);
     if (display) {
         PinGraphicsDrivers();
-        // The gameplay scene's F9 preview renders through whichever display is open.
-        Orvo::GameplayScene::SetCameraCapture([](Engine::Camera& camera, Engine::Texture& out) {
-            Engine::Display* open = GetState().display.get();
-            return open && Engine::SceneRuntime::HasCurrent() &&
-                   open->CaptureCamera(Engine::SceneRuntime::Current(), camera, out);
-        });
     }
     return display;
 }
@@ -138,6 +132,13 @@ Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
     }
     if (s.display) {
         s.display->GetRenderer().SetSize(size);
+        // The gameplay scene's F9 preview renders through it; on every call, as each test's
+        // boot installs no capture.
+        Orvo::GameplayScene::SetCameraCapture([](Engine::Camera& camera, Engine::Texture& out) {
+            Engine::Display* open = GetState().display.get();
+            return open && Engine::SceneRuntime::HasCurrent() &&
+                   open->CaptureCamera(Engine::SceneRuntime::Current(), camera, out);
+        });
     }
     return s.display.get();
 }

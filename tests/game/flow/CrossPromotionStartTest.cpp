@@ -9,6 +9,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/ui/Text.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/MiniXPromoView.h"
 #include "game/screens/ScreenBuilders.h"
@@ -30,7 +31,7 @@ protected:
         options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
         options.dataDir = data.Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
-        runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+        Orvo::OpenFirstScene(runtime->Scenes());
     }
     void Restart() {
         runtime.reset();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneRuntime.h"
 #include "game/data/Profile.h"
+#include "game/flow/Boot.h"
+#include "game/flow/GameManager.h"
 #include "game/frame/EventManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Analytics.h"
@@ -12,13 +15,17 @@ namespace {
 
 class StartupTest : public GameplayTest {
 protected:
-    /// Starts the game as the application does: the first scene, on the shipped assets.
-    void StartGame() {
+    /// A runtime over the shipped assets with no scene loaded.
+    void StartEngine() {
         Engine::RuntimeOptions options;
         options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
         options.dataDir = data.Path().string();
         runtime = std::make_unique<Engine::Runtime>(options);
-        runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+    }
+    /// Starts the game as the application does: the first scene, on the shipped assets.
+    void StartGame() {
+        StartEngine();
+        Orvo::OpenFirstScene(runtime->Scenes());
         Step(2);
     }
 
@@ -36,6 +43,22 @@ TEST_F(StartupTest, TheFirstSceneCreatesTheServicesOfTheFirstFrames) {
     EXPECT_TRUE(Exists<Orvo::EventManager>());
     EXPECT_TRUE(Exists<Orvo::Profile>());
     EXPECT_TRUE(Exists<Orvo::Analytics>());
+}
+
+TEST_F(StartupTest, TheBootOpensTheFirstSceneOnlyWhenAsked) {
+    StartEngine();
+    Orvo::Boot();
+    Step(2);
+    EXPECT_FALSE(Exists<Orvo::GameManager>());
+    Orvo::Boot({.openFirstScene = true});
+    Step(2);
+    EXPECT_TRUE(Exists<Orvo::GameManager>());
+}
+
+TEST_F(StartupTest, WithoutARuntimeTheBootSaysItOpensNoFirstScene) {
+    Engine::LogCapture log;
+    Orvo::Boot({.openFirstScene = true});
+    EXPECT_EQ(log.Count("BOOT: no runtime"), 1);
 }
 
 }  // namespace

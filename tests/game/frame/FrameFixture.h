@@ -19,8 +19,8 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/frame/Utils.h"
 #include "game/services/AnalyticsClient.h"
@@ -33,7 +33,7 @@ namespace Orvo::FrameTests {
 class FrameTest : public testing::Test {
 protected:
     FrameTest() {
-        RegisterGameTypes();
+        Boot();
         Engine::Time::Reset();
         Engine::Input::Reset();
         Engine::MainThreadQueue::Main().Clear();

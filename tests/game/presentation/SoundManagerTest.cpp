@@ -7,9 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/data/Preference.h"
+#include "game/frame/SingletonRegistry.h"
 #include "game/presentation/SoundManager.h"
-#include "game/presentation/SoundSettings.h"
 #include "tests/support/ClipFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace Orvo {
 namespace {
@@ -19,9 +22,11 @@ using Engine::AudioSource;
 class SoundManagerTest : public ::testing::Test {
 protected:
     TestSupport::ClipFolder clips;
+    TestSupport::TempFolder data;
+    // The player's switches live in a store of the test's own.
+    Engine::SettingsStore settings{data / "settings.json"};
     Engine::SceneRuntime runtime;
-    bool sfxOn = true;
-    bool musicOn = true;
+    Preference* preference = nullptr;
 
     void SetUp() override {
         Engine::Time::Reset();
@@ -29,10 +34,12 @@ protected:
         clips.WriteWav("success", 1.0f);
         clips.WriteWav("theme", 2.0f);
         runtime.CreateScene("Sound");
-        SoundSettings::Install([this] { return sfxOn; }, [this] { return musicOn; });
+        SingletonRegistry::ResetAll();
+        settings.SetInt(Preference::OPTION_MUSIC, 1);  // no remote default asked for
+        preference = Preference::Instance();
     }
     void TearDown() override {
-        SoundSettings::Reset();
+        SingletonRegistry::ResetAll();
         Engine::Time::Reset();
     }
 
@@ -82,12 +89,12 @@ TEST_F(SoundManagerTest, ListedKeysLoadOnceAndMissingOrRepeatedOnesFailQuietly) 
 
 TEST_F(SoundManagerTest, EffectsPlayOverlappingAndOnlyWhileSfxIsOn) {
     SoundManager* manager = Make();
-    sfxOn = false;
+    preference->SetSfxOn(false);
     manager->PlaySFX("coin_collect");
     EXPECT_FALSE(manager->GetSfxPlayer()->isPlaying());
     EXPECT_TRUE(manager->GetClips().empty()) << "nothing is loaded while effects are off";
 
-    sfxOn = true;
+    preference->SetSfxOn(true);
     manager->PlaySFX("coin_collect");
     Seconds(0.25f);
     manager->PlaySFX("coin_collect");
@@ -162,7 +169,7 @@ TEST_F(SoundManagerTest, MusicStartsOncePerKeyStopsAndResumes) {
     EXPECT_FALSE(music->isPlaying());
     manager->ResumeMusic();
     EXPECT_TRUE(music->isPlaying());
-    musicOn = false;
+    preference->SetMusicOn(false);
     Seconds(2.1f);
     manager->ResumeMusic();
     EXPECT_FALSE(music->isPlaying());
@@ -170,23 +177,26 @@ TEST_F(SoundManagerTest, MusicStartsOncePerKeyStopsAndResumes) {
 
 TEST_F(SoundManagerTest, MusicOffOrMissingClip) {
     SoundManager* manager = Make();
-    musicOn = false;
+    preference->SetMusicOn(false);
     manager->PlayMusic("theme", true, 0);
     EXPECT_FALSE(manager->MusicPlaying());
-    musicOn = true;
+    preference->SetMusicOn(true);
     manager->PlayMusic("no_such_music", true, 0);
     EXPECT_TRUE(manager->MusicPlaying()) << "the key is recorded even without its clip";
     EXPECT_FALSE(manager->GetMusicPlayer()->isPlaying());
 }
 
-TEST(SoundSettings, BothSwitchesReadOnUntilInstalled) {
-    SoundSettings::Reset();
-    EXPECT_TRUE(SoundSettings::SfxOn());
-    EXPECT_TRUE(SoundSettings::MusicOn());
-    SoundSettings::Install([] { return false; }, nullptr);
-    EXPECT_FALSE(SoundSettings::SfxOn());
-    EXPECT_TRUE(SoundSettings::MusicOn());
-    SoundSettings::Reset();
+TEST_F(SoundManagerTest, WithThePreferencesGoneEffectsAndMusicPlay) {
+    SoundManager* manager = Make();
+    preference->SetSfxOn(false);
+    preference->SetMusicOn(false);
+    Engine::Destroy(preference->GetGameObject());  // the game shutting down
+    runtime.Tick();
+    Engine::LogCapture capture;  // the gone service's warning
+    manager->PlaySFX("coin_collect");
+    manager->PlayMusic("theme", false, 0);
+    EXPECT_TRUE(manager->GetSfxPlayer()->isPlaying());
+    EXPECT_TRUE(manager->MusicPlaying());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Path.h"
 #include "game/devtools/AutoPlayer.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/gameplay/Gameplay.h"
@@ -70,7 +70,7 @@ protected:
         for (size_t i = 0; i < boxes; ++i) {
             profile->UnlockBox(Orvo::AssetManager::Instance()->Boxes().at(i % 6));
         }
-        runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+        Orvo::OpenFirstScene(runtime->Scenes());
         if (bot) {
             Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
             runtime->Scenes().DontDestroyOnLoad(object);

@@ -38,8 +38,8 @@
 #include "game/decoration/Path.h"
 #include "game/devtools/AcademyPlayer.h"
 #include "game/devtools/AutoPlayer.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
@@ -72,7 +72,7 @@ protected:
         Engine::Screen::SetSize(screen.x, screen.y);
         runtime->UI().SetScreenSize(screen.x, screen.y);
         Orvo::Profile::Instance()->SetLevel(level);
-        runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
+        Orvo::OpenFirstScene(runtime->Scenes());
     }
 
     /// Starts the game at `level` and waits for the home screen over the level to fade in.

@@ -16,22 +16,19 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/RenderRegistration.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RegisterUITypes.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/Path.h"
+#include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
-#include "game/screens/ScreenBuilders.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "tests/support/ScriptedAdClient.h"
@@ -70,10 +67,7 @@ protected:
     static constexpr int HEIGHT = 1920;
 
     ScreenFixture() {
-        Engine::RegisterUITypes();
-        Engine::RegisterRenderTypes();
-        Orvo::RegisterGameTypes();
-        Orvo::RegisterScreenBuilders();
+        Orvo::Boot();
         Engine::Time::Reset();
         Engine::Input::Reset();
         Engine::MainThreadQueue::Main().Clear();

@@ -21,7 +21,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/decoration/Path.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 #include "game/tools/PastryBag.h"
 
 namespace Orvo::BagTests {
@@ -32,7 +32,7 @@ class BagTest : public testing::Test {
 protected:
     BagTest() {
         Engine::RegisterRenderTypes();
-        RegisterGameTypes();
+        Boot();
         Engine::Time::Reset();
         Engine::Input::Reset();
         Engine::Random::InitState(99);

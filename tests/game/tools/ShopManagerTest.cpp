@@ -7,7 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "game/data/Profile.h"
 #include "game/data/SkinCatalog.h"
-#include "game/flow/GameTypes.h"
+#include "game/flow/Boot.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
@@ -21,7 +21,7 @@ namespace {
 class ShopManagerTest : public TestSupport::RuntimeFixture {
 protected:
     ShopManagerTest() {
-        RegisterGameTypes();
+        Boot();
         Engine::DataFolder::Initialize(folder.Path().string());
         SingletonRegistry::ResetAll();
         Engine::Random::InitState(5);

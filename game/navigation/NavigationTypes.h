@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvo {
+
+/// Registers the scene manager, the scene and popup bases and their animations, the shields
+/// and the coin counter overlay.
+void RegisterNavigationTypes();
+
+}  // namespace Orvo

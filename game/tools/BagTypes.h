@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Orvo {
-
-/// Registers the piping bag, its skins, the sprinkles decorator and the shape meshes.
-void RegisterBagTypes();
-
-}  // namespace Orvo

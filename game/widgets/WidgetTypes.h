@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvo {
+
+/// Registers the widgets every screen draws with: progress bar, text shadow, localized label
+/// and slider.
+void RegisterWidgetTypes();
+
+}  // namespace Orvo
