@@ -52,6 +52,7 @@ protected:
         : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
 private:
+    friend class BulletWorld;
     friend class PhysicsWorld;
     PhysicsWorld* world = nullptr;
     void* entry = nullptr;
