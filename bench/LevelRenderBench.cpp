@@ -18,8 +18,8 @@
 #include "bench/PlayedLevel.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/runtime/FrameStats.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/mixer/MixerChunk.h"
+#include "engine/audio/mixer/MixerOutput.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -18,9 +18,9 @@ int PitchKey(float pitch) {
     return static_cast<int>(std::lround(pitch * 100.0f));
 }
 
-size_t FramesOf(const Mix_Chunk& chunk) {
-    const int bytesPerFrame = 2 * AudioDevice::Channels();
-    return AudioDevice::IsSigned16() ? chunk.alen / static_cast<size_t>(bytesPerFrame) : 0;
+size_t FramesOf(const MixerChunk& chunk) {
+    const auto channels = static_cast<size_t>(AudioDevice::Channels());
+    return AudioDevice::IsSigned16() ? chunk.Samples().size() / channels : 0;
 }
 
 float SecondsOf(size_t frames) {
@@ -29,10 +29,10 @@ float SecondsOf(size_t frames) {
 
 // Linear interpolation between neighbouring frames: a higher pitch reads faster and so ends
 // sooner, as a sped-up recording does.
-void Resample(const Mix_Chunk& source, float pitch, std::vector<int16_t>& out) {
+void Resample(const MixerChunk& source, float pitch, std::vector<int16_t>& out) {
     const size_t channels = static_cast<size_t>(AudioDevice::Channels());
     const size_t frames = FramesOf(source);
-    const auto* in = reinterpret_cast<const int16_t*>(source.abuf);
+    const int16_t* in = source.Samples().data();
     const size_t outFrames =
         std::max<size_t>(1, static_cast<size_t>(static_cast<double>(frames) / pitch));
     out.assign(outFrames * channels, 0);
@@ -57,23 +57,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, const std::s
     if (!AudioDevice::Open()) {
         return nullptr;  // the device has said why, once
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    auto chunk = MixerChunk::Decode(file);
     if (!chunk) {
-        Log::Error("AUDIO: {}: cannot decode {} ({})", name, file, Mix_GetError());
+        Log::Error("AUDIO: {}: cannot decode {} ({})", name, file, MixerOutput::LastError());
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(name, chunk));
+    return std::shared_ptr<AudioClip>(new AudioClip(name, std::move(chunk)));
 }
 
-AudioClip::AudioClip(std::string clipName, Mix_Chunk* decoded)
-    : name(std::move(clipName)), chunk(decoded), length(SecondsOf(FramesOf(*decoded))) {}
+AudioClip::AudioClip(std::string clipName, std::unique_ptr<MixerChunk> decoded)
+    : name(std::move(clipName)), chunk(std::move(decoded)), length(SecondsOf(FramesOf(*chunk))) {}
 
-AudioClip::~AudioClip() {
-    for (auto& p : pitched) {
-        Mix_FreeChunk(p->chunk);
-    }
-    Mix_FreeChunk(chunk);
-}
+// Defined where MixerChunk is complete.
+AudioClip::~AudioClip() = default;
 
 float AudioClip::QuantizePitch(float pitch) {
     if (!std::isfinite(pitch)) {
@@ -96,10 +92,10 @@ AudioClip::Pitched* AudioClip::FindPitched(float pitch) {
     auto p = std::make_unique<Pitched>();
     p->key = key;
     Resample(*chunk, q, p->samples);
-    p->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p->samples.data()),
-                                 static_cast<Uint32>(p->samples.size() * sizeof(int16_t)));
+    p->chunk = MixerChunk::Wrap(p->samples);
     if (!p->chunk) {
-        Log::Error("AUDIO: {}: cannot make a copy at pitch {} ({})", name, q, Mix_GetError());
+        Log::Error("AUDIO: {}: cannot make a copy at pitch {} ({})", name, q,
+                   MixerOutput::LastError());
         return nullptr;
     }
     pitched.push_back(std::move(p));
@@ -111,9 +107,9 @@ float AudioClip::GetLength(float pitch) {
     return p ? SecondsOf(p->samples.size() / static_cast<size_t>(AudioDevice::Channels())) : length;
 }
 
-Mix_Chunk* AudioClip::GetChunk(float pitch) {
+const MixerChunk& AudioClip::GetChunk(float pitch) {
     const Pitched* p = FindPitched(pitch);
-    return p ? p->chunk : chunk;
+    return p ? *p->chunk : *chunk;
 }
 
 }  // namespace Engine

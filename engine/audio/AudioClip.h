@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace Engine {
+
+class MixerChunk;
 
 /// A decoded sound (WAV or OGG), in the output's format. Loaded through
 /// Resources::Load<AudioClip>("Audio/…"), which tries .ogg, then .wav.
@@ -25,22 +25,22 @@ public:
     /// Seconds it lasts when played at `pitch`.
     float GetLength(float pitch);
     /// The samples to play at `pitch`; other pitches are resampled once and kept.
-    Mix_Chunk* GetChunk(float pitch);
+    const MixerChunk& GetChunk(float pitch);
 
     /// The pitch actually used for a requested one (pitches are kept in steps of 1/100).
     static float QuantizePitch(float pitch);
 
 private:
-    AudioClip(std::string name, Mix_Chunk* chunk);
+    AudioClip(std::string name, std::unique_ptr<MixerChunk> chunk);
     struct Pitched {
         int key = 0;
         std::vector<int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
+        std::unique_ptr<MixerChunk> chunk;
     };
     Pitched* FindPitched(float pitch);
 
     std::string name;
-    Mix_Chunk* chunk = nullptr;
+    std::unique_ptr<MixerChunk> chunk;
     float length = 0;
     std::vector<std::unique_ptr<Pitched>> pitched;
 };

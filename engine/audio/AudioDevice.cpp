@@ -1,48 +1,26 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/audio/mixer/MixerOutput.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
 
-constexpr int FREQUENCY = 44100;
-constexpr int CHANNELS = 2;
-constexpr int BUFFER_FRAMES = 1024;
 constexpr int INITIAL_MIXER_CHANNELS = 32;
 
 struct State {
     bool silent = false;
     bool open = false;
     bool failed = false;
-    int frequency = FREQUENCY;
-    int channels = CHANNELS;
-    Uint16 format = AUDIO_S16SYS;
+    AudioFormat format;
     std::vector<bool> busy;
 };
 
 State& GetState() {
-    static State state;
-    return state;
-}
-
-bool TryOpen() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        return false;
-    }
-    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, CHANNELS, BUFFER_FRAMES) < 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
-
-void UseSilentDriver() {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    static Global<State> state;
+    return *state;
 }
 
 }  // namespace
@@ -56,24 +34,12 @@ bool AudioDevice::Open() {
     if (s.open || s.failed) {
         return s.open;
     }
-    if (s.silent) {
-        UseSilentDriver();
+    const auto format = MixerOutput::Open(s.silent, INITIAL_MIXER_CHANNELS);
+    if (!format) {
+        s.failed = true;
+        return false;
     }
-    if (!TryOpen()) {
-        if (!s.silent) {
-            Log::Warning("AUDIO: no audio output ({}); sounds play silently", SDL_GetError());
-            UseSilentDriver();
-        }
-        if (s.silent || !TryOpen()) {
-            Log::Error("AUDIO: cannot open even a silent output ({}); sounds are skipped",
-                       SDL_GetError());
-            s.failed = true;
-            return false;
-        }
-    }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_QuerySpec(&s.frequency, &s.format, &s.channels);
-    Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
+    s.format = *format;
     s.busy.assign(INITIAL_MIXER_CHANNELS, false);
     s.open = true;
     return true;
@@ -88,22 +54,19 @@ void AudioDevice::Close() {
     if (!s.open) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    MixerOutput::Close();
     s.open = false;
     s.busy.clear();
 }
 
 int AudioDevice::Frequency() {
-    return GetState().frequency;
+    return GetState().format.frequency;
 }
 int AudioDevice::Channels() {
-    return GetState().channels;
+    return GetState().format.channels;
 }
 bool AudioDevice::IsSigned16() {
-    return GetState().format == AUDIO_S16SYS;
+    return GetState().format.signed16;
 }
 
 int AudioDevice::AcquireChannel() {
@@ -119,7 +82,7 @@ int AudioDevice::AcquireChannel() {
     }
     const size_t first = s.busy.size();
     s.busy.resize(first * 2, false);
-    Mix_AllocateChannels(static_cast<int>(s.busy.size()));
+    MixerOutput::SetChannelCount(static_cast<int>(s.busy.size()));
     s.busy[first] = true;
     return static_cast<int>(first);
 }
@@ -129,8 +92,16 @@ void AudioDevice::ReleaseChannel(int channel) {
     if (!s.open || channel < 0 || static_cast<size_t>(channel) >= s.busy.size()) {
         return;
     }
-    Mix_HaltChannel(channel);
+    MixerOutput::Halt(channel);
     s.busy[static_cast<size_t>(channel)] = false;
+}
+
+void AudioDevice::Play(int channel, const MixerChunk& chunk, bool loop) {
+    MixerOutput::Play(channel, chunk, loop);
+}
+
+void AudioDevice::SetVolume(int channel, float volume) {
+    MixerOutput::SetVolume(channel, volume);
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 namespace Engine {
 
+class MixerChunk;
+
 /// The mixer output. It opens on first use; where no sound card answers (or in headless runs
 /// and tests) a silent output stands in. Playing time is kept by the frame clock, not by the
 /// output, so a silent run times its sounds exactly as a loud one.
@@ -27,6 +29,10 @@ public:
     static int AcquireChannel();
     /// Stops the channel and frees it.
     static void ReleaseChannel(int channel);
+    /// Plays `chunk` on an acquired channel, once or with `loop` over and over.
+    static void Play(int channel, const MixerChunk& chunk, bool loop);
+    /// Sets an acquired channel's volume, 0 to 1.
+    static void SetVolume(int channel, float volume);
 };
 
 }  // namespace Engine

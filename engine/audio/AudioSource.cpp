@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +9,6 @@
 #include "engine/core/Time.h"
 
 namespace Engine {
-namespace {
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-}  // namespace
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("clip", clipPath);
@@ -120,8 +111,8 @@ void AudioSource::Begin(Voice& v) {
     v.channel = AudioDevice::AcquireChannel();
     v.loopingChannel = v.loop;
     if (v.channel >= 0) {
-        Mix_Volume(v.channel, MixerVolume(v.volume));
-        Mix_PlayChannel(v.channel, v.clip->GetChunk(v.pitch), v.loop ? -1 : 0);
+        AudioDevice::SetVolume(v.channel, v.volume);
+        AudioDevice::Play(v.channel, v.clip->GetChunk(v.pitch), v.loop);
     }
 }
 
@@ -145,7 +136,7 @@ void AudioSource::Advance(Voice& v, float now) {
         return;
     }
     if (v.channel >= 0) {
-        Mix_Volume(v.channel, MixerVolume(v.volume));
+        AudioDevice::SetVolume(v.channel, v.volume);
     }
 }
 

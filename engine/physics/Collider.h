@@ -50,6 +50,7 @@ protected:
     Collider() = default;
 
 private:
+    friend class BulletWorld;
     friend class PhysicsWorld;
     PhysicsWorld* world = nullptr;
     void* entry = nullptr;

@@ -31,6 +31,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class BulletWorld;
     friend class PhysicsWorld;
     PhysicsWorld* world = nullptr;
     void* entry = nullptr;

@@ -2,18 +2,27 @@
 
 #include <atomic>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
 // Every mesh handed over gets a number of its own, so the physics world sees the change.
-std::atomic<uint64_t> nextRevision{1};
+struct Revisions {
+    std::atomic<uint64_t> next{1};
+};
+
+std::atomic<uint64_t>& NextRevision() {
+    static Global<Revisions> revisions;
+    return revisions->next;
+}
 
 }  // namespace
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> newPositions, std::vector<int> newIndices) {
     positions = std::move(newPositions);
     indices = std::move(newIndices);
-    revision = nextRevision++;
+    revision = NextRevision()++;
 }
 
 ColliderShape MeshCollider::GetShape() const {

@@ -1,662 +1,93 @@
-// Sections: [SECTION] Construction, [SECTION] Membership, [SECTION] Placement,
-// [SECTION] Step, [SECTION] Pair filter, [SECTION] Settings.
 #include "engine/physics/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
-
-#include <algorithm>
-#include <cmath>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BulletShape.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/Joint.h"
-#include "engine/physics/PhysicsEntries.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/ProgramState.h"
+#include "engine/physics/bullet/BulletWorld.h"
 
 namespace Engine {
 namespace {
 
-PhysicsWorld* currentWorld = nullptr;
-
-btTransform PoseOf(const Transform& t) {
-    return btTransform(ToBt(t.GetRotation()), ToBt(t.GetPosition()));
-}
-
-btTransform ColliderPose(const Collider& c) {
-    const Transform& t = *c.GetTransform();
-    return btTransform(ToBt(t.GetRotation()), ToBt(t.TransformPoint(c.center)));
-}
-
-bool SamePose(const btTransform& a, const btTransform& b) {
-    constexpr float EPS = 1e-5f;
-    return (a.getOrigin() - b.getOrigin()).length2() < EPS * EPS &&
-           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) < EPS;
-}
-
-int DepthOf(const GameObject* o) {
-    int depth = 0;
-    for (const GameObject* p = o->GetParent(); p; p = p->GetParent()) {
-        ++depth;
-    }
-    return depth;
+PhysicsWorld*& CurrentWorld() {
+    static Global<PhysicsWorld*> current;
+    return *current;
 }
 
 }  // namespace
 
-struct PhysicsWorld::Impl : btOverlapFilterCallback {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-
-    std::vector<std::unique_ptr<ColliderEntry>> colliders;
-    std::vector<std::unique_ptr<BodyEntry>> bodies;  // parents before children once sorted
-    std::vector<std::unique_ptr<JointEntry>> joints;
-    uint32_t layerMasks[32];
-    bool attachmentsDirty = false;
-    bool orderDirty = false;
-    double accumulator = 0;
-
-    ContactTracker contacts;
-
-    Impl();
-    ~Impl() override;
-
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
-
-    BodyEntry* FindBody(const Collider& c) const;
-    void Sync();
-    void PlaceBody(BodyEntry& b);
-    void ApplyBodySettings(BodyEntry& b);
-    void AddBodyToWorld(BodyEntry& b);
-    void RebuildCompound(BodyEntry& b);
-    void Place(ColliderEntry& e);
-    void Unplace(ColliderEntry& e);
-    bool ShapeChanged(ColliderEntry& e) const;
-    void BuildJoint(JointEntry& j);
-    void DropJoint(JointEntry& j);
-
-    void ReadTargets();
-    void PushPoses(int step, int steps);
-    void WriteBack();
-};
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Construction
-
-PhysicsWorld::Impl::Impl() {
-    std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu);
-    world.setGravity({0, -9.81f, 0});
-    world.getPairCache()->setOverlapFilterCallback(this);
-}
-
-PhysicsWorld::Impl::~Impl() {
-    for (auto& j : joints) {
-        DropJoint(*j);
-        j->joint->world = nullptr;
-        j->joint->entry = nullptr;
-    }
-    for (auto& e : colliders) {
-        Unplace(*e);
-        e->collider->world = nullptr;
-        e->collider->entry = nullptr;
-    }
-    for (auto& b : bodies) {
-        if (b->body) {
-            world.removeRigidBody(b->body.get());
-        }
-        b->rb->world = nullptr;
-        b->rb->entry = nullptr;
-        b->rb->native = nullptr;
-    }
-}
-
-PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
-    previous = currentWorld;
-    currentWorld = this;
+PhysicsWorld::PhysicsWorld() : impl(std::make_unique<BulletWorld>(*this)) {
+    previous = CurrentWorld();
+    CurrentWorld() = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
     impl.reset();
-    currentWorld = previous;
+    CurrentWorld() = previous;
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    return *currentWorld;
+    return *CurrentWorld();
 }
 bool PhysicsWorld::HasCurrent() {
-    return currentWorld != nullptr;
+    return CurrentWorld() != nullptr;
 }
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Membership — components join here and are placed at the next step
-
-void PhysicsWorld::Add(Collider* c) {
-    auto e = std::make_unique<ColliderEntry>();
-    e->collider = c;
-    e->id = c->GetId();
-    c->world = this;
-    c->entry = e.get();
-    impl->colliders.push_back(std::move(e));
-}
-
-void PhysicsWorld::Remove(Collider* c) {
-    auto* e = static_cast<ColliderEntry*>(c->entry);
-    impl->Unplace(*e);
-    impl->contacts.Forget(e->id);
-    c->world = nullptr;
-    c->entry = nullptr;
-    std::erase_if(impl->colliders, [e](const auto& p) { return p.get() == e; });
-}
-
-void PhysicsWorld::Add(Rigidbody* rb) {
-    auto b = std::make_unique<BodyEntry>();
-    b->isBody = true;
-    b->rb = rb;
-    b->id = rb->GetId();
-    rb->world = this;
-    rb->entry = b.get();
-    impl->bodies.push_back(std::move(b));
-    impl->attachmentsDirty = true;
-}
-
-void PhysicsWorld::Remove(Rigidbody* rb) {
-    auto* b = static_cast<BodyEntry*>(rb->entry);
-    // Velocities survive a switch-off, as the body's own state.
-    if (b->body) {
-        rb->velocity = ToGlm(b->body->getLinearVelocity());
-        rb->angularVelocity = ToGlm(b->body->getAngularVelocity());
-    }
-    for (auto& j : impl->joints) {
-        if (j->a == b || j->b == b) {
-            impl->DropJoint(*j);
-        }
-    }
-    for (auto& e : impl->colliders) {
-        if (e->body == b) {
-            impl->Unplace(*e);
-        }
-    }
-    if (b->body) {
-        impl->world.removeRigidBody(b->body.get());
-    }
-    rb->world = nullptr;
-    rb->entry = nullptr;
-    rb->native = nullptr;
-    std::erase_if(impl->bodies, [b](const auto& p) { return p.get() == b; });
-    impl->attachmentsDirty = true;
-}
-
-void PhysicsWorld::Add(Joint* joint) {
-    auto j = std::make_unique<JointEntry>();
-    j->joint = joint;
-    joint->world = this;
-    joint->entry = j.get();
-    impl->joints.push_back(std::move(j));
-}
-
-void PhysicsWorld::Remove(Joint* joint) {
-    auto* j = static_cast<JointEntry*>(joint->entry);
-    impl->DropJoint(*j);
-    joint->world = nullptr;
-    joint->entry = nullptr;
-    std::erase_if(impl->joints, [j](const auto& p) { return p.get() == j; });
-}
-
-Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) const {
-    const auto* e = static_cast<const ColliderEntry*>(c->entry);
-    const BodyEntry* b = e->placed ? e->body : impl->FindBody(*c);
-    return b ? b->rb : nullptr;
-}
-
-size_t PhysicsWorld::ColliderCount() const {
-    return impl->colliders.size();
-}
-size_t PhysicsWorld::BodyCount() const {
-    return impl->bodies.size();
-}
-
-BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
-    for (const GameObject* o = c.GetGameObject(); o; o = o->GetParent()) {
-        if (auto* rb = o->GetComponent<Rigidbody>(); rb && rb->entry) {
-            return static_cast<BodyEntry*>(rb->entry);
-        }
-    }
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Placement — builds and updates the Bullet side from the components' fields
-
-void PhysicsWorld::Impl::Sync() {
-    if (attachmentsDirty) {
-        attachmentsDirty = false;
-        for (auto& e : colliders) {
-            if (e->placed && FindBody(*e->collider) != e->body) {
-                Unplace(*e);
-            }
-        }
-    }
-    for (auto& b : bodies) {
-        if (!b->body) {
-            PlaceBody(*b);
-        } else {
-            ApplyBodySettings(*b);
-        }
-    }
-    for (auto& e : colliders) {
-        if (e->placed && ShapeChanged(*e)) {
-            Unplace(*e);
-        }
-        if (!e->placed) {
-            Place(*e);
-        }
-    }
-    for (auto& j : joints) {
-        if (!j->constraint) {
-            BuildJoint(*j);
-        }
-    }
-    if (orderDirty) {
-        orderDirty = false;
-        std::stable_sort(bodies.begin(), bodies.end(),
-                         [](const auto& x, const auto& y) { return x->depth < y->depth; });
-    }
-}
-
-bool PhysicsWorld::Impl::ShapeChanged(ColliderEntry& e) const {
-    const Collider& c = *e.collider;
-    return c.isTrigger != e.trigger || !(c.GetShape() == e.desc) ||
-           c.GetTransform()->GetLossyScale() != e.scale ||
-           (!e.inCompound && c.GetGameObject()->GetLayer() != e.layer);
-}
-
-void PhysicsWorld::Impl::PlaceBody(BodyEntry& b) {
-    Rigidbody& rb = *b.rb;
-    b.compound.addChildShape(btTransform::getIdentity(), &b.placeholder);
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &b.compound);
-    b.body = std::make_unique<btRigidBody>(info);
-    b.body->setUserPointer(static_cast<Owner*>(&b));
-    b.body->setActivationState(DISABLE_DEACTIVATION);
-    const btTransform pose = PoseOf(*rb.GetTransform());
-    b.body->setWorldTransform(pose);
-    b.body->setInterpolationWorldTransform(pose);
-    b.written = b.frameStart = b.frameTarget = pose;
-    b.body->setLinearVelocity(ToBt(rb.velocity));
-    b.body->setAngularVelocity(ToBt(rb.angularVelocity));
-    b.depth = DepthOf(rb.GetGameObject());
-    b.kinematic = rb.isKinematic;
-    b.gravity = rb.useGravity;
-    b.mass = rb.mass;
-    b.layer = rb.GetGameObject()->GetLayer();
-    rb.native = b.body.get();
-    RebuildCompound(b);
-    ApplyBodySettings(b);
-    AddBodyToWorld(b);
-    orderDirty = true;
-}
-
-void PhysicsWorld::Impl::AddBodyToWorld(BodyEntry& b) {
-    btRigidBody& body = *b.body;
-    const int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    body.setCollisionFlags(flags | (b.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
-    body.setFlags(b.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
-    btVector3 inertia(0, 0, 0);
-    const float mass = b.kinematic ? 0.0f : std::max(b.mass, 1e-4f);
-    if (!b.kinematic) {
-        b.compound.calculateLocalInertia(mass, inertia);
-    }
-    body.setMassProps(mass, inertia);
-    body.updateInertiaTensor();
-    world.addRigidBody(&body);
-    if (!b.gravity) {
-        body.setGravity({0, 0, 0});
-    }
-    if (b.kinematic) {
-        b.frameStart = b.frameTarget = body.getWorldTransform();
-    }
-}
-
-// Settings that Bullet keeps in the world's lists need the body taken out and put back.
-void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
-    const Rigidbody& rb = *b.rb;
-    const int layer = rb.GetGameObject()->GetLayer();
-    if (rb.isKinematic != b.kinematic || rb.useGravity != b.gravity || rb.mass != b.mass ||
-        layer != b.layer) {
-        world.removeRigidBody(b.body.get());
-        b.kinematic = rb.isKinematic;
-        b.gravity = rb.useGravity;
-        b.mass = rb.mass;
-        b.layer = layer;
-        AddBodyToWorld(b);
-    }
-    b.body->setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
-    const int f = rb.constraints;
-    b.body->setLinearFactor({f & FreezePositionX ? 0.0f : 1.0f, f & FreezePositionY ? 0.0f : 1.0f,
-                             f & FreezePositionZ ? 0.0f : 1.0f});
-    b.body->setAngularFactor({f & FreezeRotationX ? 0.0f : 1.0f, f & FreezeRotationY ? 0.0f : 1.0f,
-                              f & FreezeRotationZ ? 0.0f : 1.0f});
-}
-
-void PhysicsWorld::Impl::RebuildCompound(BodyEntry& b) {
-    while (b.compound.getNumChildShapes() > 0) {
-        b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
-    }
-    const btTransform bodyPose = PoseOf(*b.rb->GetTransform());
-    for (ColliderEntry* child : b.children) {
-        child->pose = bodyPose.inverseTimes(ColliderPose(*child->collider));
-        b.compound.addChildShape(child->pose, child->shape.Get());
-    }
-    if (b.children.empty()) {
-        b.compound.addChildShape(btTransform::getIdentity(), &b.placeholder);
-    }
-    b.compound.recalculateLocalAabb();
-    if (b.body && b.body->isInWorld()) {
-        // Mass and inertia follow the new shape; cached contacts go with the old one.
-        world.removeRigidBody(b.body.get());
-        AddBodyToWorld(b);
-    }
-}
-
-void PhysicsWorld::Impl::Place(ColliderEntry& e) {
-    Collider& c = *e.collider;
-    const ColliderShape desc = c.GetShape();
-    const glm::vec3 scale = c.GetTransform()->GetLossyScale();
-    if (e.unusable && desc == e.desc && scale == e.scale) {
-        return;
-    }
-    e.desc = desc;
-    e.scale = scale;
-    e.trigger = c.isTrigger;
-    e.layer = c.GetGameObject()->GetLayer();
-    e.unusable = !e.shape.Build(c, desc, scale);
-    if (e.unusable) {
-        return;
-    }
-    e.body = FindBody(c);
-    e.placed = true;
-    // Solid primitives become part of their body; triggers and meshes follow their Transform.
-    if (e.body && !e.trigger && desc.kind != ColliderShape::Kind::Mesh) {
-        e.inCompound = true;
-        e.body->children.push_back(&e);
-        RebuildCompound(*e.body);
-        return;
-    }
-    e.object = std::make_unique<btCollisionObject>();
-    e.object->setCollisionShape(e.shape.Get());
-    e.object->setUserPointer(static_cast<Owner*>(&e));
-    e.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                (e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    e.object->setActivationState(DISABLE_DEACTIVATION);
-    e.pose = ColliderPose(c);
-    e.object->setWorldTransform(e.pose);
-    e.object->setInterpolationWorldTransform(e.pose);
-    world.addCollisionObject(e.object.get());
-}
-
-void PhysicsWorld::Impl::Unplace(ColliderEntry& e) {
-    if (!e.placed) {
-        return;
-    }
-    e.placed = false;
-    if (e.inCompound) {
-        e.inCompound = false;
-        std::erase(e.body->children, &e);
-        RebuildCompound(*e.body);
-    }
-    if (e.object) {
-        world.removeCollisionObject(e.object.get());
-        e.object.reset();
-    }
-    e.body = nullptr;
-    contacts.Forget(e.id);
-}
-
-void PhysicsWorld::Impl::BuildJoint(JointEntry& j) {
-    Joint& joint = *j.joint;
-    auto* own = joint.GetComponent<Rigidbody>();
-    if (!own) {
-        if (!j.warned) {
-            j.warned = true;
-            Log::Warning("PHYSICS: {}: a joint needs a Rigidbody on its object",
-                         joint.GetGameObject()->GetName());
-        }
-        return;
-    }
-    Rigidbody* other = joint.connectedBody.Get();
-    const bool wantsOther = !joint.connectedBody.GetId().IsNull();
-    auto* a = static_cast<BodyEntry*>(own->entry);
-    auto* b = other ? static_cast<BodyEntry*>(other->entry) : nullptr;
-    if (!a || !a->body || (wantsOther && (!b || !b->body))) {
-        return;  // waits until both bodies take part
-    }
-    const btTransform poseA = a->body->getWorldTransform();
-    const btVector3 pivotA = ToBt(joint.anchor * own->GetTransform()->GetLossyScale());
-    const btVector3 axisA =
-        ToBt(glm::length(joint.axis) > 0 ? glm::normalize(joint.axis) : glm::vec3(1, 0, 0));
-    const btVector3 worldAnchor = poseA * pivotA;
-    if (b) {
-        const btTransform poseB = b->body->getWorldTransform();
-        const btVector3 pivotB = poseB.invXform(worldAnchor);
-        const btVector3 axisB =
-            quatRotate(poseB.getRotation().inverse(), quatRotate(poseA.getRotation(), axisA));
-        if (joint.kind == JointKind::Hinge) {
-            j.constraint = std::make_unique<btHingeConstraint>(*a->body, *b->body, pivotA, pivotB,
-                                                               axisA, axisB);
-        } else {
-            j.constraint =
-                std::make_unique<btPoint2PointConstraint>(*a->body, *b->body, pivotA, pivotB);
-        }
-    } else if (joint.kind == JointKind::Hinge) {
-        j.constraint = std::make_unique<btHingeConstraint>(*a->body, pivotA, axisA);
-    } else {
-        j.constraint = std::make_unique<btPoint2PointConstraint>(*a->body, pivotA);
-    }
-    j.a = a;
-    j.b = b;
-    world.addConstraint(j.constraint.get(), true);
-}
-
-void PhysicsWorld::Impl::DropJoint(JointEntry& j) {
-    if (j.constraint) {
-        world.removeConstraint(j.constraint.get());
-        j.constraint.reset();
-    }
-    j.a = j.b = nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Step
 
 void PhysicsWorld::Step(float deltaTime) {
-    Impl& w = *impl;
-    w.Sync();
-    w.accumulator += std::isfinite(deltaTime) && deltaTime > 0 ? deltaTime : 0.0f;
-    // A hair of tolerance so that frames of exactly one step never round down to none.
-    int steps = static_cast<int>((w.accumulator + FIXED_STEP * 1e-3) / FIXED_STEP);
-    if (steps > MAX_STEPS) {
-        steps = MAX_STEPS;
-        w.accumulator = 0;
-    } else {
-        w.accumulator = std::max(0.0, w.accumulator - steps * static_cast<double>(FIXED_STEP));
-    }
-    if (steps > 0) {
-        w.ReadTargets();
-    }
-    for (int s = 0; s < steps; ++s) {
-        w.PushPoses(s, steps);
-        w.world.stepSimulation(FIXED_STEP, 0, FIXED_STEP);
-        w.WriteBack();
-        w.contacts.Gather(w.dispatcher);
-    }
-    w.contacts.Dispatch();
+    impl->Step(deltaTime);
 }
-
-// Kinematic bodies glide from last frame's pose to this frame's over the frame's steps.
-void PhysicsWorld::Impl::ReadTargets() {
-    for (auto& b : bodies) {
-        if (b->kinematic) {
-            b->frameTarget = PoseOf(*b->rb->GetTransform());
-        }
-    }
-}
-
-void PhysicsWorld::Impl::PushPoses(int step, int steps) {
-    for (auto& b : bodies) {
-        btRigidBody& body = *b->body;
-        if (b->kinematic) {
-            const float t = static_cast<float>(step + 1) / static_cast<float>(steps);
-            btTransform pose;
-            pose.setOrigin(b->frameStart.getOrigin().lerp(b->frameTarget.getOrigin(), t));
-            pose.setRotation(b->frameStart.getRotation().slerp(b->frameTarget.getRotation(), t));
-            btVector3 linear, angular;
-            btTransformUtil::calculateVelocity(body.getWorldTransform(), pose, FIXED_STEP, linear,
-                                               angular);
-            body.setLinearVelocity(linear);
-            body.setAngularVelocity(angular);
-            body.setWorldTransform(pose);
-            body.setInterpolationWorldTransform(pose);
-            if (step + 1 == steps) {
-                b->frameStart = b->frameTarget;
-            }
-        } else {
-            const btTransform pose = PoseOf(*b->rb->GetTransform());
-            if (!SamePose(pose, b->written)) {  // game code moved it
-                body.setWorldTransform(pose);
-                body.setInterpolationWorldTransform(pose);
-                b->written = pose;
-            }
-        }
-        b->velocityBeforeStep = body.getLinearVelocity();
-        const btTransform bodyPose = body.getWorldTransform();
-        bool moved = false;
-        for (size_t i = 0; i < b->children.size(); ++i) {
-            ColliderEntry& child = *b->children[i];
-            const btTransform local = bodyPose.inverseTimes(ColliderPose(*child.collider));
-            if (!SamePose(local, child.pose)) {
-                child.pose = local;
-                b->compound.updateChildTransform(static_cast<int>(i), local, false);
-                moved = true;
-            }
-        }
-        if (moved) {
-            b->compound.recalculateLocalAabb();
-        }
-    }
-    for (auto& e : colliders) {
-        if (e->object) {
-            const btTransform pose = ColliderPose(*e->collider);
-            if (!SamePose(pose, e->pose)) {
-                e->pose = pose;
-                e->object->setWorldTransform(pose);
-                e->object->setInterpolationWorldTransform(pose);
-            }
-        }
-    }
-}
-
-// Parents first, so that a child body's world pose is not moved again by its parent.
-void PhysicsWorld::Impl::WriteBack() {
-    for (auto& b : bodies) {
-        if (b->kinematic) {
-            continue;
-        }
-        Transform& t = *b->rb->GetTransform();
-        const btTransform& pose = b->body->getWorldTransform();
-        t.SetPosition(ToGlm(pose.getOrigin()));
-        t.SetRotation(glm::normalize(ToGlm(pose.getRotation())));
-        b->written = PoseOf(t);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Pair filter
-
-bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* p0,
-                                                 btBroadphaseProxy* p1) const {
-    struct Side {
-        const BodyEntry* body = nullptr;
-        int layer = 0;
-        bool trigger = false;
-        bool empty = false;
-    };
-    auto sideOf = [](btBroadphaseProxy* p) {
-        const auto* owner = static_cast<const Owner*>(
-            static_cast<btCollisionObject*>(p->m_clientObject)->getUserPointer());
-        Side s;
-        if (owner->isBody) {
-            s.body = static_cast<const BodyEntry*>(owner);
-            s.layer = s.body->layer;
-            s.empty = s.body->children.empty();
-        } else {
-            const auto* e = static_cast<const ColliderEntry*>(owner);
-            s.body = e->body;
-            s.layer = e->layer;
-            s.trigger = e->trigger;
-        }
-        return s;
-    };
-    const Side a = sideOf(p0), b = sideOf(p1);
-    if (a.empty || b.empty || (a.body && a.body == b.body)) {
-        return false;
-    }
-    if (!(layerMasks[a.layer] & (1u << b.layer))) {
-        return false;
-    }
-    // Without a body on either side, only a trigger and a solid collider meet.
-    return a.body || b.body || a.trigger != b.trigger;
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Settings
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
-    impl->world.setGravity(ToBt(gravity));
-    for (auto& b : impl->bodies) {
-        if (b->body && !b->gravity) {
-            b->body->setGravity({0, 0, 0});
-        }
-    }
+    impl->SetGravity(gravity);
 }
-
 glm::vec3 PhysicsWorld::GetGravity() const {
-    return ToGlm(impl->world.getGravity());
+    return impl->GetGravity();
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Log::Warning("PHYSICS: layer pair {} and {} is out of range 0..31", a, b);
-        return;
-    }
-    auto set = [&](int x, int y) {
-        impl->layerMasks[x] =
-            collide ? impl->layerMasks[x] | (1u << y) : impl->layerMasks[x] & ~(1u << y);
-    };
-    set(a, b);
-    set(b, a);
-    // Existing pairs were admitted under the old rule; everything is put in again.
-    for (auto& e : impl->colliders) {
-        if (e->object) {
-            impl->world.removeCollisionObject(e->object.get());
-            impl->world.addCollisionObject(e->object.get());
-        }
-    }
-    for (auto& body : impl->bodies) {
-        if (body->body) {
-            impl->world.removeRigidBody(body->body.get());
-            impl->AddBodyToWorld(*body);
-        }
-    }
+    impl->SetLayerCollision(a, b, collide);
+}
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    return impl->GetLayerCollision(a, b);
 }
 
-bool PhysicsWorld::GetLayerCollision(int a, int b) const {
-    return a >= 0 && a <= 31 && b >= 0 && b <= 31 && (impl->layerMasks[a] & (1u << b));
+size_t PhysicsWorld::ColliderCount() const {
+    return impl->ColliderCount();
+}
+size_t PhysicsWorld::BodyCount() const {
+    return impl->BodyCount();
+}
+
+void PhysicsWorld::Add(Collider* collider) {
+    impl->Add(collider);
+}
+void PhysicsWorld::Remove(Collider* collider) {
+    impl->Remove(collider);
+}
+void PhysicsWorld::Add(Rigidbody* body) {
+    impl->Add(body);
+}
+void PhysicsWorld::Remove(Rigidbody* body) {
+    impl->Remove(body);
+}
+void PhysicsWorld::Add(Joint* joint) {
+    impl->Add(joint);
+}
+void PhysicsWorld::Remove(Joint* joint) {
+    impl->Remove(joint);
+}
+Rigidbody* PhysicsWorld::AttachedBody(const Collider* collider) const {
+    return impl->AttachedBody(collider);
+}
+
+glm::vec3 PhysicsWorld::GetVelocity(const Rigidbody& body) const {
+    return impl->GetVelocity(body);
+}
+void PhysicsWorld::SetVelocity(Rigidbody& body, const glm::vec3& value) {
+    impl->SetVelocity(body, value);
+}
+glm::vec3 PhysicsWorld::GetAngularVelocity(const Rigidbody& body) const {
+    return impl->GetAngularVelocity(body);
+}
+void PhysicsWorld::SetAngularVelocity(Rigidbody& body, const glm::vec3& value) {
+    impl->SetAngularVelocity(body, value);
 }
 
 }  // namespace Engine

@@ -6,11 +6,12 @@
 
 namespace Engine {
 
+class BulletWorld;
 class Collider;
 class Joint;
 class Rigidbody;
 
-/// The Bullet world of a run: bodies, colliders, joints and their contacts. Construction makes
+/// The physics world of a run: bodies, colliders, joints and their contacts. Construction makes
 /// it the current world (the previous one comes back when it goes); colliders, bodies and
 /// joints join it when they become active and leave when they stop.
 ///
@@ -62,9 +63,12 @@ private:
     void Add(Joint* joint);
     void Remove(Joint* joint);
     Rigidbody* AttachedBody(const Collider* collider) const;
+    glm::vec3 GetVelocity(const Rigidbody& body) const;
+    void SetVelocity(Rigidbody& body, const glm::vec3& value);
+    glm::vec3 GetAngularVelocity(const Rigidbody& body) const;
+    void SetAngularVelocity(Rigidbody& body, const glm::vec3& value);
 
-    struct Impl;
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<BulletWorld> impl;
     PhysicsWorld* previous = nullptr;
 };
 

@@ -1,38 +1,28 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
 
 glm::vec3 Rigidbody::GetVelocity() const {
-    if (!native) {
-        return velocity;
-    }
-    const btVector3& v = native->getLinearVelocity();
-    return {v.x(), v.y(), v.z()};
+    return world ? world->GetVelocity(*this) : velocity;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& value) {
     velocity = value;
-    if (native) {
-        native->setLinearVelocity({value.x, value.y, value.z});
+    if (world) {
+        world->SetVelocity(*this, value);
     }
 }
 
 glm::vec3 Rigidbody::GetAngularVelocity() const {
-    if (!native) {
-        return angularVelocity;
-    }
-    const btVector3& v = native->getAngularVelocity();
-    return {v.x(), v.y(), v.z()};
+    return world ? world->GetAngularVelocity(*this) : angularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& value) {
     angularVelocity = value;
-    if (native) {
-        native->setAngularVelocity({value.x, value.y, value.z});
+    if (world) {
+        world->SetAngularVelocity(*this, value);
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "engine/core/Component.h"
 
-class btRigidBody;
-
 namespace Engine {
 
 class PhysicsWorld;
@@ -50,10 +48,10 @@ public:
     void OnDisable() override;
 
 private:
+    friend class BulletWorld;
     friend class PhysicsWorld;
     PhysicsWorld* world = nullptr;
     void* entry = nullptr;
-    btRigidBody* native = nullptr;
     // Velocities set while the body is not in a world yet.
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};

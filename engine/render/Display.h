@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Pillarbox.h"
 #include "engine/platform/sdl/Window.h"
-#include "engine/render/Pillarbox.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {

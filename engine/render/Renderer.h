@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneRuntime.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace Engine {
 

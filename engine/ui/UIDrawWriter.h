@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace Engine {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace Engine {
 

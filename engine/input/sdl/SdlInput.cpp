@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Pillarbox.h"
 #include "engine/platform/sdl/SdlEvents.h"
-#include "engine/render/Pillarbox.h"
 
 namespace Engine {
 namespace {

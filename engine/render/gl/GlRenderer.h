@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Pillarbox.h"
 #include "engine/render/LightPassCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Pillarbox.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"

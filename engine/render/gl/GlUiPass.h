@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/render/gl/GlBuffer.h"
-#include "engine/ui/UIDrawList.h"
 
 namespace Engine {
 

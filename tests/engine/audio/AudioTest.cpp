@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/mixer/MixerChunk.h"
+#include "engine/audio/mixer/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
@@ -128,14 +128,14 @@ TEST_F(AudioTest, PitchResamplesOncePerPitchAndChangesTheLength) {
         SCOPED_TRACE(row.pitch);
         EXPECT_NEAR(clip->GetLength(row.pitch), row.length, 1e-3f);
     }
-    Mix_Chunk* plain = clip->GetChunk(1.0f);
-    Mix_Chunk* doubled = clip->GetChunk(2.0f);
-    EXPECT_EQ(clip->GetChunk(2.001f), doubled);
+    const MixerChunk* plain = &clip->GetChunk(1.0f);
+    const MixerChunk* doubled = &clip->GetChunk(2.0f);
+    EXPECT_EQ(&clip->GetChunk(2.001f), doubled);
     ASSERT_NE(doubled, plain);
     // At twice the speed, frame i of the copy is frame 2i of the clip.
     const int channels = AudioDevice::Channels();
-    const auto* a = reinterpret_cast<const int16_t*>(plain->abuf);
-    const auto* b = reinterpret_cast<const int16_t*>(doubled->abuf);
+    const int16_t* a = plain->Samples().data();
+    const int16_t* b = doubled->Samples().data();
     for (size_t i = 0; i < 1000; i += 37) {
         EXPECT_EQ(b[i * channels], a[2 * i * channels]) << "frame " << i;
     }
@@ -171,7 +171,7 @@ TEST_F(AudioTest, ManySimultaneousSoundsGrowTheMixer) {
         source->PlayOneShot(clip);
     }
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_GE(Mix_AllocateChannels(-1), 80);
+    EXPECT_GE(MixerOutput::ChannelCount(), 80);
     Frames(16);
     EXPECT_FALSE(source->isPlaying());
 }

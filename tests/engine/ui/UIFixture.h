@@ -13,12 +13,12 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUITypes.h"
-#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UISystem.h"
 
 namespace UITest {

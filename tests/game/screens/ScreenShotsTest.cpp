@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/render/PngFile.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIDrawList.h"
 #include "game/data/Profile.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"

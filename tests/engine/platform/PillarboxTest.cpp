@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Pillarbox.h"
+#include "engine/platform/Pillarbox.h"
 
 namespace Engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/bullet/ContactTracker.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/PhysicsEntries.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Pillarbox.h"
+#include "engine/platform/Pillarbox.h"
 
 #include <glm/common.hpp>
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/BulletShape.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/BulletShape.h"
+#include "engine/physics/bullet/BulletShape.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 

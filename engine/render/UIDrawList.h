@@ -29,8 +29,8 @@ struct UIDrawCommand {
     bool alphaTexture = false;  // texture holds coverage (glyphs) in its alpha channel
 };
 
-/// Everything the interface draws in one frame, back to front. Reused frame after frame:
-/// Clear keeps the capacity.
+/// Everything the interface draws in one frame, back to front: the UI writes it, the renderer
+/// draws it. Reused frame after frame: Clear keeps the capacity.
 struct UIDrawList {
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;

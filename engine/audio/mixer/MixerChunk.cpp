@@ -1,0 +1,26 @@
+#include "engine/audio/mixer/MixerChunk.h"
+
+#include <SDL_mixer.h>
+
+namespace Engine {
+
+std::unique_ptr<MixerChunk> MixerChunk::Decode(const std::string& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    return chunk ? std::unique_ptr<MixerChunk>(new MixerChunk(chunk)) : nullptr;
+}
+
+std::unique_ptr<MixerChunk> MixerChunk::Wrap(std::span<int16_t> samples) {
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                         static_cast<Uint32>(samples.size_bytes()));
+    return chunk ? std::unique_ptr<MixerChunk>(new MixerChunk(chunk)) : nullptr;
+}
+
+MixerChunk::~MixerChunk() {
+    Mix_FreeChunk(chunk);
+}
+
+std::span<const int16_t> MixerChunk::Samples() const {
+    return {reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t)};
+}
+
+}  // namespace Engine
