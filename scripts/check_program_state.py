@@ -36,7 +36,7 @@ def declarator(statement):
             end = i
             break
         depth += 1 if ch in "<([" else -1 if ch in ">)]" and depth else 0
-    head = statement[:end]
+    head = re.sub(r"\[[^\]]*\]", "[]", statement[:end])
     while re.search(r"<[^<>]*[^<>\s][^<>]*>", head):
         head = re.sub(r"<[^<>]*>", "", head)  # innermost first
     return " ".join(head.split())

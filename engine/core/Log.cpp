@@ -6,6 +6,8 @@
 
 #include "engine/core/RotatingFile.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
@@ -17,8 +19,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    static Global<LogState> state;
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {

@@ -8,6 +8,8 @@
 #include "engine/platform/RunSettings.h"
 #include "engine/platform/sdl/SdlFolders.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
@@ -17,8 +19,8 @@ struct FolderState {
 };
 
 FolderState& State() {
-    static FolderState state;
-    return state;
+    static Global<FolderState> state;
+    return *state;
 }
 
 std::filesystem::path Choose(std::string_view commandLineDir) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 
 MainThreadQueue::MainThreadQueue() {
@@ -12,8 +14,8 @@ MainThreadQueue::MainThreadQueue() {
 }
 
 MainThreadQueue& MainThreadQueue::Main() {
-    static MainThreadQueue queue;
-    return queue;
+    static Global<MainThreadQueue> queue;
+    return *queue;
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {

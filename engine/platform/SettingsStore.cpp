@@ -6,13 +6,14 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace Engine {
 namespace {
 
-SettingsStore* currentStore = nullptr;
+Global<SettingsStore*> currentStore;
 
 // The JSON number becomes an int when it is an integer in range, a float otherwise.
 bool ToInt(const nlohmann::json& j, int& out) {
@@ -35,20 +36,20 @@ SettingsStore::SettingsStore() : SettingsStore(DataFolder::Get() / FILE_NAME) {}
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file)) {
     Load();
-    previous = currentStore;
-    currentStore = this;
+    previous = *currentStore;
+    *currentStore = this;
 }
 
 SettingsStore::~SettingsStore() {
     FlushIfDirty();
-    currentStore = previous;
+    *currentStore = previous;
 }
 
 SettingsStore& SettingsStore::Current() {
-    return *currentStore;
+    return **currentStore;
 }
 bool SettingsStore::HasCurrent() {
-    return currentStore != nullptr;
+    return *currentStore != nullptr;
 }
 
 void SettingsStore::Load() {

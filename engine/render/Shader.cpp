@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
@@ -21,13 +23,13 @@ struct PropertyNames {
 };
 
 PropertyNames& Names() {
-    static PropertyNames names;
-    return names;
+    static Global<PropertyNames> names;
+    return *names;
 }
 
 PropertyBlock& GlobalBlock() {
-    static PropertyBlock block;
-    return block;
+    static Global<PropertyBlock> block;
+    return *block;
 }
 
 struct Library {
@@ -36,7 +38,8 @@ struct Library {
 };
 
 Library& GetLibrary() {
-    static Library library;
+    static Global<Library> global;
+    Library& library = *global;
     if (!library.builtinsAdded) {
         library.builtinsAdded = true;
         for (std::shared_ptr<Shader>& s : BuiltinShaders::Create()) {

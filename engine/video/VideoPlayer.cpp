@@ -10,10 +10,15 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoStream.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
-bool lockstep = true;
+struct Pacing {
+    bool lockstep = true;
+};
+Global<Pacing> pacing;
 
 std::shared_ptr<Texture> MakeOutputTexture() {
     auto texture = std::make_shared<Texture>();
@@ -37,11 +42,11 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetLockstep(bool value) {
-    lockstep = value;
+    pacing->lockstep = value;
 }
 
 bool VideoPlayer::IsLockstep() {
-    return lockstep;
+    return pacing->lockstep;
 }
 
 void VideoPlayer::VisitFields(FieldVisitor& v) {
@@ -111,7 +116,7 @@ bool VideoPlayer::Prepare() {
     texture->height = stream->Height();
     texture->pixels.resize(bytes);
     texture->name = name;
-    stream->Present(0, *texture, lockstep);
+    stream->Present(0, *texture, pacing->lockstep);
     rewound = true;
     clock = 0;
     return true;
@@ -173,7 +178,7 @@ void VideoPlayer::Update() {
     } else {
         clock += Time::unscaledDeltaTime();
     }
-    if (stream->Present(clock, *texture, lockstep) == VideoStream::Progress::Ended) {
+    if (stream->Present(clock, *texture, pacing->lockstep) == VideoStream::Progress::Ended) {
         playing = false;
         if (onEnd) {
             onEnd();

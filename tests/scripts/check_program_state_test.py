@@ -23,6 +23,7 @@ FLAGGED = {
     "pointer to a Global": "void f() { static Global<R>* r = new Global<R>; }",
     "mutable reference": "Foo& f() { static Foo& foo = *new Foo; }",
     "function pointer": "struct S { static void (*hook)(int); };",
+    "array sized by an expression": "struct S { static inline bool down[Count(Key::Last)] = {}; };",
     "thread_local": "thread_local int depth = 0;",
     "thread_local member": "struct S { thread_local static int depth; };",
     "namespace scope": "namespace a {\nnamespace {\nstd::atomic<bool> requested{false};\n}\n}",

@@ -7,12 +7,14 @@
 #include "game/flow/GameTypes.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/navigation/UIGlobal.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace TestSupport {
 
 /// The game's program-wide state as at a fresh start: no services, no level list, no finger,
 /// no coin counter, and every component type and scene builder registered.
 inline void FreshGame() {
+    FreshEngine();
     Orvo::SingletonRegistry::ResetAll();
     Orvo::GameManager::ResetForTests();
     Orvo::UIGlobal::ResetForTests();
