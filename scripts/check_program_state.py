@@ -104,6 +104,8 @@ def find(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--only", action="append", choices=FOLDERS, help="scan just this folder")
+    parser.add_argument("--except", dest="skip", action="append", default=[],
+                        help="leave out this folder (repeatable; one converted elsewhere)")
     parser.add_argument("--count", action="store_true", help="print a count per folder")
     parser.add_argument("--root", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parent.parent)
@@ -112,7 +114,8 @@ def main():
     for folder in args.only or FOLDERS:
         for path in sorted((args.root / folder).rglob("*")):
             name = path.relative_to(args.root).as_posix()
-            if path.suffix not in SOURCES or name == OWNER:
+            skipped = any(name.startswith(folder.rstrip("/") + "/") for folder in args.skip)
+            if path.suffix not in SOURCES or name == OWNER or skipped:
                 continue
             for line, statement in find(path.read_text(encoding="utf-8", errors="replace")):
                 print(f"{name}:{line}: mutable static outside a Global: {statement}")

@@ -94,9 +94,10 @@ class CheckProgramStateTest(unittest.TestCase):
                              ["engine/B.h:1", "engine/core/A.cpp:1", "engine/core/A.cpp:2"])
             self.assertEqual([line.split() for line in lines[3:]],
                              [["1", "engine"], ["2", "engine/core"], ["3", "in", "all"]])
-            clean = subprocess.run([sys.executable, str(SCRIPT), "--root", root, "--only",
-                                    "app"], capture_output=True, text=True)
-            self.assertEqual((clean.returncode, clean.stdout), (0, ""))
+            for only in (["--only", "app"], ["--except", "engine", "--except", "game"]):
+                clean = subprocess.run([sys.executable, str(SCRIPT), "--root", root, *only],
+                                       capture_output=True, text=True)
+                self.assertEqual((clean.returncode, clean.stdout), (0, ""), only)
 
 
 if __name__ == "__main__":
