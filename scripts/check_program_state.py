@@ -114,7 +114,7 @@ def main():
     for folder in args.only or FOLDERS:
         for path in sorted((args.root / folder).rglob("*")):
             name = path.relative_to(args.root).as_posix()
-            skipped = any(name.startswith(folder.rstrip("/") + "/") for folder in args.skip)
+            skipped = any(name.startswith(other.rstrip("/") + "/") for other in args.skip)
             if path.suffix not in SOURCES or name == OWNER or skipped:
                 continue
             for line, statement in find(path.read_text(encoding="utf-8", errors="replace")):
