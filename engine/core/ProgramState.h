@@ -48,6 +48,15 @@ struct SerialCounter {
     void ProgramReset() {}
 };
 
+/// Which one of a kind of object is current (the scene runtime, the settings store…). The
+/// objects set it as they are made and put the previous one back as they go, so a reset,
+/// which ends none of them, leaves it as it is.
+template <class T>
+struct CurrentOne {
+    T* object = nullptr;
+    void ProgramReset() {}
+};
+
 /// One piece of program-wide state, `T` as default-constructed at start and after every
 /// ProgramState::Reset(). Give T default member initializers for its start values.
 template <class T>

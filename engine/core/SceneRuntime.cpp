@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-Global<SceneRuntime*> currentRuntime;
+Global<CurrentOne<SceneRuntime>> current;
 
 std::map<std::string, SceneBuilder, std::less<>>& SceneBuilders() {
     static Global<std::map<std::string, SceneBuilder, std::less<>>> builders;
@@ -31,8 +31,8 @@ std::string ScenePrefabPath(std::string_view name) {
 
 SceneRuntime::SceneRuntime() : persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     persistent->loaded = true;
-    previous = *currentRuntime;
-    *currentRuntime = this;
+    previous = current->object;
+    current->object = this;
     updateList.reserve(1024);
     startList.reserve(256);
     destroyQueue.reserve(256);
@@ -44,14 +44,14 @@ SceneRuntime::~SceneRuntime() {
         UnloadNow(scenes.back().get());
     }
     UnloadNow(persistent.get());
-    *currentRuntime = previous;
+    current->object = previous;
 }
 
 SceneRuntime& SceneRuntime::Current() {
-    return **currentRuntime;
+    return *current->object;
 }
 bool SceneRuntime::HasCurrent() {
-    return *currentRuntime != nullptr;
+    return current->object != nullptr;
 }
 
 void Destroy(Object* object) {

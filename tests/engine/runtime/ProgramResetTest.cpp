@@ -18,6 +18,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/RunSettings.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
@@ -148,6 +149,22 @@ TEST_F(ProgramResetTest, CachedResourcesHoldingObjectsGoWithTheReset) {
     EXPECT_TRUE(held.expired());
     EXPECT_FALSE(ref);
     EXPECT_EQ(Object::LiveCount(), 0u);
+}
+
+// A store made at start-up and kept for the whole run, as the game's fallback store is.
+TEST_F(ProgramResetTest, WhatIsCurrentStaysCurrentWhileItLives) {
+    auto store = std::make_unique<Engine::SettingsStore>();
+    Engine::EngineSystems systems;
+    auto scenes = std::make_unique<Engine::SceneRuntime>();
+    ProgramState::Reset();
+    EXPECT_EQ(&Engine::SettingsStore::Current(), store.get());
+    EXPECT_EQ(&Engine::RoutineScheduler::Current(), &systems.routines);
+    EXPECT_EQ(&Engine::TweenManager::Current(), &systems.tweens);
+    EXPECT_EQ(&Engine::SceneRuntime::Current(), scenes.get());
+    scenes.reset();
+    store.reset();
+    EXPECT_FALSE(Engine::SceneRuntime::HasCurrent());
+    EXPECT_FALSE(Engine::SettingsStore::HasCurrent());
 }
 
 TEST_F(ProgramResetTest, IdsMadeBeforeAResetNeverComeAgain) {
