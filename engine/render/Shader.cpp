@@ -20,6 +20,9 @@ struct StringHash {
 struct PropertyNames {
     std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids;
     std::vector<std::string> names;
+    // Compiled programs keep the ids of their uniforms, and a display may outlive a reset:
+    // a name keeps its id for the whole process.
+    void ProgramReset() {}
 };
 
 PropertyNames& Names() {

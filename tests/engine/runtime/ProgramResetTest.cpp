@@ -21,6 +21,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/RuntimeFixture.h"
@@ -167,11 +168,14 @@ TEST_F(ProgramResetTest, WhatIsCurrentStaysCurrentWhileItLives) {
     EXPECT_FALSE(Engine::SettingsStore::HasCurrent());
 }
 
-TEST_F(ProgramResetTest, IdsMadeBeforeAResetNeverComeAgain) {
+TEST_F(ProgramResetTest, IdsMadeBeforeAResetKeepTheirMeaning) {
+    const int propertyBefore = Engine::Shader::PropertyToID("_ResetTestColor");
     const uint64_t meshBefore = Engine::Mesh().GetSerial();
     const uint32_t contextBefore = Engine::GlContext::Begin(false);
     Engine::GlContext::End();
     ProgramState::Reset();
+    EXPECT_NE(Engine::Shader::PropertyToID("_ResetTestOther"), propertyBefore);
+    EXPECT_EQ(Engine::Shader::PropertyToID("_ResetTestColor"), propertyBefore);
     EXPECT_GT(Engine::Mesh().GetSerial(), meshBefore);
     EXPECT_GT(Engine::GlContext::Begin(false), contextBefore);
     Engine::GlContext::End();
