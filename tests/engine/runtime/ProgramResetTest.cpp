@@ -171,22 +171,29 @@ TEST_F(ProgramResetTest, WhatIsCurrentStaysCurrentWhileItLives) {
 TEST_F(ProgramResetTest, IdsMadeBeforeAResetKeepTheirMeaning) {
     const int propertyBefore = Engine::Shader::PropertyToID("_ResetTestColor");
     const uint64_t meshBefore = Engine::Mesh().GetSerial();
-    const uint32_t contextBefore = Engine::GlContext::Begin(false);
-    Engine::GlContext::End();
     ProgramState::Reset();
     EXPECT_NE(Engine::Shader::PropertyToID("_ResetTestOther"), propertyBefore);
     EXPECT_EQ(Engine::Shader::PropertyToID("_ResetTestColor"), propertyBefore);
     EXPECT_GT(Engine::Mesh().GetSerial(), meshBefore);
-    EXPECT_GT(Engine::GlContext::Begin(false), contextBefore);
-    Engine::GlContext::End();
 }
 
-TEST_F(ProgramResetTest, AContextStillCurrentStaysLive) {
-    const uint32_t context = Engine::GlContext::Begin(true);
+TEST_F(ProgramResetTest, TheGlContextIsLeftAsItIs) {
+    using Engine::GlContext;
+    const uint32_t current = GlContext::Current();
+    const bool gles = GlContext::IsGles();
     ProgramState::Reset();
-    EXPECT_TRUE(Engine::GlContext::IsLive(context));
-    EXPECT_TRUE(Engine::GlContext::IsGles());
-    Engine::GlContext::End();
+    EXPECT_EQ(GlContext::Current(), current);
+    EXPECT_EQ(GlContext::IsGles(), gles);
+    if (current != 0) {
+        return;  // an earlier test's display is still up: a context of our own would end it
+    }
+    const uint32_t made = GlContext::Begin(true);
+    ProgramState::Reset();
+    EXPECT_TRUE(GlContext::IsLive(made));
+    GlContext::End();
+    const uint32_t next = GlContext::Begin(false);
+    GlContext::End();
+    EXPECT_GT(next, made) << "a generation came again after a reset";
 }
 
 }  // namespace
