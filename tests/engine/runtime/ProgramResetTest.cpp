@@ -154,6 +154,8 @@ TEST_F(ProgramResetTest, CachedResourcesHoldingObjectsGoWithTheReset) {
 
 // A store made at start-up and kept for the whole run, as the game's fallback store is.
 TEST_F(ProgramResetTest, WhatIsCurrentStaysCurrentWhileItLives) {
+    // The game keeps a fallback store for the whole process once it needed one.
+    const bool hadStore = Engine::SettingsStore::HasCurrent();
     auto store = std::make_unique<Engine::SettingsStore>();
     Engine::EngineSystems systems;
     auto scenes = std::make_unique<Engine::SceneRuntime>();
@@ -165,7 +167,7 @@ TEST_F(ProgramResetTest, WhatIsCurrentStaysCurrentWhileItLives) {
     scenes.reset();
     store.reset();
     EXPECT_FALSE(Engine::SceneRuntime::HasCurrent());
-    EXPECT_FALSE(Engine::SettingsStore::HasCurrent());
+    EXPECT_EQ(Engine::SettingsStore::HasCurrent(), hadStore) << "the one before is current again";
 }
 
 TEST_F(ProgramResetTest, IdsMadeBeforeAResetKeepTheirMeaning) {
