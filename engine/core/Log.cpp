@@ -4,9 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/RotatingFile.h"
-
 #include "engine/core/ProgramState.h"
+#include "engine/core/RotatingFile.h"
 
 namespace Engine {
 namespace {

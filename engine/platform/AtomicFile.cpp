@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-
 #include "engine/core/ProgramState.h"
 
 namespace Engine {

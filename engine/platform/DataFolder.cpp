@@ -4,11 +4,10 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RunSettings.h"
 #include "engine/platform/sdl/SdlFolders.h"
-
-#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-
 #include "engine/core/ProgramState.h"
 
 namespace Engine {

@@ -3,9 +3,8 @@
 #include <atomic>
 #include <csignal>
 
-#include "engine/platform/sdl/SdlSystem.h"
-
 #include "engine/core/ProgramState.h"
+#include "engine/platform/sdl/SdlSystem.h"
 
 namespace Engine {
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-
 #include "engine/core/ProgramState.h"
 
 namespace Engine {

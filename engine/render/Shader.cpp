@@ -5,9 +5,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/render/BuiltinShaders.h"
-
 #include "engine/core/ProgramState.h"
+#include "engine/render/BuiltinShaders.h"
 
 namespace Engine {
 namespace {

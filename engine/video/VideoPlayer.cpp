@@ -4,13 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoStream.h"
-
-#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {

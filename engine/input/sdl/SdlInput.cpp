@@ -5,11 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/ProgramState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/render/Pillarbox.h"
-
-#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
