@@ -3,13 +3,14 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
 
 std::function<void(std::string_view)>& Handler() {
-    static std::function<void(std::string_view)> handler;
-    return handler;
+    static Global<std::function<void(std::string_view)>> handler;
+    return *handler;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -22,8 +23,8 @@ struct Tables {
 };
 
 Tables& GetTables() {
-    static Tables tables;
-    return tables;
+    static Global<Tables> tables;
+    return *tables;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/RotatingFile.h"
 
 namespace Engine {
@@ -17,8 +18,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    static Global<LogState> state;
+    return *state;
 }
 
 const char* LevelName(LogLevel level) {

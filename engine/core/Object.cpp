@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
@@ -31,22 +33,41 @@ struct Registry {
     }
 
     void Remove(ObjectId id) {
+        if (id.index >= slots.size() || slots[id.index].generation != id.generation) {
+            return;  // already let go by a reset
+        }
         Slot& slot = slots[id.index];
+        Release(slot);
+        freeSlots.push_back(id.index);
+        --live;
+    }
+
+    // Generations carry on: a Ref from before the reset must not find a new object.
+    void ProgramReset() {
+        freeSlots.clear();
+        for (uint32_t index = static_cast<uint32_t>(slots.size()) - 1; index > 0; --index) {
+            if (slots[index].object) {
+                Release(slots[index]);
+            }
+            freeSlots.push_back(index);
+        }
+        live = 0;
+    }
+
+    static void Release(Slot& slot) {
         slot.object = nullptr;
         ++slot.generation;
         if (slot.generation == 0) {
             slot.generation = 1;
         }
-        freeSlots.push_back(id.index);
-        --live;
     }
 };
 
 // Never destroyed: objects held by other statics (cached prefab templates) unregister during
 // exit, after function-local statics may already be gone.
 Registry& GetRegistry() {
-    static Registry* registry = new Registry;
-    return *registry;
+    static Global<Registry>* const registry = new Global<Registry>;
+    return **registry;
 }
 
 }  // namespace

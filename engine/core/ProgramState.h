@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -32,6 +33,30 @@ private:
     static constinit inline std::atomic<Entry*> newest{nullptr};
 };
 
+/// A T that mirrors something a reset does not end (objects still alive, a GL context still
+/// current, ids that must never repeat) says what a reset means for it in ProgramReset().
+template <class T>
+concept ResetsItself = requires(T& value) {
+    value.ProgramReset();
+};
+
+/// Ids that must never repeat within a process (a reset keeps counting): something made
+/// before a reset may still be compared with something made after it.
+struct SerialCounter {
+    std::atomic<uint64_t> next{1};
+    uint64_t Take() { return next.fetch_add(1, std::memory_order_relaxed); }
+    void ProgramReset() {}
+};
+
+/// Which one of a kind of object is current (the scene runtime, the settings store…). The
+/// objects set it as they are made and put the previous one back as they go, so a reset,
+/// which ends none of them, leaves it as it is.
+template <class T>
+struct CurrentOne {
+    T* object = nullptr;
+    void ProgramReset() {}
+};
+
 /// One piece of program-wide state, `T` as default-constructed at start and after every
 /// ProgramState::Reset(). Give T default member initializers for its start values.
 template <class T>
@@ -40,8 +65,12 @@ public:
     Global() {
         reset = [](ProgramState::Entry* self) {
             T& value = static_cast<Global*>(self)->value;
-            std::destroy_at(&value);
-            std::construct_at(&value);
+            if constexpr (ResetsItself<T>) {
+                value.ProgramReset();
+            } else {
+                std::destroy_at(&value);
+                std::construct_at(&value);
+            }
         };
         ProgramState::Add(this);
     }

@@ -2,14 +2,16 @@
 
 #include <random>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
 // mt19937 is fully specified by the standard, so a seed gives the same stream everywhere;
 // the standard distributions are not, which is why the conversions below are our own.
 std::mt19937& Stream() {
-    static std::mt19937 stream;
-    return stream;
+    static Global<std::mt19937> stream;
+    return *stream;
 }
 
 }  // namespace

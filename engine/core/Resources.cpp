@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
@@ -18,8 +19,8 @@ struct Cache {
 };
 
 Cache& GetCache() {
-    static Cache cache;
-    return cache;
+    static Global<Cache> cache;
+    return *cache;
 }
 
 bool IsSafePath(std::string_view path) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,11 +13,11 @@
 namespace Engine {
 namespace {
 
-SceneRuntime* currentRuntime = nullptr;
+Global<CurrentOne<SceneRuntime>> current;
 
 std::map<std::string, SceneBuilder, std::less<>>& SceneBuilders() {
-    static std::map<std::string, SceneBuilder, std::less<>> builders;
-    return builders;
+    static Global<std::map<std::string, SceneBuilder, std::less<>>> builders;
+    return *builders;
 }
 
 std::string ScenePrefabPath(std::string_view name) {
@@ -30,8 +31,8 @@ std::string ScenePrefabPath(std::string_view name) {
 
 SceneRuntime::SceneRuntime() : persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     persistent->loaded = true;
-    previous = currentRuntime;
-    currentRuntime = this;
+    previous = current->object;
+    current->object = this;
     updateList.reserve(1024);
     startList.reserve(256);
     destroyQueue.reserve(256);
@@ -43,14 +44,14 @@ SceneRuntime::~SceneRuntime() {
         UnloadNow(scenes.back().get());
     }
     UnloadNow(persistent.get());
-    currentRuntime = previous;
+    current->object = previous;
 }
 
 SceneRuntime& SceneRuntime::Current() {
-    return *currentRuntime;
+    return *current->object;
 }
 bool SceneRuntime::HasCurrent() {
-    return currentRuntime != nullptr;
+    return current->object != nullptr;
 }
 
 void Destroy(Object* object) {

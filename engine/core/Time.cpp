@@ -9,19 +9,19 @@ void Time::Advance(double unscaledSeconds) {
     if (step < 0) {
         step = 0;
     }
-    state.realtime += unscaledSeconds > 0 ? unscaledSeconds : 0;
-    state.unscaledDelta = static_cast<float>(step);
-    state.delta = static_cast<float>(step * state.scale);
-    state.time += state.delta;
+    state->realtime += unscaledSeconds > 0 ? unscaledSeconds : 0;
+    state->unscaledDelta = static_cast<float>(step);
+    state->delta = static_cast<float>(step * state->scale);
+    state->time += state->delta;
     // Exponential smoothing, seeded by the first frame.
-    state.smoothDelta = state.frameCount == 0
-                            ? state.delta
-                            : state.smoothDelta + (state.delta - state.smoothDelta) * 0.2f;
-    ++state.frameCount;
+    state->smoothDelta = state->frameCount == 0
+                             ? state->delta
+                             : state->smoothDelta + (state->delta - state->smoothDelta) * 0.2f;
+    ++state->frameCount;
 }
 
 void Time::Reset() {
-    state = TimeState{};
+    *state = TimeState{};
 }
 
 }  // namespace Engine

@@ -5,32 +5,32 @@
 namespace Engine {
 
 void Input::PressFinger(int fingerId, glm::vec2 position) {
-    pending.push_back({Pending::Press, fingerId, position});
+    state->pending.push_back({Pending::Press, fingerId, position});
 }
 void Input::MoveFinger(int fingerId, glm::vec2 position) {
-    pending.push_back({Pending::Move, fingerId, position});
+    state->pending.push_back({Pending::Move, fingerId, position});
 }
 void Input::ReleaseFinger(int fingerId, bool canceled) {
-    pending.push_back({canceled ? Pending::Cancel : Pending::Release, fingerId, {}});
+    state->pending.push_back({canceled ? Pending::Cancel : Pending::Release, fingerId, {}});
 }
 void Input::PressKey(Key key) {
-    keysPressedPending[static_cast<int>(key)] = true;
+    state->keysPressedPending[static_cast<int>(key)] = true;
 }
 void Input::ReleaseKey(Key key) {
-    keysReleasedPending[static_cast<int>(key)] = true;
+    state->keysReleasedPending[static_cast<int>(key)] = true;
 }
 
 bool Input::Apply(const Pending& p) {
-    auto it = std::find_if(touches.begin(), touches.end(),
+    auto it = std::find_if(state->touches.begin(), state->touches.end(),
                            [&](const Touch& t) { return t.fingerId == p.fingerId; });
-    const bool exists = it != touches.end();
+    const bool exists = it != state->touches.end();
     switch (p.kind) {
         case Pending::Press:
             if (exists && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)) {
                 return false;  // the same finger lifted this frame; its new touch begins next frame
             }
             if (!exists) {
-                touches.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
+                state->touches.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
             }
             return true;
         case Pending::Move:
@@ -57,49 +57,50 @@ bool Input::Apply(const Pending& p) {
 
 void Input::BeginFrame() {
     // Touches that ended last frame leave; the rest are stationary until an event moves them.
-    touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const Touch& t) {
-                                     return t.phase == TouchPhase::Ended ||
-                                            t.phase == TouchPhase::Canceled;
-                                 }),
-                  touches.end());
-    for (Touch& t : touches) {
+    state->touches.erase(std::remove_if(state->touches.begin(), state->touches.end(),
+                                        [](const Touch& t) {
+                                            return t.phase == TouchPhase::Ended ||
+                                                   t.phase == TouchPhase::Canceled;
+                                        }),
+                         state->touches.end());
+    for (Touch& t : state->touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
     // Once one event of a finger waits for the next frame, its later events wait too, in order.
-    carried.clear();
-    carriedFingers.clear();
-    for (const Pending& p : pending) {
-        const bool waiting = std::find(carriedFingers.begin(), carriedFingers.end(), p.fingerId) !=
-                             carriedFingers.end();
+    state->carried.clear();
+    state->carriedFingers.clear();
+    for (const Pending& p : state->pending) {
+        const bool waiting = std::find(state->carriedFingers.begin(), state->carriedFingers.end(),
+                                       p.fingerId) != state->carriedFingers.end();
         if (waiting || !Apply(p)) {
-            carried.push_back(p);
+            state->carried.push_back(p);
             if (!waiting) {
-                carriedFingers.push_back(p.fingerId);
+                state->carriedFingers.push_back(p.fingerId);
             }
         }
     }
-    pending.swap(carried);
+    state->pending.swap(state->carried);
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        keysDown[k] = keysPressedPending[k] && !keysHeld[k];
-        if (keysPressedPending[k]) {
-            keysHeld[k] = true;
+        state->keysDown[k] = state->keysPressedPending[k] && !state->keysHeld[k];
+        if (state->keysPressedPending[k]) {
+            state->keysHeld[k] = true;
         }
-        if (keysReleasedPending[k]) {
-            keysHeld[k] = false;
+        if (state->keysReleasedPending[k]) {
+            state->keysHeld[k] = false;
         }
-        keysPressedPending[k] = keysReleasedPending[k] = false;
+        state->keysPressedPending[k] = state->keysReleasedPending[k] = false;
     }
 }
 
 void Input::Reset() {
-    touches.clear();
-    pending.clear();
-    carried.clear();
-    carriedFingers.clear();
+    state->touches.clear();
+    state->pending.clear();
+    state->carried.clear();
+    state->carriedFingers.clear();
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        keysDown[k] = keysHeld[k] = keysPressedPending[k] = keysReleasedPending[k] = false;
+        state->keysDown[k] = state->keysHeld[k] = state->keysPressedPending[k] =
+            state->keysReleasedPending[k] = false;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -24,19 +26,19 @@ enum class Key { Back, F9, Space, Left, Right, Count };
 /// events; BeginFrame turns them into this frame's phases.
 class Input {
 public:
-    static int touchCount() { return static_cast<int>(touches.size()); }
-    static const Touch& GetTouch(int index) { return touches[static_cast<size_t>(index)]; }
-    static const std::vector<Touch>& Touches() { return touches; }
+    static int touchCount() { return static_cast<int>(state->touches.size()); }
+    static const Touch& GetTouch(int index) { return state->touches[static_cast<size_t>(index)]; }
+    static const std::vector<Touch>& Touches() { return state->touches; }
 
-    static bool GetKeyDown(Key key) { return keysDown[static_cast<int>(key)]; }
-    static bool GetKey(Key key) { return keysHeld[static_cast<int>(key)]; }
+    static bool GetKeyDown(Key key) { return state->keysDown[static_cast<int>(key)]; }
+    static bool GetKey(Key key) { return state->keysHeld[static_cast<int>(key)]; }
 
     /// Whether a screen point lies over an interactive interface element (set by the UI).
     static bool IsPointerOverUI(glm::vec2 screenPosition) {
-        return pointerOverUI && pointerOverUI(screenPosition);
+        return *pointerOverUI && (*pointerOverUI)(screenPosition);
     }
     static void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) {
-        pointerOverUI = std::move(query);
+        *pointerOverUI = std::move(query);
     }
 
     // --- feeding (backends, headless scripts, tests) ---
@@ -57,17 +59,20 @@ private:
         int fingerId;
         glm::vec2 position;
     };
-    static inline std::vector<Touch> touches;
     static bool Apply(const Pending& event);
 
-    static inline std::vector<Pending> pending;
-    static inline std::vector<Pending> carried;     // events held back for the next frame
-    static inline std::vector<int> carriedFingers;  // fingers whose later events wait too
-    static inline bool keysDown[static_cast<int>(Key::Count)] = {};
-    static inline bool keysHeld[static_cast<int>(Key::Count)] = {};
-    static inline bool keysPressedPending[static_cast<int>(Key::Count)] = {};
-    static inline bool keysReleasedPending[static_cast<int>(Key::Count)] = {};
-    static inline std::function<bool(glm::vec2)> pointerOverUI;
+    struct State {
+        std::vector<Touch> touches;
+        std::vector<Pending> pending;
+        std::vector<Pending> carried;     // events held back for the next frame
+        std::vector<int> carriedFingers;  // fingers whose later events wait too
+        bool keysDown[static_cast<int>(Key::Count)] = {};
+        bool keysHeld[static_cast<int>(Key::Count)] = {};
+        bool keysPressedPending[static_cast<int>(Key::Count)] = {};
+        bool keysReleasedPending[static_cast<int>(Key::Count)] = {};
+    };
+    static inline Global<State> state;
+    static inline Global<std::function<bool(glm::vec2)>> pointerOverUI;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
@@ -58,19 +59,22 @@ constexpr std::string_view TEMPORARY_MARK = ".tmp-";
 
 // A name no other writer in this process or another one uses at the same moment.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
-    static std::atomic<unsigned> counter{0};
+    static Global<SerialCounter> counter;
     std::filesystem::path temp = path;
-    temp += fmt::format("{}{}-{}", TEMPORARY_MARK, ::getpid(), counter.fetch_add(1));
+    temp += fmt::format("{}{}-{}", TEMPORARY_MARK, ::getpid(), counter->Take());
     return temp;
 }
 
 // Notes whether the last write of `path` failed; true when this failure is the first in a row.
 // A folder that stays unwritable would otherwise log the same line on every change.
 bool FirstFailure(const std::filesystem::path& path, bool failed) {
-    static std::mutex mutex;
-    static std::set<std::filesystem::path> failing;
-    std::lock_guard lock(mutex);
-    return failed ? failing.insert(path).second : (failing.erase(path), false);
+    struct Failing {
+        std::mutex mutex;
+        std::set<std::filesystem::path> paths;
+    };
+    static Global<Failing> failing;
+    std::lock_guard lock(failing->mutex);
+    return failed ? failing->paths.insert(path).second : (failing->paths.erase(path), false);
 }
 
 // A temporary of TemporaryName whose writer process is gone.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RunSettings.h"
 #include "engine/platform/sdl/SdlFolders.h"
@@ -17,8 +18,8 @@ struct FolderState {
 };
 
 FolderState& State() {
-    static FolderState state;
-    return state;
+    static Global<FolderState> state;
+    return *state;
 }
 
 std::filesystem::path Choose(std::string_view commandLineDir) {

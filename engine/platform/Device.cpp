@@ -15,12 +15,14 @@
 #include "engine/platform/DesktopDevice.h"
 #endif
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
 std::unique_ptr<Device>& Slot() {
-    static std::unique_ptr<Device> device;
-    return device;
+    static Global<std::unique_ptr<Device>> device;
+    return *device;
 }
 
 struct NamedLanguage {

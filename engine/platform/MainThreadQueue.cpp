@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 
@@ -12,8 +13,8 @@ MainThreadQueue::MainThreadQueue() {
 }
 
 MainThreadQueue& MainThreadQueue::Main() {
-    static MainThreadQueue queue;
-    return queue;
+    static Global<MainThreadQueue> queue;
+    return *queue;
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {

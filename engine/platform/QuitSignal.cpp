@@ -3,13 +3,16 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/core/ProgramState.h"
 #include "engine/platform/sdl/SdlSystem.h"
 
 namespace Engine {
 
 namespace {
 
-std::atomic<bool> requested{false};
+// Set from the signal handler: lock-free, so safe there.
+Global<std::atomic<bool>> requested;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 struct GameRequest {
     int exitCode = 0;
@@ -17,12 +20,12 @@ struct GameRequest {
 };
 
 GameRequest& Game() {
-    static GameRequest request;
-    return request;
+    static Global<GameRequest> request;
+    return *request;
 }
 
 extern "C" void OnQuitSignal(int) {
-    requested.store(true, std::memory_order_relaxed);
+    requested->store(true, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -34,12 +37,12 @@ void QuitSignal::Install() {
 }
 
 bool QuitSignal::Requested() {
-    return requested.load(std::memory_order_relaxed);
+    return requested->load(std::memory_order_relaxed);
 }
 
 void QuitSignal::Request(int exitCode, std::string_view message) {
     Game() = {exitCode, std::string(message)};
-    requested.store(true, std::memory_order_relaxed);
+    requested->store(true, std::memory_order_relaxed);
 }
 
 int QuitSignal::ExitCode() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
@@ -18,8 +19,8 @@ struct Values {
 };
 
 Values& State() {
-    static Values values;
-    return values;
+    static Global<Values> values;
+    return *values;
 }
 
 std::optional<std::string> Find(std::string_view key) {

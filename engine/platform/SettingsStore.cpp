@@ -6,13 +6,14 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace Engine {
 namespace {
 
-SettingsStore* currentStore = nullptr;
+Global<CurrentOne<SettingsStore>> current;
 
 // The JSON number becomes an int when it is an integer in range, a float otherwise.
 bool ToInt(const nlohmann::json& j, int& out) {
@@ -35,20 +36,20 @@ SettingsStore::SettingsStore() : SettingsStore(DataFolder::Get() / FILE_NAME) {}
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file(std::move(file)) {
     Load();
-    previous = currentStore;
-    currentStore = this;
+    previous = current->object;
+    current->object = this;
 }
 
 SettingsStore::~SettingsStore() {
     FlushIfDirty();
-    currentStore = previous;
+    current->object = previous;
 }
 
 SettingsStore& SettingsStore::Current() {
-    return *currentStore;
+    return *current->object;
 }
 bool SettingsStore::HasCurrent() {
-    return currentStore != nullptr;
+    return current->object != nullptr;
 }
 
 void SettingsStore::Load() {

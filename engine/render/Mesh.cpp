@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 
 Mesh::Mesh(const Mesh& other)
@@ -18,8 +20,8 @@ Mesh::Mesh(const Mesh& other)
       revision(other.revision + 1) {}
 
 uint64_t Mesh::NextSerial() {
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+    static Global<SerialCounter> serials;
+    return serials->Take();
 }
 
 void Mesh::MarkTailChanged(const Changes& from) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 
 /// Size of the picture in pixels, kept up to date by the display: the drawable area, less the
@@ -7,22 +9,25 @@ namespace Engine {
 /// without a target texture, the interface and touch positions measure against it.
 class Screen {
 public:
-    static int width() { return w; }
-    static int height() { return h; }
+    static int width() { return size->w; }
+    static int height() { return size->h; }
     /// Pixels per inch of the display, 0 when unknown.
-    static float dpi() { return dotsPerInch; }
+    static float dpi() { return size->dotsPerInch; }
 
     /// Set by the display when the window is created or resized (and by tests).
     static void SetSize(int width, int height) {
-        w = width > 0 ? width : 1;
-        h = height > 0 ? height : 1;
+        size->w = width > 0 ? width : 1;
+        size->h = height > 0 ? height : 1;
     }
-    static void SetDpi(float value) { dotsPerInch = value; }
+    static void SetDpi(float value) { size->dotsPerInch = value; }
 
 private:
-    static inline int w = 540;
-    static inline int h = 960;
-    static inline float dotsPerInch = 0;
+    struct Size {
+        int w = 540;
+        int h = 960;
+        float dotsPerInch = 0;
+    };
+    static inline Global<Size> size;
 };
 
 }  // namespace Engine

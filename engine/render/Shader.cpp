@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/render/BuiltinShaders.h"
 
 namespace Engine {
@@ -18,16 +19,19 @@ struct StringHash {
 struct PropertyNames {
     std::unordered_map<std::string, int, StringHash, std::equal_to<>> ids;
     std::vector<std::string> names;
+    // Compiled programs keep the ids of their uniforms, and a display may outlive a reset:
+    // a name keeps its id for the whole process.
+    void ProgramReset() {}
 };
 
 PropertyNames& Names() {
-    static PropertyNames names;
-    return names;
+    static Global<PropertyNames> names;
+    return *names;
 }
 
 PropertyBlock& GlobalBlock() {
-    static PropertyBlock block;
-    return block;
+    static Global<PropertyBlock> block;
+    return *block;
 }
 
 struct Library {
@@ -36,7 +40,8 @@ struct Library {
 };
 
 Library& GetLibrary() {
-    static Library library;
+    static Global<Library> global;
+    Library& library = *global;
     if (!library.builtinsAdded) {
         library.builtinsAdded = true;
         for (std::shared_ptr<Shader>& s : BuiltinShaders::Create()) {

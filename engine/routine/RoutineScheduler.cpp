@@ -6,12 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 
-RoutineScheduler* currentScheduler = nullptr;
+Global<CurrentOne<RoutineScheduler>> current;
 
 // Frame lengths are floats; a wait that is this close to its end counts as over.
 constexpr double TIME_EPSILON = 1e-6;
@@ -27,8 +28,8 @@ std::string OwnerName(const Ref<Component>& owner) {
 }  // namespace
 
 RoutineScheduler::RoutineScheduler() {
-    previous = currentScheduler;
-    currentScheduler = this;
+    previous = current->object;
+    current->object = this;
     entries.reserve(128);
     freeSlots.reserve(128);
     order.reserve(128);
@@ -40,14 +41,14 @@ RoutineScheduler::~RoutineScheduler() {
             Destroy(slot);
         }
     }
-    currentScheduler = previous;
+    current->object = previous;
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-    return *currentScheduler;
+    return *current->object;
 }
 bool RoutineScheduler::HasCurrent() {
-    return currentScheduler != nullptr;
+    return current->object != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

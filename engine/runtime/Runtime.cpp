@@ -41,10 +41,7 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {
-    scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
-    scenes.AddFrameStep(FramePhase::AfterUpdate, [this] { physics.Step(Time::deltaTime()); });
-    scenes.AddFrameStep(FramePhase::Tweens, [this] { tweens.Step(); });
-    scenes.AddFrameStep(FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
+    systems.AddFrameSteps(scenes);
 }
 
 Runtime::~Runtime() {
@@ -52,8 +49,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Frame(double realSeconds) {
-    Input::BeginFrame();
-    Time::Advance(options.headless ? Time::HEADLESS_FRAME : realSeconds);
+    EngineSystems::StartFrame(options.headless ? Time::HEADLESS_FRAME : realSeconds);
     MainThreadQueue::Main().Drain();
     scenes.Tick();
     settings->FlushIfDirty();

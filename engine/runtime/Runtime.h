@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "engine/core/SceneRuntime.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineSystems.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -44,10 +42,7 @@ public:
 private:
     RuntimeOptions options;
     std::unique_ptr<SettingsStore> settings;
-    // The systems outlive the world: its teardown may still kill tweens or stop routines.
-    PhysicsWorld physics;
-    RoutineScheduler routines;
-    TweenManager tweens;
+    EngineSystems systems;
     SceneRuntime scenes;
     UISystem ui{scenes};
     bool shutDown = false;

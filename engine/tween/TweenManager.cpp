@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 
-TweenManager* currentManager = nullptr;
+Global<CurrentOne<TweenManager>> current;
 
 // Frame lengths are floats; a tween this close to its end has reached it.
 constexpr double TIME_EPSILON = 1e-6;
@@ -65,22 +66,22 @@ TimelinePoint LocateOnTimeline(const TweenRecord& seq, double elapsed) {
 }  // namespace
 
 TweenManager::TweenManager() {
-    previous = currentManager;
-    currentManager = this;
+    previous = current->object;
+    current->object = this;
     pool.reserve(1024);
     freeSlots.reserve(1024);
     active.reserve(1024);
 }
 
 TweenManager::~TweenManager() {
-    currentManager = previous;
+    current->object = previous;
 }
 
 TweenManager& TweenManager::Current() {
-    return *currentManager;
+    return *current->object;
 }
 bool TweenManager::HasCurrent() {
-    return currentManager != nullptr;
+    return current->object != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

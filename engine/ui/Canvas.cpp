@@ -21,21 +21,23 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    enableSequence = nextSequence++;
-    enabled.push_back(this);
+    enableSequence = canvases->nextSequence++;
+    canvases->enabled.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(enabled, this);
+    std::erase(canvases->enabled, this);
 }
 
 float Canvas::GetScaleFactor() const {
-    return referenceWidth > 0 && screenSize.x > 0 ? screenSize.x / referenceWidth : 1.0f;
+    return referenceWidth > 0 && canvases->screenSize.x > 0
+               ? canvases->screenSize.x / referenceWidth
+               : 1.0f;
 }
 
 glm::vec2 Canvas::GetSize() const {
     const float scale = GetScaleFactor();
-    return {screenSize.x / scale, screenSize.y / scale};
+    return {canvases->screenSize.x / scale, canvases->screenSize.y / scale};
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -51,7 +53,7 @@ void Canvas::ApplyScreen() {
     const float scale = GetScaleFactor();
     const glm::vec2 size = GetSize();
     Transform* t = GetTransform();
-    t->localPosition = {screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f};
+    t->localPosition = {canvases->screenSize.x * 0.5f, canvases->screenSize.y * 0.5f, 0.0f};
     t->localRotation = glm::quat(1, 0, 0, 0);
     t->localScale = {scale, scale, 1.0f};
     if (auto* rt = GetComponent<RectTransform>()) {

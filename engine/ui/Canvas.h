@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProgramState.h"
 
 namespace Engine {
 
@@ -40,16 +41,19 @@ public:
     uint64_t GetEnableSequence() const { return enableSequence; }
 
     /// Every enabled canvas, in the order they were enabled.
-    static const std::vector<Canvas*>& EnabledCanvases() { return enabled; }
+    static const std::vector<Canvas*>& EnabledCanvases() { return canvases->enabled; }
     /// The screen the interface is laid out on, in pixels.
-    static void SetScreenSize(glm::vec2 size) { screenSize = size; }
-    static glm::vec2 GetScreenSize() { return screenSize; }
+    static void SetScreenSize(glm::vec2 size) { canvases->screenSize = size; }
+    static glm::vec2 GetScreenSize() { return canvases->screenSize; }
 
 private:
     uint64_t enableSequence = 0;
-    static inline std::vector<Canvas*> enabled;
-    static inline uint64_t nextSequence = 1;
-    static inline glm::vec2 screenSize{1080.0f, 1920.0f};
+    struct Canvases {
+        std::vector<Canvas*> enabled;
+        uint64_t nextSequence = 1;
+        glm::vec2 screenSize{1080.0f, 1920.0f};
+    };
+    static inline Global<Canvases> canvases;
 };
 
 }  // namespace Engine

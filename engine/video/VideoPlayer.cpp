@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -13,7 +14,10 @@
 namespace Engine {
 namespace {
 
-bool lockstep = true;
+struct Pacing {
+    bool lockstep = true;
+};
+Global<Pacing> pacing;
 
 std::shared_ptr<Texture> MakeOutputTexture() {
     auto texture = std::make_shared<Texture>();
@@ -29,11 +33,11 @@ VideoPlayer::VideoPlayer() : texture(MakeOutputTexture()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetLockstep(bool value) {
-    lockstep = value;
+    pacing->lockstep = value;
 }
 
 bool VideoPlayer::IsLockstep() {
-    return lockstep;
+    return pacing->lockstep;
 }
 
 void VideoPlayer::VisitFields(FieldVisitor& v) {
@@ -103,7 +107,7 @@ bool VideoPlayer::Prepare() {
     texture->height = stream->Height();
     texture->pixels.resize(bytes);
     texture->name = name;
-    stream->Present(0, *texture, lockstep);
+    stream->Present(0, *texture, pacing->lockstep);
     rewound = true;
     clock = 0;
     return true;
@@ -165,7 +169,7 @@ void VideoPlayer::Update() {
     } else {
         clock += Time::unscaledDeltaTime();
     }
-    if (stream->Present(clock, *texture, lockstep) == VideoStream::Progress::Ended) {
+    if (stream->Present(clock, *texture, pacing->lockstep) == VideoStream::Progress::Ended) {
         playing = false;
         if (onEnd) {
             onEnd();

@@ -7,12 +7,14 @@
 #include "game/flow/GameManager.h"
 #include "game/frame/SingletonRegistry.h"
 #include "game/navigation/UIGlobal.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace TestSupport {
 
 /// The game's program-wide state as at a fresh start: no services, no level list, no finger,
 /// no coin counter, and the game booted without a display or a first scene.
 inline void FreshGame() {
+    FreshEngine();
     Orvo::SingletonRegistry::ResetAll();
     Orvo::GameManager::ResetForTests();
     Orvo::UIGlobal::ResetForTests();

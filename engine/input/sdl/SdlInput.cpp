@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/ProgramState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Pillarbox.h"
 #include "engine/platform/sdl/SdlEvents.h"
@@ -22,13 +23,18 @@ struct Slot {
     SDL_FingerID finger = 0;
 };
 
-std::array<Slot, MAX_TOUCHES> slots;
-bool installed = false;
-float installedAspect = 0;
+struct TouchSlots {
+    std::array<Slot, MAX_TOUCHES> slots{};
+    bool installed = false;
+    float installedAspect = 0;
+};
+
+Global<TouchSlots> state;
 
 std::optional<int> FindSlot(SDL_TouchID device, SDL_FingerID finger) {
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].used && slots[i].device == device && slots[i].finger == finger) {
+    for (size_t i = 0; i < state->slots.size(); ++i) {
+        if (state->slots[i].used && state->slots[i].device == device &&
+            state->slots[i].finger == finger) {
             return static_cast<int>(i);
         }
     }
@@ -40,9 +46,9 @@ std::optional<int> TakeSlot(SDL_TouchID device, SDL_FingerID finger) {
     if (auto existing = FindSlot(device, finger)) {
         return existing;
     }
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i].used) {
-            slots[i] = {true, device, finger};
+    for (size_t i = 0; i < state->slots.size(); ++i) {
+        if (!state->slots[i].used) {
+            state->slots[i] = {true, device, finger};
             return static_cast<int>(i);
         }
     }
@@ -75,15 +81,15 @@ void Move(SDL_TouchID device, SDL_FingerID finger, glm::vec2 pixels,
 void Release(SDL_TouchID device, SDL_FingerID finger, bool canceled) {
     if (auto id = FindSlot(device, finger)) {
         Input::ReleaseFinger(*id, canceled);
-        slots[static_cast<size_t>(*id)].used = false;
+        state->slots[static_cast<size_t>(*id)].used = false;
     }
 }
 
 void CancelAll() {
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].used) {
+    for (size_t i = 0; i < state->slots.size(); ++i) {
+        if (state->slots[i].used) {
             Input::ReleaseFinger(static_cast<int>(i), true);
-            slots[i].used = false;
+            state->slots[i].used = false;
         }
     }
 }
@@ -127,7 +133,7 @@ SdlInput::WindowMetrics MetricsOf(SDL_Window* window) {
     SDL_GetWindowSizeInPixels(window, &pw, &ph);
     m.size = {static_cast<float>(w), static_cast<float>(h)};
     m.pixels = {static_cast<float>(pw), static_cast<float>(ph)};
-    m.maxAspect = installedAspect;
+    m.maxAspect = state->installedAspect;
     return m;
 }
 
@@ -156,11 +162,11 @@ SDL_Window* WindowOf(const SDL_Event& e) {
 }  // namespace
 
 void SdlInput::Install(float maxAspect) {
-    if (installed) {
+    if (state->installed) {
         return;
     }
-    installed = true;
-    installedAspect = maxAspect;
+    state->installed = true;
+    state->installedAspect = maxAspect;
     AddSdlEventHandler([](const SDL_Event& e) { HandleEvent(e, MetricsOf(WindowOf(e))); });
 }
 
@@ -224,7 +230,7 @@ void SdlInput::HandleEvent(const SDL_Event& e, const WindowMetrics& window) {
 }
 
 void SdlInput::Reset() {
-    slots = {};
+    state->slots = {};
 }
 
 }  // namespace Engine

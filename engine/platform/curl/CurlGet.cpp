@@ -43,8 +43,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 void InitialiseOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const bool initialised = (curl_global_init(CURL_GLOBAL_DEFAULT), true);
+    (void)initialised;
 }
 
 std::string Describe(CURLcode code, const Transfer& transfer, const char* detail,

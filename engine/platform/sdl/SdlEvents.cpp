@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/ProgramState.h"
+
 namespace Engine {
 namespace {
 
 std::vector<std::function<void(const SDL_Event&)>>& Handlers() {
-    static std::vector<std::function<void(const SDL_Event&)>> handlers;
-    return handlers;
+    static Global<std::vector<std::function<void(const SDL_Event&)>>> handlers;
+    return *handlers;
 }
 
 }  // namespace

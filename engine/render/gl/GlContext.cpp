@@ -3,13 +3,13 @@
 namespace Engine {
 
 uint32_t GlContext::Begin(bool isGles) {
-    gles = isGles;
-    current = ++last;
-    return current;
+    state->gles = isGles;
+    state->current = ++state->last;
+    return state->current;
 }
 
 void GlContext::End() {
-    current = 0;
+    state->current = 0;
 }
 
 }  // namespace Engine

@@ -30,8 +30,8 @@ std::string Describe(int code) {
 
 // FFmpeg would print its own lines for every bad clip; the player reports one line itself.
 void SilenceFfmpeg() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true);
+    (void)silenced;
 }
 
 double FrameRateOf(const AVStream& s) {

@@ -33,8 +33,6 @@ constexpr const char* SHELF = R"({
 
 class AnimatorTest : public TestSupport::RuntimeFixture {
 protected:
-    static void SetUpTestSuite() { Engine::RegisterCoreTypes(); }
-
     AnimatorTest() {
         prefab = Engine::Prefab::FromText(SHELF, "test");
         shelf = Engine::Instantiate(*prefab->Root());

@@ -92,7 +92,7 @@ constexpr const char* PREFAB = R"({
 
 class PrefabTest : public TestSupport::RuntimeFixture {
 protected:
-    static void SetUpTestSuite() {
+    PrefabTest() {
         Engine::ComponentRegistry::Register<Linked>("Test.Linked");
         Engine::ComponentRegistry::Register<Tracked>("Test.Tracked");
     }

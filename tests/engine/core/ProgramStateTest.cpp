@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ProgramState.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace {
 
@@ -22,12 +23,18 @@ Engine::Global<Counters>& Early() {
 
 int framesSeenByLater = -1;
 
+// Later tests start from what the test program set up, not from a bare reset.
+class ProgramStateTest : public ::testing::Test {
+protected:
+    ~ProgramStateTest() override { TestSupport::FreshEngine(); }
+};
+
 // State made after Early() that still reads it while it goes.
 struct Later {
     ~Later() { framesSeenByLater = Early()->frames; }
 };
 
-TEST(ProgramStateTest, ResetBringsEveryGlobalBackToItsStartValues) {
+TEST_F(ProgramStateTest, ResetBringsEveryGlobalBackToItsStartValues) {
     Early()->frames = 99;
     Early()->names.push_back("changed");
     static Engine::Global<int> plain;
@@ -40,12 +47,28 @@ TEST(ProgramStateTest, ResetBringsEveryGlobalBackToItsStartValues) {
     EXPECT_EQ(*plain, 0);
 }
 
-TEST(ProgramStateTest, ResetGoesNewestFirst) {
+TEST_F(ProgramStateTest, ResetGoesNewestFirst) {
     Early()->frames = 42;
     static Engine::Global<Later> later;
     Engine::ProgramState::Reset();
     EXPECT_EQ(framesSeenByLater, 42);
     EXPECT_EQ(Early()->frames, 7);
+}
+
+// Keeps a count across resets, as the object registry keeps its generations.
+struct Tally {
+    int resets = 0;
+    int kept = 5;
+    void ProgramReset() { ++resets; }
+};
+
+TEST_F(ProgramStateTest, AStateThatResetsItselfDecidesWhatAResetKeeps) {
+    static Engine::Global<Tally> tally;
+    const int before = tally->resets;
+    tally->kept = 9;
+    Engine::ProgramState::Reset();
+    EXPECT_EQ(tally->resets, before + 1);
+    EXPECT_EQ(tally->kept, 9);
 }
 
 template <int N>
@@ -75,7 +98,7 @@ void SetOnWorkersAtOnce(std::integer_sequence<int, N...>) {
     }
 }
 
-TEST(ProgramStateTest, GlobalsFirstUsedAtOnceOnWorkerThreadsAllJoin) {
+TEST_F(ProgramStateTest, GlobalsFirstUsedAtOnceOnWorkerThreadsAllJoin) {
     constexpr auto slots = std::make_integer_sequence<int, 8>{};
     SetOnWorkersAtOnce(slots);
     EXPECT_FALSE(AllReset(slots));

@@ -19,7 +19,7 @@ public:
 
 class SceneTest : public TestSupport::RuntimeFixture {
 protected:
-    static void SetUpTestSuite() {
+    SceneTest() {
         Engine::SceneRuntime::RegisterSceneBuilder("Built", [](Engine::Scene&) {
             Engine::CreateGameObject("BuiltRoot")->AddComponent<Marker>();
         });

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/runtime/EngineSystems.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,10 +42,9 @@ protected:
     }
     ~UIFixture() override { Engine::Input::Reset(); }
 
-    /// Input::BeginFrame, the clock, the runtime's Tick, then the draw list.
+    /// The frame's start, the runtime's Tick, then the draw list.
     void Frame() {
-        Engine::Input::BeginFrame();
-        Engine::Time::Advance(1.0 / 60.0);
+        Engine::EngineSystems::StartFrame(1.0 / 60.0);
         runtime.Tick();
         ui.BuildDrawList(list, width, height);
     }

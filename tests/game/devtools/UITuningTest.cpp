@@ -21,8 +21,8 @@ using Orvo::UITuning;
 /// handling running.
 class UITuningTest : public TestSupport::DataFixture {
 protected:
-    static void SetUpTestSuite() { Engine::ComponentRegistry::Register<UISlider>("UISlider"); }
     UITuningTest() {
+        Engine::ComponentRegistry::Register<UISlider>("UISlider");
         Orvo::Config::DrawSpeed = 3;
         ui.SetScreenSize(1080, 1920);
     }
