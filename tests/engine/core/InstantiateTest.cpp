@@ -50,7 +50,7 @@ public:
 
 class InstantiateTest : public TestSupport::RuntimeFixture {
 protected:
-    static void SetUpTestSuite() { Engine::ComponentRegistry::Register<Spinner>("Test.Spinner"); }
+    InstantiateTest() { Engine::ComponentRegistry::Register<Spinner>("Test.Spinner"); }
 
     // A spinner that has run a few frames, its axle a child of its object.
     Spinner* LiveSpinner() {
@@ -71,7 +71,7 @@ TEST_F(InstantiateTest, ACopyTakesTheDeclaredFieldsAndNoneOfTheRuntimeState) {
     ASSERT_GT(original->ticks, 0);
     ASSERT_GT(original->angle, 0);
     ASSERT_TRUE(original->spin.IsActive());
-    ASSERT_TRUE(routines.IsRunning(original->ticking));
+    ASSERT_TRUE(systems.routines.IsRunning(original->ticking));
     ASSERT_FALSE(original->cache.empty());
 
     GameObject* wheel = Engine::Instantiate(*original->GetGameObject());
@@ -87,8 +87,8 @@ TEST_F(InstantiateTest, ACopyTakesTheDeclaredFieldsAndNoneOfTheRuntimeState) {
     EXPECT_EQ(copy->ticks, 0);
     EXPECT_TRUE(copy->cache.empty());
     // The original's tween and routine still drive the original alone.
-    EXPECT_EQ(tweens.ActiveCount(), 1u);
-    EXPECT_EQ(routines.RunningCount(), 1u);
+    EXPECT_EQ(systems.tweens.ActiveCount(), 1u);
+    EXPECT_EQ(systems.routines.RunningCount(), 1u);
 }
 
 TEST_F(InstantiateTest, ACopyStartsItsOwnRuntimeStateFromItsDeclaredFields) {
@@ -98,7 +98,7 @@ TEST_F(InstantiateTest, ACopyStartsItsOwnRuntimeStateFromItsDeclaredFields) {
     EXPECT_EQ(copy->updates, 2);
     EXPECT_TRUE(copy->spin.IsActive());
     EXPECT_NE(copy->spin, original->spin);
-    EXPECT_TRUE(routines.IsRunning(copy->ticking));
+    EXPECT_TRUE(systems.routines.IsRunning(copy->ticking));
     EXPECT_EQ(copy->cache, std::vector<float>(4, 3.0f));
 }
 
