@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "game/decoration/AssetManager.h"
 #include "game/devtools/AutoPlayer.h"
 #include "game/flow/GameTypes.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace Bench {
@@ -36,8 +36,7 @@ PlayedLevel::PlayedLevel(int level, const std::string& skin)
     Engine::RuntimeOptions options;
     options.dataDir = data.string();
     options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::AssetManager::ResetLevelList();
+    Engine::ProgramState::Reset();
     runtime = std::make_unique<Engine::Runtime>(options);
     Engine::SceneRuntime& scenes = runtime->Scenes();
     scenes.SetActiveScene(scenes.CreateScene("Main"));
@@ -53,7 +52,6 @@ PlayedLevel::PlayedLevel(int level, const std::string& skin)
 
 PlayedLevel::~PlayedLevel() {
     runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
     Engine::Resources::UnloadAll();
     std::filesystem::remove_all(data);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ProgramState.h"
 #include "engine/platform/RunSettings.h"
 #include "game/data/Preference.h"
 #include "game/data/Profile.h"
@@ -30,8 +31,17 @@ constexpr const char* BANNER_ENABLED = "banner_enabled";
 constexpr const char* CAPPING_PROPERTY = "fs_capping";
 
 ConfigStartHooks& Hooks() {
-    static ConfigStartHooks hooks;
-    return hooks;
+    static Engine::Global<ConfigStartHooks> hooks;
+    return *hooks;
+}
+
+struct Tuning {
+    float drawSpeed = 3;
+};
+
+Tuning& Tuned() {
+    static Engine::Global<Tuning> tuning;
+    return *tuning;
 }
 
 // Remote integers are 64-bit; the game's fields keep the low 32 bits.
@@ -47,6 +57,14 @@ std::string Config::IS_DEFAULT_ID() {
 
 bool Config::TuningRequested() {
     return Engine::RunSettings::GetBool("FROSTING_TUNING", false);
+}
+
+float Config::DrawSpeed() {
+    return Tuned().drawSpeed;
+}
+
+void Config::SetDrawSpeed(float unitsPerSecond) {
+    Tuned().drawSpeed = unitsPerSecond;
 }
 
 void Config::SetStartHooks(ConfigStartHooks hooks) {

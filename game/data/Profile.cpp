@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -29,8 +30,8 @@ void Announce(EventType type) {
 }
 
 std::function<void(std::string_view)>& SoundEffectPlayer() {
-    static std::function<void(std::string_view)> play;
-    return play;
+    static Engine::Global<std::function<void(std::string_view)>> play;
+    return *play;
 }
 
 void PlayCoinSound() {

@@ -19,11 +19,6 @@ constexpr int TARGET_FRAME_RATE = 60;
 
 }  // namespace
 
-void GameManager::ResetForTests() {
-    Singleton::ResetForTests();
-    Analytics::ResetReadyForTests();
-}
-
 void GameManager::Init() {
     Engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     // The check completes on a worker thread; its continuation touches services and the

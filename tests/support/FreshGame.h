@@ -1,25 +1,24 @@
 #pragma once
 
+#include "engine/core/ProgramState.h"
 #include "engine/input/Input.h"
-#include "game/decoration/AssetManager.h"
-#include "game/decoration/Path.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GameTypes.h"
-#include "game/frame/SingletonRegistry.h"
-#include "game/navigation/UIGlobal.h"
 
 namespace TestSupport {
 
-/// The game's program-wide state as at a fresh start: no services, no level list, no finger,
-/// no coin counter, and every component type and scene builder registered.
+/// The program as at a fresh start: every Global back to its start value (no services, no
+/// level list, no finger, no coin counter), and every component type and scene builder
+/// registered.
 inline void FreshGame() {
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::GameManager::ResetForTests();
-    Orvo::UIGlobal::ResetForTests();
-    Orvo::AssetManager::ResetLevelList();
-    Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
+    Engine::ProgramState::Reset();
     Engine::Input::Reset();
     Orvo::RegisterGameTypes();
 }
+
+/// Listed as a fixture's first base, so that the fresh start comes before the runtime the
+/// fixture makes.
+struct FreshGameFirst {
+    FreshGameFirst() { FreshGame(); }
+};
 
 }  // namespace TestSupport

@@ -8,8 +8,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/SkinCatalog.h"
-#include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,19 +26,18 @@ public:
 
 /// A fresh world over its own data folder and settings store, with clean services and a
 /// three-skin shop.
-class DataFixture : public RuntimeFixture {
+class DataFixture : private FreshGameFirst, public RuntimeFixture {
 protected:
     DataFixture() {
         Engine::DataFolder::Initialize(folder.Path().string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
         Orvo::SkinCatalog::Set(&catalog);
     }
-    ~DataFixture() override {
-        Orvo::SkinCatalog::Set(nullptr);
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
+
+    /// The program state of a new run over the same data folder, settings and shop.
+    void NewRun() {
+        Engine::ProgramState::Reset();
+        Orvo::SkinCatalog::Set(&catalog);
     }
 
     /// Runs frames and hands over what other threads finished meanwhile.

@@ -33,9 +33,7 @@ protected:
         runtime->Scenes().LoadSceneAsync("GameManager", Engine::LoadSceneMode::Single);
     }
     void Restart() {
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
+        NewLaunch();
         StartGame();
     }
     void WriteRemoteConfig(const std::string& json) {
