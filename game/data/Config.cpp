@@ -133,12 +133,8 @@ void Config::OnFetchCompleted(FetchStatus) {
     values.bannerEnabled = client.GetBool(BANNER_ENABLED);
 
     UpdateUserProperties();
-    if (Preference* preference = Preference::Instance()) {
-        preference->SetMusicToDefault();
-    }
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Annouce(EventType::ConfigsLoaded);
-    }
+    Preference::Instance()->SetMusicToDefault();
+    EventManager::Instance()->Annouce(EventType::ConfigsLoaded);
     const ConfigStartHooks& hooks = Hooks();
     if (hooks.startAds) {
         hooks.startAds(values.mediationAppKey);
@@ -149,9 +145,8 @@ void Config::OnFetchCompleted(FetchStatus) {
 }
 
 bool Config::MiniXPromoEnabled() const {
-    const Profile* profile = Profile::Instance();
-    return profile && MiniXPromoEnabledAt(values.miniXPromoStartHour, profile->FirstOpenTime(),
-                                          UserData::Now());
+    return MiniXPromoEnabledAt(values.miniXPromoStartHour, Profile::Instance()->FirstOpenTime(),
+                               UserData::Now());
 }
 
 bool Config::MiniXPromoEnabledAt(int startHour, LocalTime firstOpen, LocalTime now) {

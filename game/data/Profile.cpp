@@ -24,9 +24,7 @@ constexpr std::string_view COIN_SOUND = "coin_collect";
 constexpr std::string_view UNSAVED_TOAST = "Progress cannot be saved";
 
 void Announce(EventType type) {
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Annouce(type);
-    }
+    EventManager::Instance()->Annouce(type);
 }
 
 std::function<void(std::string_view)>& SoundEffectPlayer() {

@@ -121,9 +121,7 @@ void BezierPath::Vibrate() {
     const float now = Engine::Time::realtimeSinceStartup();
     if (now - lastTime >= rate) {
         lastTime = now;
-        if (Utils* utils = Utils::Instance()) {
-            utils->Vibrate(30, 60);
-        }
+        Utils::Instance()->Vibrate(30, 60);
     }
 }
 

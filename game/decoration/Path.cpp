@@ -147,11 +147,8 @@ void Path::FallBack(Obstacle* obstacle) {
     if (gameplay) {
         gameplay->SetFailCount(fails);
     }
-    if (Profile* profile = Profile::Instance()) {
-        if (Analytics* analytics = Analytics::Instance()) {
-            analytics->LogEvent(fmt::format("level_{0}_collide_{1}", profile->Level(), fails));
-        }
-    }
+    Analytics::Instance()->LogEvent(
+        fmt::format("level_{0}_collide_{1}", Profile::Instance()->Level(), fails));
     if (fails >= 3) {
         Input().touched = false;
         if (gameplay) {
@@ -178,9 +175,7 @@ void Path::FallBack(Obstacle* obstacle) {
     if (gameplay && gameplay->GetCameraController()) {
         gameplay->GetCameraController()->Shake();
     }
-    if (Utils* utils = Utils::Instance()) {
-        utils->Vibrate(20, 40);
-    }
+    Utils::Instance()->Vibrate(20, 40);
 }
 
 void Path::EndFallBack() {
@@ -304,8 +299,7 @@ void Path::BuildGuideline() {
     }
     guidelineWidth = GUIDELINE_WIDTH;
     const auto mesh = MakeGuidelineMesh();
-    AssetManager* assets = AssetManager::Instance();
-    Guideline* g = assets ? assets->NewGuideline(GetGameObject()->GetParent()) : nullptr;
+    Guideline* g = AssetManager::Instance()->NewGuideline(GetGameObject()->GetParent());
     guideline = g;
     if (!g) {
         return;

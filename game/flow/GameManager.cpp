@@ -39,9 +39,7 @@ void GameManager::OnDependenciesChecked(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
         return;
     }
-    if (Config* config = Config::Instance()) {
-        config->Init();
-    }
+    Config::Instance()->Init();
     AnalyticsClient& analytics = AnalyticsClient::Get();
     analytics.SetAnalyticsCollectionEnabled(true);
     analytics.SetUserProperty(AnalyticsClient::USER_PROPERTY_SIGN_UP_METHOD, "Google");

@@ -117,8 +117,7 @@ int Gameplay::BoxDot(int level) {
 }
 
 const CharacterSkin* Gameplay::BoxSkin() {
-    const ShopManager* shop = ShopManager::Instance();
-    const ShopData* catalogue = shop ? shop->Data() : nullptr;
+    const ShopData* catalogue = ShopManager::Instance()->Data();
     return catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
 }
 

@@ -72,10 +72,9 @@ void UIGlobal::Awake() {
 }
 
 void UIGlobal::OnEnable() {
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Subscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
-        bus->Subscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
-    }
+    EventManager* bus = EventManager::Instance();
+    bus->Subscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
+    bus->Subscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
     Refresh();
 }
 
@@ -92,8 +91,7 @@ void UIGlobal::OnCoinsChanged(const std::any&) {
 }
 
 void UIGlobal::Refresh() {
-    const Profile* profile = Profile::Instance();
-    SetCoinText(profile ? profile->CoinAmount() : 0);
+    SetCoinText(Profile::Instance()->CoinAmount());
 }
 
 void UIGlobal::SetCoinText(int n) {

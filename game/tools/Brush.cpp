@@ -254,9 +254,8 @@ void Brush::Stitch(size_t pointCount) {
 }
 
 void Brush::CreateDrawing() {
-    AssetManager* assets = AssetManager::Instance();
     Path* path = GetPath();
-    drawing = assets ? assets->NewDrawing(GetGameObject()->GetParent()) : nullptr;
+    drawing = AssetManager::Instance()->NewDrawing(GetGameObject()->GetParent());
     tube.Reset();
     if (!drawing) {
         Engine::Log::Error("BRUSH: {}: no drawing template, nothing is drawn",

@@ -11,8 +11,7 @@
 namespace Orvo {
 
 BrushMaterial* BrushMaterial::Default() {
-    const AssetManager* assets = AssetManager::Instance();
-    Engine::GameObject* carrier = assets ? assets->BrushMaterialTemplate() : nullptr;
+    Engine::GameObject* carrier = AssetManager::Instance()->BrushMaterialTemplate();
     return carrier ? carrier->GetComponent<BrushMaterial>() : nullptr;
 }
 
