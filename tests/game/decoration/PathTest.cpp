@@ -125,7 +125,6 @@ TEST_F(PathTest, NoMoveWithoutFingerOrReadinessAndAutoMovesSilently) {
         EXPECT_EQ(path->GetTraveledDistance() > 0, row.moves);
         EXPECT_EQ(!device->vibrations.empty(), row.vibrates);
     }
-    Path::Input().automatic = false;
 }
 
 TEST_F(PathTest, ATouchOverTheInterfaceNeitherSetsNorClearsTheFinger) {
