@@ -438,7 +438,7 @@ void LevelChecker::CheckObstacles(const std::string& file, const Orvo::CakeSurfa
     for (const PathSample& p : paths) {
         longestPath = std::max(longestPath, p.distances.empty() ? 0 : p.distances.back());
     }
-    const float speed = Orvo::Config::DrawSpeed;
+    const float speed = Orvo::Config::DrawSpeed();
     const float cycle = std::clamp(period * 2, 2.0f, 24.0f);
     const size_t cycleSteps = static_cast<size_t>(cycle / STEP);
     const size_t steps = cycleSteps + static_cast<size_t>(longestPath / speed / STEP) + 2;

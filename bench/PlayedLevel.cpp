@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
@@ -10,20 +11,19 @@
 #include "game/decoration/AssetManager.h"
 #include "game/devtools/AutoPlayer.h"
 #include "game/flow/Boot.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace Bench {
 
 PlayedLevel::PlayedLevel(int level, const std::string& skin)
     : data(std::filesystem::temp_directory_path() / "frosting-bench-level") {
+    // Each played level starts the program afresh, as a launch would.
+    Engine::ProgramState::Reset();
     Orvo::Boot();
     std::filesystem::remove_all(data);
     Engine::RuntimeOptions options;
     options.dataDir = data.string();
     options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::AssetManager::ResetLevelList();
     runtime = std::make_unique<Engine::Runtime>(options);
     Engine::SceneRuntime& scenes = runtime->Scenes();
     scenes.SetActiveScene(scenes.CreateScene("Main"));
@@ -39,7 +39,6 @@ PlayedLevel::PlayedLevel(int level, const std::string& skin)
 
 PlayedLevel::~PlayedLevel() {
     runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
     Engine::Resources::UnloadAll();
     std::filesystem::remove_all(data);
 }

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Profile.h"
 #include "game/data/SkinCatalog.h"
-#include "game/frame/SingletonRegistry.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ public:
         std::filesystem::create_directories(folder);
         Engine::DataFolder::Initialize(folder.string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
-        Orvo::SingletonRegistry::ResetAll();
+        Engine::ProgramState::Reset();
         Orvo::SkinCatalog::Set(&catalog);
         profile = Orvo::Profile::Instance();
         for (int i = 0; i < 20; ++i) {

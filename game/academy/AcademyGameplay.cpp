@@ -43,8 +43,8 @@ void AcademyGameplay::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void AcademyGameplay::Awake() {
-    Path::Touched = false;
-    instance = this;
+    Path::Input().touched = false;
+    *instance = this;
 }
 
 void AcademyGameplay::Start() {
@@ -52,8 +52,8 @@ void AcademyGameplay::Start() {
 }
 
 void AcademyGameplay::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
+    if (instance->Get() == this) {
+        instance->Reset();
     }
 }
 

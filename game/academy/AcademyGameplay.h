@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -42,7 +43,7 @@ public:
     AcademyGameplay() = default;
 
     /// The live controller, or nullptr.
-    static AcademyGameplay* Instance() { return instance.Get(); }
+    static AcademyGameplay* Instance() { return instance->Get(); }
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -78,7 +79,7 @@ public:
     bool Won() const { return won; }
 
 private:
-    static inline Engine::Ref<AcademyGameplay> instance;
+    static inline Engine::Global<Engine::Ref<AcademyGameplay>> instance;
 
     /// Begins surface `iSurface` and turns the camera and light to it.
     void BeginSurface();

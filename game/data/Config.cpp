@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ProgramState.h"
 #include "engine/platform/RunSettings.h"
 #include "game/data/Preference.h"
 #include "game/data/Profile.h"
@@ -30,8 +31,17 @@ constexpr const char* BANNER_ENABLED = "banner_enabled";
 constexpr const char* CAPPING_PROPERTY = "fs_capping";
 
 ConfigStartHooks& Hooks() {
-    static ConfigStartHooks hooks;
-    return hooks;
+    static Engine::Global<ConfigStartHooks> hooks;
+    return *hooks;
+}
+
+struct Tuning {
+    float drawSpeed = 3;
+};
+
+Tuning& Tuned() {
+    static Engine::Global<Tuning> tuning;
+    return *tuning;
 }
 
 // Remote integers are 64-bit; the game's fields keep the low 32 bits.
@@ -47,6 +57,14 @@ std::string Config::IS_DEFAULT_ID() {
 
 bool Config::TuningRequested() {
     return Engine::RunSettings::GetBool("FROSTING_TUNING", false);
+}
+
+float Config::DrawSpeed() {
+    return Tuned().drawSpeed;
+}
+
+void Config::SetDrawSpeed(float unitsPerSecond) {
+    Tuned().drawSpeed = unitsPerSecond;
 }
 
 void Config::SetStartHooks(ConfigStartHooks hooks) {
@@ -115,12 +133,8 @@ void Config::OnFetchCompleted(FetchStatus) {
     values.bannerEnabled = client.GetBool(BANNER_ENABLED);
 
     UpdateUserProperties();
-    if (Preference* preference = Preference::Instance()) {
-        preference->SetMusicToDefault();
-    }
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Annouce(EventType::ConfigsLoaded);
-    }
+    Preference::Instance()->SetMusicToDefault();
+    EventManager::Instance()->Annouce(EventType::ConfigsLoaded);
     const ConfigStartHooks& hooks = Hooks();
     if (hooks.startAds) {
         hooks.startAds(values.mediationAppKey);
@@ -131,9 +145,8 @@ void Config::OnFetchCompleted(FetchStatus) {
 }
 
 bool Config::MiniXPromoEnabled() const {
-    const Profile* profile = Profile::Instance();
-    return profile && MiniXPromoEnabledAt(values.miniXPromoStartHour, profile->FirstOpenTime(),
-                                          UserData::Now());
+    return MiniXPromoEnabledAt(values.miniXPromoStartHour, Profile::Instance()->FirstOpenTime(),
+                               UserData::Now());
 }
 
 bool Config::MiniXPromoEnabledAt(int startHour, LocalTime firstOpen, LocalTime now) {

@@ -29,12 +29,10 @@ public:
     /// Run setting that overrides the build's ad-mediation application key.
     static constexpr const char* IS_DEFAULT_ID_SETTING = "FROSTING_MEDIATION_APP_KEY";
 
-    /// Speed of the piping bag along a path, units per second (the tuning panel changes it).
-    static inline float DrawSpeed = 3;
     /// How far a path falls back after an obstacle hit, units.
-    static inline float FallbackDistance = 1;
+    static constexpr float FALLBACK_DISTANCE = 1;
     /// Whether drawing vibrates.
-    static inline bool DrawVibrate = true;
+    static constexpr bool DRAW_VIBRATE = true;
     /// Skin prices by the number of skins bought.
     static constexpr std::array<int, 6> SkinPrices = {300, 600, 900, 1200, 1500, 1800};
 
@@ -43,6 +41,10 @@ public:
     /// Whether the developers asked for their tools (--set FROSTING_TUNING=1 or the
     /// environment): the tuning panel, the level chooser and developer-only read-outs.
     static bool TuningRequested();
+    /// Speed of the piping bag along a path, units per second (3 until the tuning panel
+    /// changes it).
+    static float DrawSpeed();
+    static void SetDrawSpeed(float unitsPerSecond);
     /// Sets what the completion step starts.
     static void SetStartHooks(ConfigStartHooks hooks);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Device.h"
 #include "game/data/PlayerSettings.h"
@@ -39,7 +40,7 @@ void Localization::LoadTable(std::string_view text) {
             return;
         }
         if (index == 1) {
-            suggestList.push_back(fields[0]);
+            Suggested().list.push_back(fields[0]);
             return;
         }
         const size_t first = static_cast<size_t>(startData);
@@ -93,21 +94,21 @@ const std::string& Localization::Find(std::string_view key) const {
 
 void Localization::InitSuggest() {
     CSVReader::LoadFromString(ReadTable(), [](int, const std::vector<std::string>&) {});
-    initSuggest = true;
+    Suggested().initialized = true;
 }
 
-void Localization::ResetSuggestions() {
-    suggestList.clear();
-    initSuggest = false;
+Localization::Suggestions& Localization::Suggested() {
+    static Engine::Global<Suggestions> suggestions;
+    return *suggestions;
 }
 
 std::vector<std::string> Localization::GetSuggest(std::string_view key) {
-    if (!initSuggest) {
+    if (!Suggested().initialized) {
         InitSuggest();
     }
     const std::string needle = Lower(key);
     std::vector<std::string> found;
-    for (const std::string& entry : suggestList) {
+    for (const std::string& entry : Suggested().list) {
         if (Lower(entry).find(needle) != std::string::npos) {
             found.push_back(entry);
         }

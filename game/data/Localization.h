@@ -38,8 +38,6 @@ public:
     static void InitSuggest();
     /// The suggestions whose lower-case form contains the lower-case `key`, in list order.
     static std::vector<std::string> GetSuggest(std::string_view key);
-    /// Forgets the suggestions (a new run, tests).
-    static void ResetSuggestions();
 
 private:
     struct StringHash {
@@ -54,8 +52,12 @@ private:
     int startData = 2;
     Language language = Language::English;
 
-    static inline std::vector<std::string> suggestList;
-    static inline bool initSuggest = false;
+    // Program-wide: the first table read fills it, whichever Localization reads it.
+    struct Suggestions {
+        std::vector<std::string> list;
+        bool initialized = false;
+    };
+    static Suggestions& Suggested();
 };
 
 }  // namespace Orvo

@@ -31,8 +31,8 @@ void Preference::SetMusicToDefault() {
     const Engine::SettingsStore& store = PlayerSettings::Get();
     if (store.HasKey(OPTION_MUSIC)) {
         musicOn = store.GetInt(OPTION_MUSIC) > 0;
-    } else if (Config* config = Config::Instance()) {
-        musicOn = config->DefaultMusic();
+    } else {
+        musicOn = Config::Instance()->DefaultMusic();
     }
 }
 

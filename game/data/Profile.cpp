@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -23,14 +24,12 @@ constexpr std::string_view COIN_SOUND = "coin_collect";
 constexpr std::string_view UNSAVED_TOAST = "Progress cannot be saved";
 
 void Announce(EventType type) {
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Annouce(type);
-    }
+    EventManager::Instance()->Annouce(type);
 }
 
 std::function<void(std::string_view)>& SoundEffectPlayer() {
-    static std::function<void(std::string_view)> play;
-    return play;
+    static Engine::Global<std::function<void(std::string_view)>> play;
+    return *play;
 }
 
 void PlayCoinSound() {

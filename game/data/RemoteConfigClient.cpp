@@ -1,13 +1,14 @@
 #include "game/data/RemoteConfigClient.h"
 
+#include "engine/core/ProgramState.h"
 #include "game/data/LocalRemoteConfigClient.h"
 
 namespace Orvo {
 namespace {
 
 std::unique_ptr<RemoteConfigClient>& Slot() {
-    static std::unique_ptr<RemoteConfigClient> client;
-    return client;
+    static Engine::Global<std::unique_ptr<RemoteConfigClient>> client;
+    return *client;
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "game/data/SkinCatalog.h"
 
+#include "engine/core/ProgramState.h"
+
 namespace Orvo {
 namespace {
 
-const SkinCatalog* registered = nullptr;
+const SkinCatalog*& Registered() {
+    static Engine::Global<const SkinCatalog*> registered;
+    return *registered;
+}
 
 }  // namespace
 
@@ -20,11 +25,11 @@ std::optional<size_t> SkinCatalog::Find(std::string_view id) const {
 }
 
 const SkinCatalog* SkinCatalog::Get() {
-    return registered;
+    return Registered();
 }
 
 void SkinCatalog::Set(const SkinCatalog* catalog) {
-    registered = catalog;
+    Registered() = catalog;
 }
 
 }  // namespace Orvo

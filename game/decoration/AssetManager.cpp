@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/render/Material.h"
@@ -81,16 +82,21 @@ void AssetManager::Awake() {
 
 const std::vector<std::string>& AssetManager::LevelList() {
     LoadCsv();
-    return levelList;
+    return LoadedList();
+}
+
+std::vector<std::string>& AssetManager::LoadedList() {
+    static Engine::Global<std::vector<std::string>> list;
+    return *list;
 }
 
 void AssetManager::LoadCsv() {
-    if (!levelList.empty()) {
+    if (!LoadedList().empty()) {
         return;
     }
     const Config* config = Config::Instance();
     const bool newDesign = config && config->NewLevelDesign();
-    levelList = LoadCsv(newDesign ? "NewLevelList" : "LevelList");
+    LoadedList() = LoadCsv(newDesign ? "NewLevelList" : "LevelList");
 }
 
 std::vector<std::string> AssetManager::LoadCsv(std::string_view csvFile) {
@@ -119,10 +125,6 @@ std::vector<std::string> AssetManager::LoadCsv(std::string_view csvFile) {
         Engine::Log::Error("ASSETS: {}: no \"Level\" column; the level list is empty", csvFile);
     }
     return list;
-}
-
-void AssetManager::ResetLevelList() {
-    levelList.clear();
 }
 
 std::string AssetManager::LevelName(int level) {

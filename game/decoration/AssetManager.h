@@ -45,8 +45,6 @@ public:
     static void LoadCsv();
     /// The "Level" column of the text resource `csvFile`.
     static std::vector<std::string> LoadCsv(std::string_view csvFile);
-    /// Forgets the loaded list (tests).
-    static void ResetLevelList();
 
     /// The level asset for the profile's level number (the list wraps around). A level that
     /// cannot load is skipped: the profile moves on to the next one. With no playable level at
@@ -73,7 +71,8 @@ private:
     /// The level asset "Levels/" + `name`; nullptr with one error line when it cannot load.
     static const Level* LoadLevel(const std::string& name);
 
-    static inline std::vector<std::string> levelList;
+    // Loaded once per run, whichever asset manager asks first.
+    static std::vector<std::string>& LoadedList();
 
     std::shared_ptr<Engine::Prefab> guideline;
     std::shared_ptr<Engine::Prefab> drawing;

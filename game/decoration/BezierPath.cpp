@@ -63,7 +63,7 @@ bool BezierPath::Tap() {
     switch (touch.phase) {
         case Engine::TouchPhase::Began:
             if (!Engine::Input::IsPointerOverUI(touch.position)) {
-                Touched = true;
+                Input().touched = true;
                 if (Decorator* d = GetDecorator()) {
                     d->Press();
                 }
@@ -72,7 +72,7 @@ bool BezierPath::Tap() {
         case Engine::TouchPhase::Ended:
         case Engine::TouchPhase::Canceled:
             if (!Engine::Input::IsPointerOverUI(touch.position)) {
-                Touched = false;
+                Input().touched = false;
                 if (Decorator* d = GetDecorator()) {
                     d->Release();
                 }
@@ -84,11 +84,12 @@ bool BezierPath::Tap() {
 }
 
 bool BezierPath::Advance() {
-    if (!(Touched || Auto) || !Ready) {
+    const InputState& input = Input();
+    if (!(input.touched || input.automatic) || !input.ready) {
         return false;
     }
     const std::vector<glm::vec2>& p = GetPoints();
-    float step = Config::DrawSpeed * Engine::Time::smoothDeltaTime();
+    float step = Config::DrawSpeed() * Engine::Time::smoothDeltaTime();
     SetTraveledDistanceValue(GetTraveledDistance() + step);
     if (GetTraveledDistance() >= GetLength()) {
         SetCurrentPosition(p.back());
@@ -110,7 +111,7 @@ bool BezierPath::Advance() {
             step = 0;
         }
     }
-    if (!Auto && Config::DrawVibrate) {
+    if (!input.automatic && Config::DRAW_VIBRATE) {
         Vibrate();
     }
     return true;
@@ -120,9 +121,7 @@ void BezierPath::Vibrate() {
     const float now = Engine::Time::realtimeSinceStartup();
     if (now - lastTime >= rate) {
         lastTime = now;
-        if (Utils* utils = Utils::Instance()) {
-            utils->Vibrate(30, 60);
-        }
+        Utils::Instance()->Vibrate(30, 60);
     }
 }
 

@@ -50,7 +50,7 @@ void Cake::VisitFields(Engine::FieldVisitor& v) {
 
 void Cake::UpdateColors() {
     AssetManager* assets = AssetManager::Instance();
-    const CakeRenderer* templ = assets ? assets->GetCakeRenderer() : nullptr;
+    const CakeRenderer* templ = assets->GetCakeRenderer();
     if (!templ) {
         Engine::Log::Error("CAKE: {}: no cake renderer template; the cake stays invisible",
                            GetGameObject()->GetName());

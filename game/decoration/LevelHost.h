@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "game/decoration/ProgressListener.h"
 
@@ -23,7 +24,7 @@ class PastryBag;
 class LevelHost : public ProgressListener {
 public:
     /// The host of the level being played, or nullptr.
-    static LevelHost* Current() { return current.Get(); }
+    static LevelHost* Current() { return current->Get(); }
 
     /// The last surface is finished.
     virtual void Win() = 0;
@@ -49,16 +50,16 @@ public:
 
 protected:
     /// Makes this the current host (when its scene is created).
-    void BecomeCurrent() { current = this; }
+    void BecomeCurrent() { *current = this; }
     /// Leaves the place of current host, if it holds it (when its scene goes).
     void LeaveCurrent() {
-        if (current.Get() == this) {
-            current.Reset();
+        if (current->Get() == this) {
+            current->Reset();
         }
     }
 
 private:
-    static inline Engine::Ref<LevelHost> current;
+    static inline Engine::Global<Engine::Ref<LevelHost>> current;
 };
 
 }  // namespace Orvo

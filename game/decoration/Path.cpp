@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
@@ -30,13 +31,6 @@
 namespace Orvo {
 namespace {
 
-template <class T>
-std::vector<T> Reserved(size_t room) {
-    std::vector<T> list;
-    list.reserve(room);
-    return list;
-}
-
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 
 // The guideline's building steps: one vertex, and one cross-section of two vertices with the
@@ -46,26 +40,40 @@ struct GuidelineStrip {
     float width;
 
     void Vertex(glm::vec2 position, glm::vec2 direction, float d, float distance) const {
-        Path::vertices.emplace_back(position.x - direction.y * d, position.y + direction.x * d,
+        Path::BuildLists& lists = Path::Lists();
+        lists.vertices.emplace_back(position.x - direction.y * d, position.y + direction.x * d,
                                     -0.01f * distance / pathLength - 0.01f);
-        Path::normals.emplace_back(0, 0, -1);
-        Path::uvs.emplace_back(distance * 0.5f + 1 + width, 0);
+        lists.normals.emplace_back(0, 0, -1);
+        lists.uvs.emplace_back(distance * 0.5f + 1 + width, 0);
     }
 
     void Section(glm::vec2 position, glm::vec2 direction, float distance, float w) const {
         Vertex(position, direction, -w / 2, distance);
         Vertex(position, direction, w / 2, distance);
-        const int n = static_cast<int>(Path::vertices.size());
-        Path::indices.insert(Path::indices.end(), {n - 1, n - 2, n - 3, n - 2, n - 4, n - 3});
+        std::vector<int>& indices = Path::Lists().indices;
+        const int n = static_cast<int>(Path::Lists().vertices.size());
+        indices.insert(indices.end(), {n - 1, n - 2, n - 3, n - 2, n - 4, n - 3});
     }
 };
 
 }  // namespace
 
-std::vector<glm::vec3> Path::vertices = Reserved<glm::vec3>(1000);
-std::vector<glm::vec3> Path::normals = Reserved<glm::vec3>(1000);
-std::vector<glm::vec2> Path::uvs = Reserved<glm::vec2>(1000);
-std::vector<int> Path::indices = Reserved<int>(2000);
+Path::BuildLists::BuildLists() {
+    vertices.reserve(1000);
+    normals.reserve(1000);
+    uvs.reserve(1000);
+    indices.reserve(2000);
+}
+
+Path::BuildLists& Path::Lists() {
+    static Engine::Global<BuildLists> lists;
+    return *lists;
+}
+
+Path::InputState& Path::Input() {
+    static Engine::Global<InputState> input;
+    return *input;
+}
 
 void Path::VisitFields(Engine::FieldVisitor& v) {
     v.Field("decorator", decorator);
@@ -124,10 +132,10 @@ void Path::RefreshPreview() {
 }
 
 void Path::FallBack(Obstacle* obstacle) {
-    if (!Ready) {
+    if (!Input().ready) {
         return;
     }
-    Ready = false;
+    Input().ready = false;
     if (Decorator* d = GetDecorator()) {
         d->Release();
     }
@@ -139,19 +147,16 @@ void Path::FallBack(Obstacle* obstacle) {
     if (gameplay) {
         gameplay->SetFailCount(fails);
     }
-    if (Profile* profile = Profile::Instance()) {
-        if (Analytics* analytics = Analytics::Instance()) {
-            analytics->LogEvent(fmt::format("level_{0}_collide_{1}", profile->Level(), fails));
-        }
-    }
+    Analytics::Instance()->LogEvent(
+        fmt::format("level_{0}_collide_{1}", Profile::Instance()->Level(), fails));
     if (fails >= 3) {
-        Touched = false;
+        Input().touched = false;
         if (gameplay) {
             gameplay->Lose();
         }
     } else {
         const float from = traveledDistance;
-        const float to = traveledDistance - Config::FallbackDistance;
+        const float to = traveledDistance - Config::FALLBACK_DISTANCE;
         Engine::Ref<Path> self(this);
         Engine::Tweens::Value(0, 1, 0.5f,
                               [self, from, to](float t) {
@@ -170,14 +175,12 @@ void Path::FallBack(Obstacle* obstacle) {
     if (gameplay && gameplay->GetCameraController()) {
         gameplay->GetCameraController()->Shake();
     }
-    if (Utils* utils = Utils::Instance()) {
-        utils->Vibrate(20, 40);
-    }
+    Utils::Instance()->Vibrate(20, 40);
 }
 
 void Path::EndFallBack() {
-    Ready = true;
-    if (Touched) {
+    Input().ready = true;
+    if (Input().touched) {
         if (Decorator* d = GetDecorator()) {
             d->Press();
         }
@@ -296,8 +299,7 @@ void Path::BuildGuideline() {
     }
     guidelineWidth = GUIDELINE_WIDTH;
     const auto mesh = MakeGuidelineMesh();
-    AssetManager* assets = AssetManager::Instance();
-    Guideline* g = assets ? assets->NewGuideline(GetGameObject()->GetParent()) : nullptr;
+    Guideline* g = AssetManager::Instance()->NewGuideline(GetGameObject()->GetParent());
     guideline = g;
     if (!g) {
         return;
@@ -343,20 +345,21 @@ std::shared_ptr<Engine::Mesh> Path::MakeGuidelineMesh() const {
     }
     StrokeShape::EndCap(section, pos, dir, w, dist);
     const float radius = GetSurfaceRadius();
+    BuildLists& lists = Lists();
     if (radius > 0) {
-        for (glm::vec3& v : vertices) {
+        for (glm::vec3& v : lists.vertices) {
             v = CylinderBend::Point(v, radius);
         }
     }
 
-    mesh->SetVertices(vertices);
-    mesh->SetNormals(normals);
-    mesh->SetTriangles(std::span<const int>(indices));
-    mesh->SetUVs(uvs);
-    vertices.clear();
-    normals.clear();
-    uvs.clear();
-    indices.clear();
+    mesh->SetVertices(lists.vertices);
+    mesh->SetNormals(lists.normals);
+    mesh->SetTriangles(std::span<const int>(lists.indices));
+    mesh->SetUVs(lists.uvs);
+    lists.vertices.clear();
+    lists.normals.clear();
+    lists.uvs.clear();
+    lists.indices.clear();
 
     return mesh;
 }

@@ -32,24 +32,30 @@ class Path : public Engine::Component {
 public:
     static constexpr float GUIDELINE_WIDTH = 0.1f;
 
-    // Touched, Ready and Auto are program-wide: one level plays at a time with one finger,
-    // and the controller, its states, the bag, the tools and the bot set and read them for
-    // whichever path is current. Gameplay::Awake clears Touched for each level.
-
-    /// A finger is held on the play area.
-    static inline bool Touched = false;
-    /// The decorator and the piping bag are in place, so drawing may proceed.
-    static inline bool Ready = false;
-    /// Paths advance without a finger (the shop's demonstration).
-    static inline bool Auto = false;
+    /// Program-wide: one level plays at a time with one finger, and the controller, its
+    /// states, the bag, the tools and the bot set and read it for whichever path is current.
+    /// Gameplay::Awake clears `touched` for each level.
+    struct InputState {
+        /// A finger is held on the play area.
+        bool touched = false;
+        /// The decorator and the piping bag are in place, so drawing may proceed.
+        bool ready = false;
+        /// Paths advance without a finger (the shop's demonstration).
+        bool automatic = false;
+    };
+    static InputState& Input();
 
     /// Mesh build lists shared by the guideline and every brush; empty between builds. One
     /// set for the program so that, reserved once, a brush's rebuild every frame allocates
     /// nothing, whichever brush or path builds.
-    static std::vector<glm::vec3> vertices;
-    static std::vector<glm::vec3> normals;
-    static std::vector<glm::vec2> uvs;
-    static std::vector<int> indices;
+    struct BuildLists {
+        BuildLists();
+        std::vector<glm::vec3> vertices;
+        std::vector<glm::vec3> normals;
+        std::vector<glm::vec2> uvs;
+        std::vector<int> indices;
+    };
+    static BuildLists& Lists();
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

@@ -144,7 +144,7 @@ bool AutoPlayer::ShouldHold(const Path& path) {
         }
         const glm::vec3 at = obstacle->GetTransform()->GetPosition();
         const glm::vec3 velocity = VelocityOf(*obstacle, at);
-        moving = std::min(moving, ClosestApproach(path, Config::DrawSpeed, at, velocity));
+        moving = std::min(moving, ClosestApproach(path, Config::DrawSpeed(), at, velocity));
         waiting = std::min(waiting, ClosestApproach(path, 0, at, velocity));
     }
     // Moving on is right when the way is clear, and when waiting would be hit sooner.
@@ -345,7 +345,7 @@ void AutoPlayer::Steer() {
     const bool hold = path && ShouldHold(*path);
     // A press that the play area never saw (it came down on an interface element, or before
     // play began) is lifted so that the next frame presses afresh.
-    const bool unseen = fingerDown && !Path::Touched &&
+    const bool unseen = fingerDown && !Path::Input().touched &&
                         Engine::Time::frameCount() - pressedAt > PRESS_SETTLE_FRAMES;
     SetFinger(hold && !unseen);
 }

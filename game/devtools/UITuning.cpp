@@ -215,8 +215,8 @@ void UITuning::Awake() {
         toggleHide->SetIsOn(false);
     }
     OnValueChanged(false);
-    AddNewTunningOption(DRAW_SPEED, Config::DrawSpeed, 1, 10,
-                        [](float v) { Config::DrawSpeed = v; });
+    AddNewTunningOption(DRAW_SPEED, Config::DrawSpeed(), 1, 10,
+                        [](float v) { Config::SetDrawSpeed(v); });
     Load();
 }
 

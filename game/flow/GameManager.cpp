@@ -19,11 +19,6 @@ constexpr int TARGET_FRAME_RATE = 60;
 
 }  // namespace
 
-void GameManager::ResetForTests() {
-    Singleton::ResetForTests();
-    Analytics::ResetReadyForTests();
-}
-
 void GameManager::Init() {
     Engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     // The check completes on a worker thread; its continuation touches services and the
@@ -44,9 +39,7 @@ void GameManager::OnDependenciesChecked(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
         return;
     }
-    if (Config* config = Config::Instance()) {
-        config->Init();
-    }
+    Config::Instance()->Init();
     AnalyticsClient& analytics = AnalyticsClient::Get();
     analytics.SetAnalyticsCollectionEnabled(true);
     analytics.SetUserProperty(AnalyticsClient::USER_PROPERTY_SIGN_UP_METHOD, "Google");

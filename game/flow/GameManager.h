@@ -26,9 +26,6 @@ public:
 
     void Awake() override { Init(); }
 
-    /// Clears AnalyticsReady and the singleton state (tests).
-    static void ResetForTests();
-
 private:
     /// Waits one frame, then opens the gameplay scene.
     Engine::Routine LoadGame();

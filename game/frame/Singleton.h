@@ -7,9 +7,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRuntime.h"
-#include "game/frame/SingletonRegistry.h"
 
 namespace Orvo {
 
@@ -17,7 +17,8 @@ namespace Orvo {
 /// scenes or created on first use, and nothing (with a warning) once the type shuts down.
 ///
 /// Lifetime: a created instance survives scene unloads. The type shuts down for the rest of
-/// the run when the application quits or when any component of type T is destroyed.
+/// the run when the application quits or when any component of type T is destroyed; the
+/// stored instance and the shut-down flag are program state (ProgramState::Reset forgets them).
 template <class T>
 class Singleton : public Engine::Component {
 public:
@@ -30,72 +31,56 @@ public:
     void OnApplicationQuit() final { MarkShuttingDown(); }
     void OnDestroy() final { MarkShuttingDown(); }
 
-    /// Forgets the stored instance and the shut-down flag (tests, between runtimes).
-    static void ResetForTests();
-
 private:
-    static void MarkShuttingDown();
-    static void Remember();
+    struct Stored {
+        // Read before the lock is taken, possibly from another thread.
+        std::atomic<bool> shuttingDown = false;
+        std::mutex lock;
+        Engine::Ref<T> instance;
+    };
 
-    // Read before the lock is taken, possibly from another thread.
-    static inline std::atomic<bool> m_ShuttingDown = false;
-    static inline std::mutex m_Lock;
-    static inline Engine::Ref<T> m_Instance;
+    static Stored& State() {
+        static Engine::Global<Stored> stored;
+        return *stored;
+    }
+    static void MarkShuttingDown() { State().shuttingDown = true; }
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
-    Remember();
-    if (m_ShuttingDown) {
+    Stored& state = State();
+    if (state.shuttingDown) {
         Engine::Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.",
                              Engine::FullTypeName(typeid(T)));
         return nullptr;
     }
-    std::lock_guard lock(m_Lock);
-    if (!m_Instance) {
+    std::lock_guard lock(state.lock);
+    if (!state.instance) {
         if (!Engine::SceneRuntime::HasCurrent()) {
             Engine::Log::Error("[Singleton] Instance '{}' asked for before the runtime exists.",
                                Engine::FullTypeName(typeid(T)));
             return nullptr;
         }
         Engine::SceneRuntime& runtime = Engine::SceneRuntime::Current();
-        m_Instance = runtime.FindObjectOfType<T>();
-        if (!m_Instance) {
+        state.instance = runtime.FindObjectOfType<T>();
+        if (!state.instance) {
             Engine::GameObject* object = runtime.CreateObject(std::string());
-            m_Instance = object->AddComponent<T>();
+            state.instance = object->AddComponent<T>();
             object->SetName(Engine::FullTypeName(typeid(T)) + " (Singleton)");
             runtime.DontDestroyOnLoad(object);
         }
     }
-    return m_Instance.Get();
+    return state.instance.Get();
 }
 
 template <class T>
 T* Singleton<T>::Existing() {
-    if (m_ShuttingDown) {
+    Stored& state = State();
+    if (state.shuttingDown) {
         return nullptr;
     }
-    std::lock_guard lock(m_Lock);
-    return m_Instance.Get();
-}
-
-template <class T>
-void Singleton<T>::ResetForTests() {
-    std::lock_guard lock(m_Lock);
-    m_ShuttingDown = false;
-    m_Instance.Reset();
-}
-
-template <class T>
-void Singleton<T>::MarkShuttingDown() {
-    Remember();
-    m_ShuttingDown = true;
-}
-
-template <class T>
-void Singleton<T>::Remember() {
-    static const bool added = (SingletonRegistry::Add(&Singleton<T>::ResetForTests), true);
-    (void)added;
+    std::lock_guard lock(state.lock);
+    return state.instance.Get();
 }
 
 }  // namespace Orvo

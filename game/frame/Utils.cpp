@@ -1,6 +1,7 @@
 #include "game/frame/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -9,8 +10,8 @@ namespace Orvo {
 namespace {
 
 std::function<bool()>& VibrationPreference() {
-    static std::function<bool()> isOn;
-    return isOn;
+    static Engine::Global<std::function<bool()>> isOn;
+    return *isOn;
 }
 
 bool OverInterface(const Engine::Touch& touch) {

@@ -53,8 +53,8 @@ void Gameplay::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void Gameplay::Awake() {
-    Path::Touched = false;
-    instance = this;
+    Path::Input().touched = false;
+    *instance = this;
     BecomeCurrent();
 }
 
@@ -67,8 +67,8 @@ void Gameplay::Update() {
 }
 
 void Gameplay::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
+    if (instance->Get() == this) {
+        instance->Reset();
     }
     LeaveCurrent();
 }
@@ -117,8 +117,7 @@ int Gameplay::BoxDot(int level) {
 }
 
 const CharacterSkin* Gameplay::BoxSkin() {
-    const ShopManager* shop = ShopManager::Instance();
-    const ShopData* catalogue = shop ? shop->Data() : nullptr;
+    const ShopData* catalogue = ShopManager::Instance()->Data();
     return catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
 }
 
@@ -244,8 +243,8 @@ void Gameplay::ShowWinFx() {
 }
 
 void Gameplay::PlayWinFx(Orvo::PastryBag* bag, Engine::GameObject* fx) {
-    Path::Ready = true;
-    Path::Touched = false;
+    Path::Input().ready = true;
+    Path::Input().touched = false;
     if (bag) {
         bag->Release(false);
     }

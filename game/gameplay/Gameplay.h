@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "game/decoration/LevelHost.h"
 #include "game/gameplay/BoxState.h"
@@ -63,7 +64,7 @@ public:
     Gameplay() = default;
 
     /// The live controller, or nullptr.
-    static Gameplay* Instance() { return instance.Get(); }
+    static Gameplay* Instance() { return instance->Get(); }
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -148,7 +149,7 @@ public:
     BoxState boxState;
 
 private:
-    static inline Engine::Ref<Gameplay> instance;
+    static inline Engine::Global<Engine::Ref<Gameplay>> instance;
 
     void SetKeyGroupShown(bool shown);
     void FadeBoxProgress(float alpha, float delay, bool hideAtEnd);

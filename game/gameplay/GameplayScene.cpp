@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/PngFile.h"
@@ -25,8 +26,19 @@ namespace Orvo {
 namespace {
 
 GameplayScene::CameraCapture& Capture() {
-    static GameplayScene::CameraCapture capture;
-    return capture;
+    static Engine::Global<GameplayScene::CameraCapture> capture;
+    return *capture;
+}
+
+// The level lost last and how many times in a row, across the gameplay scenes of a run.
+struct LossStreak {
+    int level = 0;
+    int losses = 0;
+};
+
+LossStreak& Streak() {
+    static Engine::Global<LossStreak> streak;
+    return *streak;
 }
 
 // The level object bears the level asset's name.
@@ -55,12 +67,13 @@ void GameplayScene::Start() {
 }
 
 void GameplayScene::NoteResult(int level, bool won) {
-    losses = !won && level == lostLevel ? losses + 1 : (won ? 0 : 1);
-    lostLevel = won ? 0 : level;
+    LossStreak& streak = Streak();
+    streak.losses = !won && level == streak.level ? streak.losses + 1 : (won ? 0 : 1);
+    streak.level = won ? 0 : level;
 }
 
 int GameplayScene::LossesInARow(int level) {
-    return level == lostLevel ? losses : 0;
+    return level == Streak().level ? Streak().losses : 0;
 }
 
 void GameplayScene::Init(const std::any&) {}

@@ -57,9 +57,6 @@ public:
     static void SetCameraCapture(CameraCapture capture);
 
 private:
-    static inline int lostLevel = 0;
-    static inline int losses = 0;
-
     Engine::Routine WatchScreenshotKey();
     void CaptureIfAsked();
     static void ReloadGameplay();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,8 +43,17 @@ void EraseRef(std::vector<Engine::Ref<T>>& list, const SceneBase* screen) {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Creation
 
+bool& SceneManager::AwakeOnce() {
+    static Engine::Global<bool> awake;
+    return *awake;
+}
+
+bool SceneManager::Initialized() {
+    return AwakeOnce();
+}
+
 void SceneManager::Awake() {
-    Initialized = true;
+    AwakeOnce() = true;
     visibleScenes.reserve(4);
     visiblePopups.reserve(4);
     Engine::SceneRuntime& runtime = Engine::SceneRuntime::Current();

@@ -51,7 +51,8 @@ public:
     /// Seconds of the splash image's fade.
     static constexpr float SPLASH_FADE_SECONDS = 0.2f;
 
-    static inline bool Initialized = false;
+    /// True once a scene manager woke in this run.
+    static bool Initialized();
 
     /// The splash image shown at start.
     Engine::Ref<Engine::GameObject> loadingScreen;
@@ -107,6 +108,7 @@ public:
     Engine::GameObject* PoolNode() const { return poolNode.Get(); }
 
 private:
+    static bool& AwakeOnce();
     void Queue(Action a);
     void StartAction();
     void Finish();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Profile.h"
@@ -20,32 +21,31 @@ void UIGlobal::VisitFields(Engine::FieldVisitor& v) {
     v.Field("coinAnimTarget", coinAnimTarget);
 }
 
-void UIGlobal::ResetForTests() {
-    initialized = false;
-    showCoinInfo = false;
-    instance.Reset();
+UIGlobal::Overlay& UIGlobal::Shared() {
+    static Engine::Global<Overlay> overlay;
+    return *overlay;
 }
 
 void UIGlobal::CheckInit() {
-    if (initialized) {
+    if (Shared().initialized) {
         return;
     }
-    initialized = true;
+    Shared().initialized = true;
     SceneManager::Instance()->OpenScene(SceneID::GlobalUI, {}, SceneOpenType::Additive);
 }
 
 void UIGlobal::ShowCoinInfo() {
     CheckInit();
-    showCoinInfo = true;
+    Shared().showCoinInfo = true;
 }
 
 void UIGlobal::HideCoinInfo() {
     CheckInit();
-    showCoinInfo = false;
+    Shared().showCoinInfo = false;
 }
 
 void UIGlobal::ShowCoinAmount(int n) {
-    UIGlobal* overlay = instance.Get();
+    UIGlobal* overlay = Shared().instance.Get();
     if (!overlay) {
         return;
     }
@@ -54,7 +54,7 @@ void UIGlobal::ShowCoinAmount(int n) {
 }
 
 glm::vec3 UIGlobal::CoinAnimationTarget() {
-    UIGlobal* overlay = instance.Get();
+    UIGlobal* overlay = Shared().instance.Get();
     if (!overlay || !overlay->coinAnimTarget) {
         Engine::Log::Error("SCREENS: coin animation target asked for without an overlay");
         return glm::vec3(0.0f);
@@ -64,18 +64,17 @@ glm::vec3 UIGlobal::CoinAnimationTarget() {
 }
 
 void UIGlobal::Awake() {
-    initialized = true;
-    instance = this;
-    if (SceneManager::Initialized && coinTransform) {
+    Shared().initialized = true;
+    Shared().instance = this;
+    if (SceneManager::Initialized() && coinTransform) {
         coinTransform->anchoredPosition = HIDDEN_POSITION;
     }
 }
 
 void UIGlobal::OnEnable() {
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Subscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
-        bus->Subscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
-    }
+    EventManager* bus = EventManager::Instance();
+    bus->Subscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
+    bus->Subscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
     Refresh();
 }
 
@@ -92,8 +91,7 @@ void UIGlobal::OnCoinsChanged(const std::any&) {
 }
 
 void UIGlobal::Refresh() {
-    const Profile* profile = Profile::Instance();
-    SetCoinText(profile ? profile->CoinAmount() : 0);
+    SetCoinText(Profile::Instance()->CoinAmount());
 }
 
 void UIGlobal::SetCoinText(int n) {
@@ -108,10 +106,11 @@ void UIGlobal::SetCoinText(int n) {
 }
 
 void UIGlobal::Update() {
-    if (animatingCoinInfo || coinInfoVisible == showCoinInfo) {
+    const bool wished = Shared().showCoinInfo;
+    if (animatingCoinInfo || coinInfoVisible == wished) {
         return;
     }
-    Slide(showCoinInfo);
+    Slide(wished);
 }
 
 void UIGlobal::Slide(bool in) {

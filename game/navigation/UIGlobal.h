@@ -25,11 +25,19 @@ public:
     Engine::Ref<Engine::Text> coinTextShadow;
     Engine::Ref<Engine::RectTransform> coinTransform;
     Engine::Ref<Engine::RectTransform> coinAnimTarget;
-    static inline bool initialized = false;
-    static inline bool showCoinInfo = false;
     bool coinInfoVisible = false;
     bool animatingCoinInfo = false;
-    static inline Engine::Ref<UIGlobal> instance;
+
+    /// Program-wide: the overlay scene opens once, and screens wish the counter in or out
+    /// before the overlay exists.
+    struct Overlay {
+        /// The overlay scene was asked for (or is up).
+        bool initialized = false;
+        /// The counter is wished in.
+        bool showCoinInfo = false;
+        Engine::Ref<UIGlobal> instance;
+    };
+    static Overlay& Shared();
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -49,9 +57,6 @@ public:
     static void ShowCoinAmount(int n);
     /// Where flying coins should land: the target's world origin over the overlay's x scale.
     static glm::vec3 CoinAnimationTarget();
-
-    /// Forgets the overlay and the wishes (tests, between runtimes).
-    static void ResetForTests();
 
 private:
     static void CheckInit();

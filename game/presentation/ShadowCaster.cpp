@@ -10,13 +10,13 @@ void ShadowCaster::VisitFields(Engine::FieldVisitor& v) {
 }
 
 ShadowCasterBase::Target ShadowCaster::GetTarget() {
-    return {depthTarget, "Frosting/Shadow Depth", Engine::TextureFormat::Depth, 16,
+    return {DepthTarget(), "Frosting/Shadow Depth", Engine::TextureFormat::Depth, 16,
             Engine::TextureFilter::Point};
 }
 
 void ShadowCaster::Publish(const Engine::Camera& camera) {
     Engine::Shader::SetGlobalMatrix("_ShadowMatrix", ShadowMatrix(camera, bias));
-    Engine::Shader::SetGlobalTexture("_ShadowTex", depthTarget);
+    Engine::Shader::SetGlobalTexture("_ShadowTex", DepthTarget());
     Engine::Shader::SetGlobalFloat("_ShadowBias", shadowBias);
     Engine::Shader::SetGlobalFloat("_OneMinusShadowStrength", 1 - shadowStrength * 0.5f);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/ProgramState.h"
 #include "engine/render/RenderTexture.h"
 #include "game/presentation/ShadowCasterBase.h"
 
@@ -15,8 +16,11 @@ namespace Orvo {
 class ShadowCaster : public ShadowCasterBase {
 public:
     float shadowBias = 0.005f;
-    /// Shared by every ShadowCaster; created once and never released.
-    static inline std::shared_ptr<Engine::RenderTexture> depthTarget;
+    /// Shared by every ShadowCaster; created once per run and kept.
+    static std::shared_ptr<Engine::RenderTexture>& DepthTarget() {
+        static Engine::Global<std::shared_ptr<Engine::RenderTexture>> target;
+        return *target;
+    }
     static const glm::mat4 bias;
 
     void VisitFields(Engine::FieldVisitor& v) override;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/ProgramState.h"
 #include "engine/render/RenderTexture.h"
 #include "game/presentation/ShadowCasterBase.h"
 
@@ -14,8 +15,11 @@ namespace Orvo {
 /// "_ShadowTex" and "_ShadowStrength".
 class SimpleShadowCaster : public ShadowCasterBase {
 public:
-    /// Shared by every SimpleShadowCaster; created once and never released.
-    static inline std::shared_ptr<Engine::RenderTexture> depthTarget;
+    /// Shared by every SimpleShadowCaster; created once per run and kept.
+    static std::shared_ptr<Engine::RenderTexture>& DepthTarget() {
+        static Engine::Global<std::shared_ptr<Engine::RenderTexture>> target;
+        return *target;
+    }
     static const glm::mat4 bias;
 
 protected:

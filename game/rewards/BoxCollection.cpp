@@ -71,8 +71,7 @@ void BoxCollection::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void BoxCollection::Awake() {
-    const ShopManager* shop = ShopManager::Instance();
-    catalogue = shop ? shop->Data() : nullptr;
+    catalogue = ShopManager::Instance()->Data();
     const CharacterSkin* skin = catalogue ? catalogue->At(ShopData::BOX_SKIN) : nullptr;
     BrushMaterial* material = skin ? skin->GetBrushMaterial() : nullptr;
     Brush::SetMaterial(material ? material : BrushMaterial::Default());
@@ -86,9 +85,7 @@ void BoxCollection::OnEnable() {
 }
 
 void BoxCollection::LayOut() {
-    if (SceneManager* manager = SceneManager::Instance()) {
-        manager->HideLoading();
-    }
+    SceneManager::Instance()->HideLoading();
     const std::vector<BoxItem> owned = Profile::Instance()->OwnedBoxes();
     if (owned.empty() || shelves.size() < SET_SIZE) {
         return;

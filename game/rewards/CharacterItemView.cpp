@@ -17,7 +17,7 @@ bool CharacterItemView::Active(const std::string& itemId) {
 void CharacterItemView::SetActive(const std::string& itemId) {
     Analytics::Instance()->LogEvent("item_select_" + itemId);
     Profile::Instance()->SetCharacterSkinName(itemId);
-    if (UIShop* shop = UIShop::Instance) {
+    if (UIShop* shop = UIShop::Current()) {
         shop->ChangeSkin(this);
     }
 }
@@ -30,7 +30,7 @@ void CharacterItemView::Buy(const std::string& itemId) {
     Analytics* analytics = Analytics::Instance();
     analytics->LogEvent("unlock_ramdom_" + std::to_string(profile->BuyCount()));
     analytics->LogEvent("unlock_item_in_shop", "item_name", itemId);
-    if (UIShop* shop = UIShop::Instance) {
+    if (UIShop* shop = UIShop::Current()) {
         shop->RefreshUnlockButton();
     }
 }

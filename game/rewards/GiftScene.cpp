@@ -55,9 +55,7 @@ void GiftScene::VisitFields(Engine::FieldVisitor& v) {
 
 void GiftScene::OnEnable() {
     finished = false;
-    if (SceneManager* manager = SceneManager::Instance()) {
-        manager->HideLoading();
-    }
+    SceneManager::Instance()->HideLoading();
     PopUp(openButton.Get(), 1);
     PopUp(giftBox.Get(), 0.5f);
     PopUp(giftText.Get(), 1);

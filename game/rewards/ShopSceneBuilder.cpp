@@ -188,8 +188,7 @@ void ShopSceneBuilder::Build(Engine::Scene&) {
                         ->AddComponent<Engine::RawImage>();
     picture->raycastTarget = false;
 
-    const ShopManager* catalogue = ShopManager::Instance();
-    BuildTiles(Go(panel), *shop, catalogue ? catalogue->CharacterSkins().size() : 0);
+    BuildTiles(Go(panel), *shop, ShopManager::Instance()->CharacterSkins().size());
     BuildButtons(Go(panel), *shop);
     BuildSample(root, *shop, *picture);
     root->SetActive(true);

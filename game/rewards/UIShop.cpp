@@ -70,7 +70,7 @@ void UIShop::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void UIShop::Awake() {
-    Instance = this;
+    *current = this;
     previousSkin = Profile::Instance()->CharacterSkinName();
     if (CakeSurface* sample = surface.Get()) {
         // No key on the sample: the shop's bag must not collect one for the level behind it.
@@ -80,11 +80,12 @@ void UIShop::Awake() {
 }
 
 void UIShop::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
+    if (current->Get() == this) {
+        current->Reset();
     }
     if (initialized && !finished) {
-        Path::Auto = false;  // an unfinished sample must not leave the level's paths self-driving
+        Path::Input().automatic =
+            false;  // an unfinished sample must not leave the level's paths self-driving
     }
 }
 
@@ -136,7 +137,7 @@ void UIShop::Update() {
     if (!sample->Finished()) {
         return;
     }
-    Path::Auto = false;
+    Path::Input().automatic = false;
     finished = true;
     if (PastryBag* bag = pastryBag.Get()) {
         bag->Release(false);
@@ -187,8 +188,8 @@ void UIShop::PlaySample() {
     sample->Begin(pastryBag, nullptr);
     initialized = true;
     finished = false;
-    Path::Ready = false;
-    Path::Auto = true;
+    Path::Input().ready = false;
+    Path::Input().automatic = true;
 }
 
 void UIShop::OnScroll(glm::vec2 position) {
@@ -350,7 +351,7 @@ void UIShop::Close() {
     }
     closed = true;
     UIGlobal::HideCoinInfo();
-    Path::Auto = false;
+    Path::Input().automatic = false;
     SceneManager* manager = SceneManager::Instance();
     manager->CloseScene(SceneID::Shop);
     Gameplay* gameplay = Gameplay::Instance();

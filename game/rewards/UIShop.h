@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/navigation/SceneBase.h"
@@ -41,7 +42,7 @@ public:
     static constexpr Engine::Color DOT_OFF{0.07f, 0.086f, 0.2f, 1};
 
     /// The live shop, or null.
-    static inline UIShop* Instance = nullptr;
+    static UIShop* Current() { return current->Get(); }
 
     std::vector<Engine::Ref<ShopItemView>> characterItems;
     Engine::Ref<Engine::RectTransform> animation;
@@ -82,6 +83,8 @@ public:
     static int PageOf(float x) { return static_cast<int>(x / PAGE_WIDTH); }
 
 private:
+    static inline Engine::Global<Engine::Ref<UIShop>> current;
+
     void SlideTo(float from, float to, bool opening);
     void LandOn(ShopItemView* prize);
     /// Scrolls the view to normalized x `x` over `seconds`, then runs `then`.

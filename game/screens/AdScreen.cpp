@@ -57,7 +57,7 @@ void AdScreen::Present(const HouseAd& ad, bool rewarded, AdShowCallbacks callbac
     screen->rewarded = rewarded;
     screen->callbacks = std::move(callbacks);
     screen->Build(ad);
-    showing = screen;
+    *showing = screen;
 }
 
 void AdScreen::Build(const HouseAd& ad) {
@@ -146,8 +146,8 @@ void AdScreen::Close() {
 }
 
 void AdScreen::OnDestroy() {
-    if (showing.Get() == this) {
-        showing.Reset();
+    if (showing->Get() == this) {
+        showing->Reset();
         if (SceneManager* manager = SceneManager::Existing()) {
             manager->SetBackKeyHandler({});
         }

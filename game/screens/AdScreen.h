@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "game/services/LocalAdClient.h"
 
@@ -26,7 +27,7 @@ public:
     /// Builds the ad screen and starts it (the presenter the composition root installs).
     static void Present(const HouseAd& ad, bool rewarded, AdShowCallbacks callbacks);
     /// The ad screen now running, or nullptr.
-    static AdScreen* Showing() { return showing.Get(); }
+    static AdScreen* Showing() { return showing->Get(); }
 
     Engine::Ref<Engine::Text> countdown;
     Engine::Ref<Engine::Button> closeButton;
@@ -44,7 +45,7 @@ public:
     bool Ended() const { return ended; }
 
 private:
-    static inline Engine::Ref<AdScreen> showing;
+    static inline Engine::Global<Engine::Ref<AdScreen>> showing;
 
     void Build(const HouseAd& ad);
 

@@ -54,7 +54,7 @@ void UIHome::OfferRating() {
 
 void UIHome::ShowShopButton() {
     const ShopManager* shop = ShopManager::Instance();
-    const bool canUnlock = shop && shop->CanUnlock();
+    const bool canUnlock = shop->CanUnlock();
     const bool badge = canUnlock && !shop->AllUnlocked();
     if (Engine::Button* button = shopButton.Get()) {
         button->GetGameObject()->SetActive(canUnlock ||

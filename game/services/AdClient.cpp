@@ -1,13 +1,14 @@
 #include "game/services/AdClient.h"
 
+#include "engine/core/ProgramState.h"
 #include "game/services/LocalAdClient.h"
 
 namespace Orvo {
 namespace {
 
 std::unique_ptr<AdClient>& Slot() {
-    static std::unique_ptr<AdClient> client;
-    return client;
+    static Engine::Global<std::unique_ptr<AdClient>> client;
+    return *client;
 }
 
 }  // namespace

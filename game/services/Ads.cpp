@@ -1,5 +1,6 @@
 #include "game/services/Ads.h"
 
+#include "engine/core/ProgramState.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"
@@ -11,8 +12,8 @@ namespace Orvo {
 namespace {
 
 AdsOverlay& Overlay() {
-    static AdsOverlay overlay;
-    return overlay;
+    static Engine::Global<AdsOverlay> overlay;
+    return *overlay;
 }
 
 void ShowOverlay() {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 
 namespace Orvo {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 constexpr size_t INITIAL_ROOM = 4;
 
 }  // namespace
+
+bool& Analytics::ReadyFlag() {
+    static Engine::Global<bool> ready;
+    return *ready;
+}
 
 void Analytics::Awake() {
     analyticsEvents.reserve(INITIAL_ROOM);

@@ -30,11 +30,9 @@ class Analytics : public Singleton<Analytics> {
 public:
     /// True once the analytics client confirmed its dependencies and its settings were
     /// applied; events wait in the queues until then. Never set back to false in a run.
-    static bool Ready() { return ready; }
+    static bool Ready() { return ReadyFlag(); }
     /// Start-up marks analytics ready once it has applied the client's settings.
-    static void MarkReady() { ready = true; }
-    /// Clears the flag (tests).
-    static void ResetReadyForTests() { ready = false; }
+    static void MarkReady() { ReadyFlag() = true; }
 
     void Awake() override;
     /// Flushes the queues of the services that have become ready.
@@ -53,7 +51,7 @@ public:
 private:
     static void SendAnalytics(std::string_view name, const std::vector<AnalyticsParameter>& params);
 
-    static inline bool ready = false;
+    static bool& ReadyFlag();
     // Oldest first; emptied whole by a flush, keeping their room.
     std::vector<QueuedAnalyticsEvent> analyticsEvents;
     std::vector<QueuedSocialEvent> socialEvents;

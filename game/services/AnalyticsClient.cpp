@@ -1,13 +1,14 @@
 #include "game/services/AnalyticsClient.h"
 
+#include "engine/core/ProgramState.h"
 #include "game/services/LocalAnalyticsClient.h"
 
 namespace Orvo {
 namespace {
 
 std::unique_ptr<AnalyticsClient>& Slot() {
-    static std::unique_ptr<AnalyticsClient> client;
-    return client;
+    static Engine::Global<std::unique_ptr<AnalyticsClient>> client;
+    return *client;
 }
 
 }  // namespace

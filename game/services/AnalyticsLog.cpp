@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/RotatingFile.h"
 #include "engine/platform/DataFolder.h"
 
@@ -20,8 +21,8 @@ void AnalyticsLog::Append(std::string_view service, nlohmann::ordered_json membe
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
-    static std::mutex mutex;
-    std::lock_guard lock(mutex);
+    static Engine::Global<std::mutex> mutex;
+    std::lock_guard lock(*mutex);
     const std::optional<std::filesystem::path> file = Engine::DataFolder::Path(FILE_NAME);
     if (!file || !Engine::RotatingFile::AppendOnce(file->string(), text)) {
         Engine::Log::Warning("ANALYTICS: cannot append to {}", FILE_NAME);

@@ -1,13 +1,14 @@
 #include "game/services/AttributionClient.h"
 
+#include "engine/core/ProgramState.h"
 #include "game/services/LocalAttributionClient.h"
 
 namespace Orvo {
 namespace {
 
 std::unique_ptr<AttributionClient>& Slot() {
-    static std::unique_ptr<AttributionClient> client;
-    return client;
+    static Engine::Global<std::unique_ptr<AttributionClient>> client;
+    return *client;
 }
 
 }  // namespace

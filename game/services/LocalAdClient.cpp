@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/RunSettings.h"
@@ -18,8 +19,8 @@ constexpr const char* INVENTORY = "Ads/HouseAds";
 constexpr float MAX_AD_SECONDS = 60;
 
 AdPresenter& Presenter() {
-    static AdPresenter presenter;
-    return presenter;
+    static Engine::Global<AdPresenter> presenter;
+    return *presenter;
 }
 
 /// The house inventory; a missing or broken list leaves one still card, so the network

@@ -1,13 +1,14 @@
 #include "game/services/SocialClient.h"
 
+#include "engine/core/ProgramState.h"
 #include "game/services/LocalSocialClient.h"
 
 namespace Orvo {
 namespace {
 
 std::unique_ptr<SocialClient>& Slot() {
-    static std::unique_ptr<SocialClient> client;
-    return client;
+    static Engine::Global<std::unique_ptr<SocialClient>> client;
+    return *client;
 }
 
 }  // namespace

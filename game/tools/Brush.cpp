@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -26,7 +27,7 @@ namespace {
 // The plain material of builds that run before any skin put one in force. Never destroyed:
 // builds may run until the very end of the program.
 BrushMaterial& FallbackMaterial() {
-    static BrushMaterial* fallback = new BrushMaterial();
+    static BrushMaterial* const fallback = new BrushMaterial();
     return *fallback;
 }
 
@@ -84,36 +85,41 @@ Drawing* Brush::GetDrawing() const {
     return drawing.Get();
 }
 
+Brush::BuildState& Brush::Shared() {
+    static Engine::Global<BuildState> state;
+    return *state;
+}
+
 BrushMaterial* Brush::GetMaterial() {
-    BrushMaterial* m = material.Get();
+    BrushMaterial* m = Shared().material.Get();
     return m ? m : &FallbackMaterial();
 }
 
 void Brush::SetMaterial(BrushMaterial* value) {
-    material = value;
+    Shared().material = value;
     if (value && value->GetBrush()) {
         value->GetBrush()->CountTipVertices();
     }
 }
 
 std::vector<glm::vec3>& Brush::Vertices() {
-    return Path::vertices;
+    return Path::Lists().vertices;
 }
 
 std::vector<glm::vec3>& Brush::Normals() {
-    return Path::normals;
+    return Path::Lists().normals;
 }
 
 std::vector<glm::vec2>& Brush::Uvs() {
-    return Path::uvs;
+    return Path::Lists().uvs;
 }
 
 std::vector<int>& Brush::Indices() {
-    return Path::indices;
+    return Path::Lists().indices;
 }
 
 float Brush::GetSize(float d) {
-    const Brush* brush = currentBrush.Get();
+    const Brush* brush = Shared().currentBrush.Get();
     const Path* path = brush ? brush->GetPath() : nullptr;
     const Engine::AnimationCurve* curve = brush ? &brush->size : nullptr;
     if (!path || curve->length() == 0 || !(path->GetLength() > 0)) {
@@ -125,11 +131,11 @@ float Brush::GetSize(float d) {
 }
 
 Brush* Brush::CurrentBrush() {
-    return currentBrush.Get();
+    return Shared().currentBrush.Get();
 }
 
 Brush* Brush::Shaper() {
-    BrushMaterial* m = material.Get();
+    BrushMaterial* m = Shared().material.Get();
     Brush* shaping = m ? m->GetBrush() : nullptr;
     return shaping ? shaping : this;
 }
@@ -140,7 +146,7 @@ bool Brush::CanBuild() {
         Shaper()->GetTipVertexCount() <= 0) {
         return false;
     }
-    currentBrush = this;
+    Shared().currentBrush = this;
     return true;
 }
 
@@ -200,7 +206,7 @@ void Brush::UpdateStrokeMesh(Engine::Mesh& mesh, std::span<const glm::vec2> stro
 }
 
 std::shared_ptr<Engine::Mesh> Brush::MakeMesh(float length, float radius) {
-    BrushTube::Build(*this, currentBrush->GetPath()->GetPoints(), length, true, radius);
+    BrushTube::Build(*this, Shared().currentBrush->GetPath()->GetPoints(), length, true, radius);
     return GetMaterial()->MakeMesh();
 }
 
@@ -238,18 +244,18 @@ void Brush::AppendSegment(const TipShapeSegment& segment, float width, glm::vec2
 }
 
 void Brush::Stitch(size_t pointCount) {
-    const int c = vertexBase + static_cast<int>(Path::vertices.size());
+    const int c = Shared().vertexBase + static_cast<int>(Path::Lists().vertices.size());
     const int t = tipVertexCount;
     for (int j = 1; j < static_cast<int>(pointCount); ++j) {
         const int b = c - j;
-        Path::indices.insert(Path::indices.end(), {b, b - 1, b - t, b - 1, b - t - 1, b - t});
+        Path::Lists().indices.insert(Path::Lists().indices.end(),
+                                     {b, b - 1, b - t, b - 1, b - t - 1, b - t});
     }
 }
 
 void Brush::CreateDrawing() {
-    AssetManager* assets = AssetManager::Instance();
     Path* path = GetPath();
-    drawing = assets ? assets->NewDrawing(GetGameObject()->GetParent()) : nullptr;
+    drawing = AssetManager::Instance()->NewDrawing(GetGameObject()->GetParent());
     tube.Reset();
     if (!drawing) {
         Engine::Log::Error("BRUSH: {}: no drawing template, nothing is drawn",

@@ -138,15 +138,18 @@ private:
     Engine::Ref<Engine::GameObject> drawObject;
     BrushTube tube;
 
-    // The worn skin chooses one material for every brush of the level (Gameplay::Init).
-    static inline Engine::Ref<BrushMaterial> material;
-    // The brush of the build in progress, program-wide like the build lists: GetSize and the
-    // materials' ring steps are reached from shared build code without a brush at hand. A
-    // handle, so that a destroyed brush reads as none.
-    static inline Engine::Ref<Brush> currentBrush;
-    /// Index of the first vertex in the build lists within the mesh being extended (global
-    /// with the lists it indexes).
-    static inline int vertexBase = 0;
+    // Program-wide like the build lists.
+    struct BuildState {
+        // The worn skin chooses one material for every brush of the level (Gameplay::Init).
+        Engine::Ref<BrushMaterial> material;
+        // The brush of the build in progress: GetSize and the materials' ring steps are reached
+        // from shared build code without a brush at hand. A handle, so that a destroyed brush
+        // reads as none.
+        Engine::Ref<Brush> currentBrush;
+        // Index of the first vertex in the build lists within the mesh being extended.
+        int vertexBase = 0;
+    };
+    static BuildState& Shared();
 };
 
 }  // namespace Orvo

@@ -11,8 +11,7 @@
 namespace Orvo {
 
 BrushMaterial* BrushMaterial::Default() {
-    const AssetManager* assets = AssetManager::Instance();
-    Engine::GameObject* carrier = assets ? assets->BrushMaterialTemplate() : nullptr;
+    Engine::GameObject* carrier = AssetManager::Instance()->BrushMaterialTemplate();
     return carrier ? carrier->GetComponent<BrushMaterial>() : nullptr;
 }
 
@@ -26,8 +25,8 @@ void BrushMaterial::AddVertex(float vx, float vy, float vz, float nx, float ny, 
     (void)length;
     (void)uv;
     (void)current;
-    Path::vertices.emplace_back(vx, vy, vz);
-    Path::normals.emplace_back(nx, ny, nz);
+    Path::Lists().vertices.emplace_back(vx, vy, vz);
+    Path::Lists().normals.emplace_back(nx, ny, nz);
 }
 
 std::shared_ptr<Engine::Mesh> BrushMaterial::MakeMesh() {
@@ -36,16 +35,16 @@ std::shared_ptr<Engine::Mesh> BrushMaterial::MakeMesh() {
 
 std::shared_ptr<Engine::Mesh> BrushMaterial::MeshFromLists(bool withUvs) {
     auto mesh = std::make_shared<Engine::Mesh>("Brush");
-    mesh->SetVertices(Path::vertices);
-    mesh->SetNormals(Path::normals);
-    mesh->SetTriangles(std::span<const int>(Path::indices));
+    mesh->SetVertices(Path::Lists().vertices);
+    mesh->SetNormals(Path::Lists().normals);
+    mesh->SetTriangles(std::span<const int>(Path::Lists().indices));
     if (withUvs) {
-        mesh->SetUVs(Path::uvs);
-        Path::uvs.clear();
+        mesh->SetUVs(Path::Lists().uvs);
+        Path::Lists().uvs.clear();
     }
-    Path::vertices.clear();
-    Path::normals.clear();
-    Path::indices.clear();
+    Path::Lists().vertices.clear();
+    Path::Lists().normals.clear();
+    Path::Lists().indices.clear();
     return mesh;
 }
 

@@ -22,10 +22,10 @@ void BendBuilt(size_t from, float radius) {
     if (!(radius > 0)) {
         return;
     }
-    for (size_t i = from; i < Path::vertices.size(); ++i) {
-        const float phi = CylinderBend::Angle(Path::vertices[i].x, radius);
-        Path::vertices[i] = CylinderBend::Turn(Path::vertices[i], phi);
-        Path::normals[i] = CylinderBend::Turn(Path::normals[i], phi);
+    for (size_t i = from; i < Path::Lists().vertices.size(); ++i) {
+        const float phi = CylinderBend::Angle(Path::Lists().vertices[i].x, radius);
+        Path::Lists().vertices[i] = CylinderBend::Turn(Path::Lists().vertices[i], phi);
+        Path::Lists().normals[i] = CylinderBend::Turn(Path::Lists().normals[i], phi);
     }
 }
 
@@ -98,11 +98,11 @@ void BrushTube::Update(Brush& shaper, std::span<const glm::vec2> points, float l
     const size_t kept = fresh ? 0 : std::min(full, static_cast<size_t>(fullSegments));
     const size_t keptRings = fresh ? 0 : RingsThrough(kept);
     Truncate(mesh, keptRings);
-    Brush::vertexBase = static_cast<int>(mesh.vertices.size());
+    Brush::Shared().vertexBase = static_cast<int>(mesh.vertices.size());
     Emit(shaper, points, fresh, kept, full, length);
     BendBuilt(0, radius);
     Commit(mesh);
-    Brush::vertexBase = 0;
+    Brush::Shared().vertexBase = 0;
     fullSegments = static_cast<long>(full);
     lastLength = length;
     lastRevision = mesh.revision;
@@ -251,16 +251,18 @@ void BrushTube::Emit(Brush& shaper, std::span<const glm::vec2> points, bool fres
 void BrushTube::Commit(Engine::Mesh& mesh) {
     const size_t firstVertex = mesh.vertices.size();
     const size_t firstIndex = mesh.indices.size();
-    mesh.vertices.insert(mesh.vertices.end(), Path::vertices.begin(), Path::vertices.end());
-    mesh.normals.insert(mesh.normals.end(), Path::normals.begin(), Path::normals.end());
-    mesh.uv.insert(mesh.uv.end(), Path::uvs.begin(), Path::uvs.end());
-    for (int index : Path::indices) {
+    mesh.vertices.insert(mesh.vertices.end(), Path::Lists().vertices.begin(),
+                         Path::Lists().vertices.end());
+    mesh.normals.insert(mesh.normals.end(), Path::Lists().normals.begin(),
+                        Path::Lists().normals.end());
+    mesh.uv.insert(mesh.uv.end(), Path::Lists().uvs.begin(), Path::Lists().uvs.end());
+    for (int index : Path::Lists().indices) {
         mesh.indices.push_back(index < 0 ? UINT32_MAX : static_cast<uint32_t>(index));
     }
-    Path::vertices.clear();
-    Path::normals.clear();
-    Path::uvs.clear();
-    Path::indices.clear();
+    Path::Lists().vertices.clear();
+    Path::Lists().normals.clear();
+    Path::Lists().uvs.clear();
+    Path::Lists().indices.clear();
     mesh.MarkTailChanged({firstVertex, firstVertex, firstVertex, SIZE_MAX, firstIndex});
 }
 

@@ -6,9 +6,9 @@ namespace Orvo {
 
 void Paint::AddVertex(float vx, float vy, float vz, float nx, float ny, float nz, float length,
                       float uv, Brush*) {
-    Path::vertices.emplace_back(vx, vy, vz - 0.05f);
-    Path::normals.emplace_back(nx, ny, nz);
-    Path::uvs.emplace_back(length, uv);
+    Path::Lists().vertices.emplace_back(vx, vy, vz - 0.05f);
+    Path::Lists().normals.emplace_back(nx, ny, nz);
+    Path::Lists().uvs.emplace_back(length, uv);
 }
 
 std::shared_ptr<Engine::Mesh> Paint::MakeMesh() {

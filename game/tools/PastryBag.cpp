@@ -114,7 +114,7 @@ void PastryBag::Begin(Engine::Transform* parent, glm::vec2 position, const Engin
     }
     finished = false;
     color = value;
-    Path::Ready = false;
+    Path::Input().ready = false;
     SetEmissionRate(0);
     GetTransform()->SetParent(parent, true);
     if (PastrySkin* s = skin.Get()) {
@@ -143,8 +143,8 @@ void PastryBag::Arrive(const Placement& target) {
     Engine::TransformTweens::LocalRotate(t, target.rotation, ARRIVAL_DURATION);
     Engine::Ref<PastryBag> self(this);
     Engine::TransformTweens::LocalMove(t, target.position, ARRIVAL_DURATION).OnComplete([self] {
-        Path::Ready = true;
-        if (self && (Path::Touched || Path::Auto)) {
+        Path::Input().ready = true;
+        if (self && (Path::Input().touched || Path::Input().automatic)) {
             self->Press();
         }
     });
@@ -300,7 +300,7 @@ PastrySkin* PastryBag::GetSkin() const {
 
 bool PastryBag::IsDrawing() const {
     const Engine::GameObject* t = tip.Get();
-    return t && t->activeSelf() && Path::Ready;
+    return t && t->activeSelf() && Path::Input().ready;
 }
 
 Engine::Transform* PastryBag::GetBagTransform() const {

@@ -50,7 +50,7 @@ public:
     /// Replaces the current skin with `skinName`.
     void LoadSkin(const std::string& skinName);
     /// Starts a path: the bag flies under `parent` to plane point `position` of a surface of
-    /// `radius`, spinning once, tinted with `color`; Path::Ready is set when it arrives.
+    /// `radius`, spinning once, tinted with `color`; Path::Input().ready is set when it arrives.
     void Begin(Engine::Transform* parent, glm::vec2 position, const Engine::Color& color,
                float radius);
     /// Puts the bag at once on plane point `position` of a surface of `radius`.
@@ -70,7 +70,7 @@ public:
 
     /// The skin worn now, or null before Init.
     PastrySkin* GetSkin() const;
-    /// True while the tip is shown and Path::Ready is set (keys are picked up only then).
+    /// True while the tip is shown and Path::Input().ready is set (keys are picked up only then).
     bool IsDrawing() const;
     /// True once the bag has left the game (finished or fallen) until the next Begin.
     bool IsFinished() const { return finished; }

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramState.h"
 #include "engine/core/Rotation.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -20,8 +21,8 @@ constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 
 // Meshes of the shapes in use, by shape; a shape nobody shows any more is built again.
 std::unordered_map<uint64_t, std::weak_ptr<Engine::Mesh>>& Store() {
-    static std::unordered_map<uint64_t, std::weak_ptr<Engine::Mesh>> store;
-    return store;
+    static Engine::Global<std::unordered_map<uint64_t, std::weak_ptr<Engine::Mesh>>> store;
+    return *store;
 }
 
 // FNV-1a over the bytes of a value.

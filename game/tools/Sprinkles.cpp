@@ -118,7 +118,7 @@ Engine::GameObject* Sprinkles::Begin(bool preview) {
     const int clumps = length > 0 ? static_cast<int>(length / spacing) : 0;
     CreateSprinkleGroup(static_cast<size_t>(clumps) * static_cast<size_t>(std::max(count, 0)));
     if (!preview) {
-        Path::Ready = false;
+        Path::Input().ready = false;
         if (CakeSurface* surface = GetPath()->GetSurface()) {
             surface->HideObstacles();
         }
@@ -178,13 +178,13 @@ void Sprinkles::AnimateHandIn() {
                             return;
                         }
                         self->handTween = {};
-                        Path::Ready = true;
+                        Path::Input().ready = true;
                         self->StartIdle();
                     });
 }
 
 void Sprinkles::EndDecoration() {
-    Path::Ready = false;
+    Path::Input().ready = false;
     Engine::GameObject* handObject = hand.Get();
     if (!handObject) {
         return;

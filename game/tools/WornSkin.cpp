@@ -11,8 +11,7 @@
 namespace Orvo {
 
 void WornSkin::PutOn(const std::string& id, PastryBag* bag) {
-    const ShopManager* shop = ShopManager::Instance();
-    const CharacterSkin* skin = shop ? shop->GetCharacterSkin(id) : nullptr;
+    const CharacterSkin* skin = ShopManager::Instance()->GetCharacterSkin(id);
     if (bag) {
         bag->Init(skin && !skin->name.empty() ? skin->name : PastryBag::DEFAULT_SKIN);
     }

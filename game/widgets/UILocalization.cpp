@@ -12,9 +12,7 @@ void UILocalization::VisitFields(Engine::FieldVisitor& v) {
 
 void UILocalization::OnEnable() {
     Set();
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->Subscribe(EventType::OnChangeLanguage, this, &UILocalization::Set);
-    }
+    EventManager::Instance()->Subscribe(EventType::OnChangeLanguage, this, &UILocalization::Set);
 }
 
 void UILocalization::OnDisable() {
@@ -36,9 +34,7 @@ void UILocalization::Set(const std::any&) {
     if (!label || key.empty()) {
         return;
     }
-    if (Localization* localization = Localization::Instance()) {
-        label->SetText(localization->Get(key));
-    }
+    label->SetText(Localization::Instance()->Get(key));
 }
 
 }  // namespace Orvo

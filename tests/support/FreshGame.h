@@ -1,27 +1,29 @@
 #pragma once
 
-#include "engine/input/Input.h"
-#include "game/decoration/AssetManager.h"
-#include "game/decoration/Path.h"
 #include "game/flow/Boot.h"
-#include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
-#include "game/navigation/UIGlobal.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace TestSupport {
 
-/// The game's program-wide state as at a fresh start: no services, no level list, no finger,
-/// no coin counter, and the game booted without a display or a first scene.
+/// The program as at a fresh start: every Global back to its start value (no services, no
+/// level list, no finger, no coin counter), and the game booted without a display or a first
+/// scene.
 inline void FreshGame() {
     FreshEngine();
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::GameManager::ResetForTests();
-    Orvo::UIGlobal::ResetForTests();
-    Orvo::AssetManager::ResetLevelList();
-    Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
-    Engine::Input::Reset();
     Orvo::Boot();
 }
+
+/// Listed as a fixture's first base, so that the fresh start comes before the runtime the
+/// fixture makes.
+struct FreshGameFirst {
+    FreshGameFirst() { FreshGame(); }
+};
+
+/// A bare world (RuntimeFixture) over the booted game: for tests of services and rules that
+/// need the game's types and hooks but no scene of the game's own.
+class GameRuntimeFixture : public RuntimeFixture {
+protected:
+    GameRuntimeFixture() { Orvo::Boot(); }
+};
 
 }  // namespace TestSupport

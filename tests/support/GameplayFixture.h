@@ -23,7 +23,6 @@
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/Path.h"
 #include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneBase.h"
@@ -80,23 +79,24 @@ protected:
         }
         fs::create_directories(assets / "Levels");
         fs::copy(shipped / "Meshes", assets / "Meshes", fs::copy_options::recursive);
-        TestSupport::FreshGame();
-        // The home and result screens are recorders: these tests play the level alone.
-        for (Orvo::SceneID id : {Orvo::SceneID::Home, Orvo::SceneID::Result}) {
-            Engine::SceneRuntime::RegisterSceneBuilder(
-                Orvo::SceneNames::GetSceneName(id), [this](Engine::Scene&) {
-                    Engine::GameObject* root = Engine::CreateGameObject("RecordedScreen");
-                    root->AddComponent<RecordedScreen>()->opened = &screens;
-                });
-        }
+        FreshStart();
     }
 
     ~GameplayTest() override {
         runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
         Engine::Resources::SetRoot(std::string(FROSTING_SOURCE_DIR) + "/assets");
     }
+
+    /// Ends the run, so that the next start is a new launch over the same data folder: the
+    /// runtime goes and the program starts afresh, with this test's screens and services.
+    void NewLaunch() {
+        runtime.reset();
+        FreshStart();
+        InstallServices();
+    }
+    /// What a test puts in place of the game's own services on each launch (its constructor
+    /// installs them for the first).
+    virtual void InstallServices() {}
 
     /// Builds a level source into the test's assets as "Levels/" + id.
     void WriteLevel(const std::string& id, const nlohmann::json& source) {
@@ -173,6 +173,19 @@ protected:
     TestSupport::TempFolder data;
     OpenedScreens screens;
     std::unique_ptr<Engine::Runtime> runtime;
+
+private:
+    void FreshStart() {
+        TestSupport::FreshGame();
+        // The home and result screens are recorders: these tests play the level alone.
+        for (Orvo::SceneID id : {Orvo::SceneID::Home, Orvo::SceneID::Result}) {
+            Engine::SceneRuntime::RegisterSceneBuilder(
+                Orvo::SceneNames::GetSceneName(id), [this](Engine::Scene&) {
+                    Engine::GameObject* root = Engine::CreateGameObject("RecordedScreen");
+                    root->AddComponent<RecordedScreen>()->opened = &screens;
+                });
+        }
+    }
 };
 
 /// A small level: a flat top face and a round front face, one straight brush path each.

@@ -131,6 +131,13 @@ Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
         }
     }
     if (s.display) {
+        // The gameplay scene's F9 preview renders through whichever display is open; a fresh
+        // start forgets the hook, so each test that asks for the display installs it again.
+        Orvo::GameplayScene::SetCameraCapture([](Engine::Camera& camera, Engine::Texture& out) {
+            Engine::Display* open = GetState().display.get();
+            return open && Engine::SceneRuntime::HasCurrent() &&
+                   open->CaptureCamera(Engine::SceneRuntime::Current(), camera, out);
+        });
         s.display->GetRenderer().SetSize(size);
         // The gameplay scene's F9 preview renders through it; on every call, as each test's
         // boot installs no capture.

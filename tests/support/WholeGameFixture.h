@@ -13,7 +13,6 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "game/decoration/AssetManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 
@@ -29,16 +28,24 @@ protected:
     WholeGameFixture() { FreshGame(); }
     ~WholeGameFixture() override { StopGame(); }
 
-    /// Shuts the runtime down and forgets the services and the level list.
+    /// Shuts the runtime down.
     void StopGame() {
-        Engine::Input::Reset();
         if (runtime) {
             runtime->Shutdown();
         }
         runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
     }
+
+    /// Ends the run, so that the next start is a new launch over the same data folder: the
+    /// runtime goes and the program starts afresh, with this test's services.
+    void NewLaunch() {
+        StopGame();
+        FreshGame();
+        InstallServices();
+    }
+    /// What a test puts in place of the game's own services on each launch (its constructor
+    /// installs them for the first).
+    virtual void InstallServices() {}
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -33,7 +33,19 @@ class ConfigTest : public TestSupport::DataFixture {
 protected:
     ConfigTest() {
         Engine::RunSettings::Clear();
-        Orvo::RemoteConfigClient::Set(nullptr);
+        InstallClients();
+        counter = runtime.CreateObject("Counter")->AddComponent<ConfigsLoadedCounter>();
+        Orvo::EventManager::Instance()->Subscribe(Orvo::EventType::ConfigsLoaded, counter,
+                                                  &ConfigsLoadedCounter::OnEvent);
+    }
+    ~ConfigTest() override { Engine::RunSettings::Clear(); }
+
+    /// A new run keeps this test's analytics client and start hooks.
+    void NewRun() {
+        DataFixture::NewRun();
+        InstallClients();
+    }
+    void InstallClients() {
         auto analyticsClient = std::make_unique<Orvo::LocalAnalyticsClient>(true);
         analytics = analyticsClient.get();
         Orvo::AnalyticsClient::Set(std::move(analyticsClient));
@@ -44,15 +56,6 @@ protected:
             [this](const std::string& key) { adsKeys.push_back(key); },
             [this](const std::string& url, int version) { promotions.emplace_back(url, version); },
         });
-        counter = runtime.CreateObject("Counter")->AddComponent<ConfigsLoadedCounter>();
-        Orvo::EventManager::Instance()->Subscribe(Orvo::EventType::ConfigsLoaded, counter,
-                                                  &ConfigsLoadedCounter::OnEvent);
-    }
-    ~ConfigTest() override {
-        Config::SetStartHooks({});
-        Orvo::RemoteConfigClient::Set(nullptr);
-        Orvo::AnalyticsClient::Set(nullptr);
-        Engine::RunSettings::Clear();
     }
 
     void WriteRemoteFile(const std::string& text) {
@@ -97,9 +100,9 @@ protected:
 };
 
 TEST_F(ConfigTest, BuiltInValues) {
-    EXPECT_EQ(Config::DrawSpeed, 3.f);
-    EXPECT_EQ(Config::FallbackDistance, 1.f);
-    EXPECT_TRUE(Config::DrawVibrate);
+    EXPECT_EQ(Config::DrawSpeed(), 3.f);
+    EXPECT_EQ(Config::FALLBACK_DISTANCE, 1.f);
+    EXPECT_TRUE(Config::DRAW_VIBRATE);
     EXPECT_EQ(Config::SkinPrices, (std::array<int, 6>{300, 600, 900, 1200, 1500, 1800}));
     const Config* config = Config::Instance();
     ExpectDefaults(*config);
@@ -177,8 +180,7 @@ TEST_F(ConfigTest, ADocumentThatIsNotAnObjectOrTooLargeFailsTheFetch) {
         {huge, "larger than"},
     };
     for (const auto& [text, reason] : cases) {
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::RemoteConfigClient::Set(nullptr);
+        NewRun();
         adsKeys.clear();
         WriteRemoteFile(text);
         Engine::LogCapture log;
@@ -211,8 +213,7 @@ TEST_F(ConfigTest, FetchesOverHttpAndFallsBackWhenTheServerFails) {
 
     Engine::Destroy(config->GetGameObject());
     Step();
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::RemoteConfigClient::Set(nullptr);
+    NewRun();
     Engine::RunSettings::Set(LocalRemoteConfigClient::URL_SETTING, server.Url("/broken"));
     Engine::LogCapture log;
     config = FetchAndWait();

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/SkinCatalog.h"
-#include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,19 +27,19 @@ public:
 
 /// A fresh world over its own data folder and settings store, with clean services and a
 /// three-skin shop.
-class DataFixture : public RuntimeFixture {
+class DataFixture : public GameRuntimeFixture {
 protected:
     DataFixture() {
-        Engine::DataFolder::Initialize(folder.Path().string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
-        Orvo::SkinCatalog::Set(&catalog);
+        StartRun();
     }
-    ~DataFixture() override {
-        Orvo::SkinCatalog::Set(nullptr);
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
+
+    /// The program state of a new run over the same data folder, settings, shop and assets.
+    void NewRun() {
+        const std::string assets = Engine::Resources::Root();
+        FreshGame();
+        Engine::Resources::SetRoot(assets);
+        StartRun();
     }
 
     /// Runs frames and hands over what other threads finished meanwhile.
@@ -53,6 +53,12 @@ protected:
     TestSupport::TempFolder folder;
     std::unique_ptr<Engine::SettingsStore> settings;
     FakeSkinCatalog catalog{{"Default", "Glitter", "Candy"}};
+
+private:
+    void StartRun() {
+        Engine::DataFolder::Initialize(folder.Path().string());
+        Orvo::SkinCatalog::Set(&catalog);
+    }
 };
 
 }  // namespace TestSupport

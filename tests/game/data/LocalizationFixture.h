@@ -41,7 +41,6 @@ protected:
         Engine::Resources::SetRoot(folder.Path().string());
         std::ofstream(folder / "Localization.csv") << TABLE;
         Engine::Resources::UnloadAll();
-        Orvo::Localization::ResetSuggestions();
     }
     ~LocalizationTest() override {
         Engine::Device::Set(nullptr);

@@ -24,7 +24,7 @@ TEST_F(LocalizationTest, TextsComeFromTheDeviceLanguageColumnWithoutFallback) {
         {"Portuguese", "skip", "Pular"},
     };
     for (const Case& c : cases) {
-        Orvo::SingletonRegistry::ResetAll();
+        NewRun();
         Localization* localization = WithDevice(c.device);
         EXPECT_EQ(localization->Get(c.key), c.text) << c.device << " " << c.key;
         EXPECT_TRUE(localization->Initialized());

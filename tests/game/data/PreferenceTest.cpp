@@ -22,7 +22,7 @@ protected:
         Step();
         settings.reset();
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
-        Orvo::SingletonRegistry::ResetAll();
+        NewRun();
     }
 };
 

@@ -101,7 +101,7 @@ TEST_F(ProfileTest, ADamagedSaveFileLoadsAsAFirstStartAndIsReplaced) {
     };
     std::multiset<std::string> kept;
     for (const auto& c : cases) {
-        Orvo::SingletonRegistry::ResetAll();
+        NewRun();
         WriteSave(c.text);
         Engine::LogCapture log;
         Profile* profile = Profile::Instance();
@@ -191,7 +191,7 @@ TEST_F(ProfileTest, LoadingMendsTheRecord) {
         {R"({"level":2147483647})", Profile::MAX_LEVEL, "Default", 0, {"Default"}},
     };
     for (const Case& c : cases) {
-        Orvo::SingletonRegistry::ResetAll();
+        NewRun();
         WriteRecord(c.json);
         Profile* profile = Profile::Instance();
         EXPECT_EQ(profile->Level(), c.level) << c.json;
@@ -344,9 +344,9 @@ TEST_F(ProfileTest, InitializeAgainKeepsTheRecordWhenTheFileIsGone) {
 }
 
 TEST_F(ProfileTest, ASecondRunReadsWhatTheFirstWrote) {
+    NewRun();
     {
         Engine::SceneRuntime first;
-        Orvo::SingletonRegistry::ResetAll();
         Profile* profile = Profile::Instance();
         profile->SetCoinAmount(321);
         profile->AddCharacterSkin("Candy");
@@ -355,8 +355,8 @@ TEST_F(ProfileTest, ASecondRunReadsWhatTheFirstWrote) {
         first.Tick();
         first.Quit();
     }
+    NewRun();
     Engine::SceneRuntime second;
-    Orvo::SingletonRegistry::ResetAll();
     Profile* profile = Profile::Instance();
     EXPECT_EQ(profile->CoinAmount(), 321);
     EXPECT_EQ(profile->CharacterSkinName(), "Candy");
@@ -399,7 +399,6 @@ TEST_F(ProfileTest, RaisingCoinsOrKeysPlaysTheCoinSound) {
     profile->SetCoinAmount(4);
     profile->SetKeyAmount(1);
     profile->SetKeyAmount(0);
-    Profile::SetSoundEffectPlayer(nullptr);
     EXPECT_EQ(played, (std::vector<std::string>{"coin_collect", "coin_collect"}));
 }
 

@@ -32,19 +32,11 @@ public:
 class PathTest : public Orvo::FrameTests::FrameTest {
 protected:
     PathTest() {
-        Path::Touched = false;
-        Path::Ready = true;
-        Path::Auto = false;
-        Orvo::Config::DrawSpeed = 3;
-        Orvo::Config::DrawVibrate = true;
+        Path::Input().ready = true;
         auto recording = std::make_unique<Orvo::FrameTests::RecordingDevice>();
         device = recording.get();
         Engine::Device::Set(std::move(recording));
         decorator = Engine::CreateGameObject("Decorator")->AddComponent<RecordingDecorator>();
-    }
-    ~PathTest() override {
-        Path::Touched = false;
-        Path::Ready = false;
     }
 
     TestSupport::PlainPath* MakePath(std::vector<glm::vec2> points) {
@@ -93,7 +85,7 @@ TEST_F(PathTest, HeldFingerMovesAtDrawSpeedAndStopsExactlyAtTheEnd) {
     ASSERT_GE(path->GetPoints().size(), 2u);
     EXPECT_NEAR(path->GetLength(), 1, 1e-5f);
     path->BeginDecoration();
-    Path::Touched = true;
+    Path::Input().touched = true;
     Step(1);
     path->DoFrame();
     EXPECT_NEAR(path->GetTraveledDistance(), 0.05f, 1e-5f);
@@ -125,15 +117,14 @@ TEST_F(PathTest, NoMoveWithoutFingerOrReadinessAndAutoMovesSilently) {
         Orvo::BezierPath* path = MakeLine(2);
         path->BeginDecoration();
         device->vibrations.clear();
-        Path::Touched = row.touched;
-        Path::Ready = row.ready;
-        Path::Auto = row.automatic;
+        Path::Input().touched = row.touched;
+        Path::Input().ready = row.ready;
+        Path::Input().automatic = row.automatic;
         Step(12);  // past the vibration rate limit
         path->DoFrame();
         EXPECT_EQ(path->GetTraveledDistance() > 0, row.moves);
         EXPECT_EQ(!device->vibrations.empty(), row.vibrates);
     }
-    Path::Auto = false;
 }
 
 TEST_F(PathTest, ATouchOverTheInterfaceNeitherSetsNorClearsTheFinger) {
@@ -144,7 +135,7 @@ TEST_F(PathTest, ATouchOverTheInterfaceNeitherSetsNorClearsTheFinger) {
     Engine::Input::PressFinger(0, {10, 10});
     Step(1);
     path->DoFrame();
-    EXPECT_FALSE(Path::Touched);
+    EXPECT_FALSE(Path::Input().touched);
     EXPECT_EQ(decorator->presses, 0);
     Engine::Input::ReleaseFinger(0);
     Step(1);
@@ -152,35 +143,35 @@ TEST_F(PathTest, ATouchOverTheInterfaceNeitherSetsNorClearsTheFinger) {
     Engine::Input::PressFinger(0, {10, 10});
     Step(1);
     path->DoFrame();
-    EXPECT_TRUE(Path::Touched);
+    EXPECT_TRUE(Path::Input().touched);
     EXPECT_EQ(decorator->presses, 1);
     EXPECT_EQ(path->GetTraveledDistance(), 0) << "the frame a touch begins never moves";
     overUI = true;
     Engine::Input::ReleaseFinger(0);
     Step(1);
     path->DoFrame();
-    EXPECT_TRUE(Path::Touched) << "lifted over a button";
+    EXPECT_TRUE(Path::Input().touched) << "lifted over a button";
     EXPECT_EQ(decorator->releases, 0);
 }
 
 TEST_F(PathTest, FallBackSlidesBackOnceAndNeverBeforeTheStart) {
     Path* path = MakePath({{0, 0}, {2, 0}, {4, 0}});
     path->TravelTo(0.4f);
-    Path::Touched = true;
+    Path::Input().touched = true;
     path->FallBack(nullptr);
-    EXPECT_FALSE(Path::Ready);
+    EXPECT_FALSE(Path::Input().ready);
     path->FallBack(nullptr);  // a second touch during the slide is ignored
     EXPECT_EQ(decorator->releases, 1);
     Step(40);
     EXPECT_EQ(path->GetTraveledDistance(), 0);
     EXPECT_EQ(path->GetCurrentPosition(), glm::vec2(0, 0));
-    EXPECT_TRUE(Path::Ready);
+    EXPECT_TRUE(Path::Input().ready);
     EXPECT_EQ(decorator->presses, 1) << "the finger was still down";
     EXPECT_EQ(device->vibrations.front(), std::make_pair(20, 40));
 
     path->TravelTo(3);
     path->FallBack(nullptr);
-    Path::Touched = false;  // lifted during the slide
+    Path::Input().touched = false;  // lifted during the slide
     Step(40);
     EXPECT_NEAR(path->GetTraveledDistance(), 2, 1e-5f);
     EXPECT_EQ(decorator->presses, 1);
@@ -231,7 +222,7 @@ TEST_F(PathTest, GuidelineFansFollowTheTurn) {
     const auto mesh = MakePath({{0, 0}, {6, 0}})->MakeGuidelineMesh();
     EXPECT_NEAR(mesh->vertices[mesh->vertices.size() - 3].z, -0.02f, 1e-4f);
     EXPECT_NEAR(mesh->uv[2].x, -0.05f * std::cos(3.14159265f / 8) * 0.5f + 1.1f, 1e-5f);
-    EXPECT_TRUE(Path::vertices.empty() && Path::indices.empty());
+    EXPECT_TRUE(Path::Lists().vertices.empty() && Path::Lists().indices.empty());
 }
 
 TEST_F(PathTest, TheGuidelineTextureRunsThenStartsOver) {

@@ -23,10 +23,8 @@ class UITuningTest : public TestSupport::DataFixture {
 protected:
     UITuningTest() {
         Engine::ComponentRegistry::Register<UISlider>("UISlider");
-        Orvo::Config::DrawSpeed = 3;
         ui.SetScreenSize(1080, 1920);
     }
-    ~UITuningTest() override { Orvo::Config::DrawSpeed = 3; }
 
     static glm::vec2 CenterOf(const Engine::Component* part) {
         glm::vec2 corners[4];
@@ -61,7 +59,7 @@ TEST_F(UITuningTest, FirstRunBuildsTheDrawSpeedSliderHiddenAndWithoutStoredValue
     EXPECT_TRUE(log.Contains("Doesn't has key Draw Speed"));
     EXPECT_FALSE(tuning->TunningPanel->activeSelf());
     EXPECT_FALSE(tuning->toggleHide->IsOn());
-    EXPECT_EQ(Orvo::Config::DrawSpeed, 3.f);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), 3.f);
     UISlider* row = tuning->FindSlider("Draw Speed");
     ASSERT_NE(row, nullptr);
     EXPECT_NE(row, tuning->sliderTemplate.Get());
@@ -86,19 +84,19 @@ TEST_F(UITuningTest, MovingSavingAndTheNextRun) {
     UITuning* tuning = UITuning::CreatePanel();
     UISlider* row = tuning->FindSlider("Draw Speed");
     row->slider->SetValue(5.5f);
-    EXPECT_EQ(Orvo::Config::DrawSpeed, 5.5f);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), 5.5f);
     EXPECT_EQ(Number(row), "5.5");
     Engine::LogCapture log;
     tuning->Save();
     EXPECT_EQ(settings->GetFloat("tunning_Draw Speed"), 5.5f);
     EXPECT_TRUE(log.Contains("Save Draw Speed = 5.5"));
 
-    Orvo::Config::DrawSpeed = 3;
+    Orvo::Config::SetDrawSpeed(3);
     Engine::Destroy(tuning->GetGameObject());
     Step();
     log.Clear();
     tuning = UITuning::CreatePanel();
-    EXPECT_EQ(Orvo::Config::DrawSpeed, 5.5f);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), 5.5f);
     EXPECT_EQ(Number(tuning->FindSlider("Draw Speed")), "5.5");
     EXPECT_TRUE(log.Contains("Load Draw Speed = 5.5"));
 }
@@ -114,7 +112,7 @@ TEST_F(UITuningTest, ByTouchTheSliderTunesAndTheButtonsSaveAndLoad) {
     glm::vec2 corners[4];
     slider->GetComponent<Engine::RectTransform>()->GetScreenCorners(corners);
     Drag({corners[0].x, middle.y}, middle);
-    EXPECT_NEAR(Orvo::Config::DrawSpeed, 5.5f, 1e-4f);
+    EXPECT_NEAR(Orvo::Config::DrawSpeed(), 5.5f, 1e-4f);
     EXPECT_EQ(Number(row), "5.5");
 
     Engine::LogCapture log;
@@ -125,9 +123,9 @@ TEST_F(UITuningTest, ByTouchTheSliderTunesAndTheButtonsSaveAndLoad) {
 
     // Moved on, then loaded back.
     row->SetValue(9);
-    EXPECT_EQ(Orvo::Config::DrawSpeed, 9.f);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), 9.f);
     Tap(tuning->btnLoad.Get());
-    EXPECT_EQ(Orvo::Config::DrawSpeed, saved);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), saved);
     EXPECT_TRUE(log.Contains(fmt::format("Load Draw Speed = {}", saved)));
 }
 
@@ -156,7 +154,7 @@ TEST_F(UITuningTest, AnIdIsAddedOnceAndRowsStackDownTheList) {
     slider->GetComponent<Engine::RectTransform>()->GetScreenCorners(corners);
     Drag(CenterOf(slider), {corners[2].x + 50, second.y});
     EXPECT_EQ(distance, 3.f);
-    EXPECT_EQ(Orvo::Config::DrawSpeed, 3.f);
+    EXPECT_EQ(Orvo::Config::DrawSpeed(), 3.f);
 }
 
 TEST_F(UITuningTest, ARowWhoseSliderIsAlreadyAtTheValueStillShowsAndReportsIt) {

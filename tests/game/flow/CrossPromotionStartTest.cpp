@@ -34,9 +34,7 @@ protected:
         Orvo::OpenFirstScene(runtime->Scenes());
     }
     void Restart() {
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
+        NewLaunch();
         StartGame();
     }
     void WriteRemoteConfig(const std::string& json) {

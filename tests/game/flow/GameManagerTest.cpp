@@ -55,8 +55,6 @@ protected:
         RemoteConfigClient::Set(std::move(client));
     }
 
-    ~GameManagerTest() override { RemoteConfigClient::Set(nullptr); }
-
     /// The first scene's start-up object, as the game loads it in some frame.
     GameManager* StartUp() {
         Step();

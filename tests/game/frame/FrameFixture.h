@@ -21,25 +21,21 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/frame/Utils.h"
 #include "game/services/AnalyticsClient.h"
 #include "game/services/SocialClient.h"
+#include "tests/support/FreshGame.h"
 
 namespace Orvo::FrameTests {
 
 /// A fresh world per test: a runtime with one loaded scene, clean clocks, input and service
 /// state, frames stepped as the game loop does.
-class FrameTest : public testing::Test {
+class FrameTest : public testing::Test, private TestSupport::FreshGameFirst {
 protected:
     FrameTest() {
-        Boot();
         Engine::Time::Reset();
-        Engine::Input::Reset();
         Engine::MainThreadQueue::Main().Clear();
         Engine::Random::InitState(1234);
-        SingletonRegistry::ResetAll();
-        GameManager::ResetForTests();
         scene = runtime.CreateScene("Test");
         runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
         runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
@@ -48,10 +44,7 @@ protected:
 
     ~FrameTest() override {
         Engine::Input::SetPointerOverUIQuery({});
-        Utils::SetVibrationPreference({});
         Engine::Device::Set(nullptr);
-        AnalyticsClient::Set(nullptr);
-        SocialClient::Set(nullptr);
     }
 
     /// Runs `frames` frames of 1/60 s.

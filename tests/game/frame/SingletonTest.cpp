@@ -127,7 +127,7 @@ TEST_F(SingletonTest, UnloadingTheSceneOfAFoundInstanceShutsTheTypeDown) {
 TEST_F(SingletonTest, ResetForgetsShutDownAndTheStoredInstance) {
     ASSERT_NE(ProbeService::Instance(), nullptr);
     runtime.Quit();
-    SingletonRegistry::ResetAll();
+    Engine::ProgramState::Reset();
 
     // A new world, as the next test sees it.
     Engine::SceneRuntime next;

@@ -63,8 +63,7 @@ TEST_F(RulesWithRunTest, BoxProgressDotsMarkTheLevelsOfTheCurrentCycle) {
             EXPECT_EQ(dot->GetChild(1)->GetGameObject()->activeSelf(), i < c.done) << i;
             EXPECT_EQ(dot->GetChild(2)->GetGameObject()->activeSelf(), i == c.done) << i;
         }
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
+        NewLaunch();
     }
 }
 
@@ -91,8 +90,7 @@ TEST_F(RulesWithRunTest, WinningAtTheEdgesOfTheLevelNumbersKeepsThemInRange) {
         Step();
         EXPECT_EQ(Orvo::Profile::Instance()->Level(), after);
         EXPECT_EQ(Orvo::Profile::Instance()->Data().level, after);
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
+        NewLaunch();
     }
 }
 

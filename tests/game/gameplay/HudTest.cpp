@@ -69,9 +69,7 @@ TEST_F(HudTest, TheLevelNameShowsOnlyWithTheDevelopersTuningPanel) {
         EXPECT_EQ(Game()->levelName->GetGameObject()->activeInHierarchy(), tuning);
         EXPECT_EQ(Game()->levelName->GetText(), "4\nFixture");
         runtime->Shutdown();
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
+        NewLaunch();
     }
 }
 
@@ -184,8 +182,7 @@ TEST_F(HudTest, KeysFlyToThePointBehindTheSlotTheyLight) {
         const glm::vec3 viewport = camera->WorldToViewportPoint(target);
         EXPECT_LT(glm::distance(glm::vec2(viewport), slotShare), 1e-3f);
         EXPECT_NEAR(viewport.z, camera->nearClipPlane + 8, 1e-3f);
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
+        NewLaunch();
     }
 }
 

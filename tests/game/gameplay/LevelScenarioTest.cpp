@@ -150,9 +150,9 @@ TEST_F(LevelScenarioTest, FallBackStopsAtTheStartAndCountsOneHitPerFallBack) {
     Step();
     Game()->Obstacle(obstacle);  // during the fall-back: not counted
     EXPECT_EQ(Game()->FailCount(), 1);
-    EXPECT_FALSE(Orvo::Path::Ready);
+    EXPECT_FALSE(Orvo::Path::Input().ready);
     Step(40);
-    EXPECT_TRUE(Orvo::Path::Ready);
+    EXPECT_TRUE(Orvo::Path::Input().ready);
     EXPECT_EQ(path->GetTraveledDistance(), 0.0f);
     EXPECT_EQ(path->GetCurrentPosition(), path->GetPoints().front());
     // The finger was up during the fall-back: the bag is not pressed again.
@@ -181,7 +181,7 @@ TEST_F(LevelScenarioTest, KeyIsPickedUpOnlyByTheDrawingBagAndOnlyOnce) {
     EXPECT_EQ(key->GetTransform()->localPosition, glm::vec3(at, -0.4f));
 
     // The bag is still flying to the path: the key stays.
-    ASSERT_FALSE(Orvo::Path::Ready);
+    ASSERT_FALSE(Orvo::Path::Input().ready);
     key->OnTriggerEnter(BagCollider());
     EXPECT_FALSE(key->Collected());
 

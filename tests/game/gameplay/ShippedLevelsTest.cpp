@@ -45,7 +45,8 @@ protected:
         }
         return fmt::format("(on {}/{} at {:.2f} of {:.2f} units, ready {})",
                            surface->GetGameObject()->GetName(), path->GetGameObject()->GetName(),
-                           path->GetTraveledDistance(), path->GetLength(), Orvo::Path::Ready);
+                           path->GetTraveledDistance(), path->GetLength(),
+                           Orvo::Path::Input().ready);
     }
 };
 

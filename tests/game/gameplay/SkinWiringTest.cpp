@@ -44,9 +44,7 @@ class SkinWiringTest : public GameplayTest {
 protected:
     /// Plays the fixture level's first path half way with the profile wearing `skinId`.
     Piped PipeWith(const std::string& skinId) {
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::AssetManager::ResetLevelList();
+        NewLaunch();
         WriteLevel("Fixture", TwoFaceLevel());
         WriteLevelList({"Fixture"});
         StartRunWearing(skinId);

@@ -14,16 +14,14 @@ namespace {
 class SkipControlTest : public GameplayTest {
 protected:
     SkipControlTest() {
-        auto scripted = std::make_unique<TestSupport::ScriptedAdClient>();
-        ads = scripted.get();
-        Orvo::AdClient::Set(std::move(scripted));
-        Orvo::GameplayScene::NoteResult(0, true);
+        InstallServices();
         WriteLevel("A", TwoFaceLevel());
         WriteLevelList({"A"});
     }
-    ~SkipControlTest() override {
-        Orvo::GameplayScene::NoteResult(0, true);
-        Orvo::AdClient::Set(nullptr);
+    void InstallServices() override {
+        auto scripted = std::make_unique<TestSupport::ScriptedAdClient>();
+        ads = scripted.get();
+        Orvo::AdClient::Set(std::move(scripted));
     }
 
     Engine::Button* Skip() const {
@@ -53,8 +51,7 @@ TEST_F(SkipControlTest, ShownOnceTheLevelWasLostAndAWatchedVideoMovesOn) {
     Step(2);
     EXPECT_FALSE(Shown(Skip())) << "a level not lost yet offers no skip";
 
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
+    NewLaunch();
     Orvo::GameplayScene::NoteResult(3, false);
     StartRun(3);
     Step(2);

@@ -16,13 +16,13 @@ protected:
     UIGlobal* Overlay() {
         UIGlobal::HideCoinInfo();
         StepSeconds(0.5f);
-        return UIGlobal::instance.Get();
+        return UIGlobal::Shared().instance.Get();
     }
-    glm::vec2 Panel() const { return UIGlobal::instance->coinTransform->anchoredPosition; }
+    glm::vec2 Panel() const { return UIGlobal::Shared().instance->coinTransform->anchoredPosition; }
 };
 
 TEST_F(CoinCounterTest, TheFirstRequestOpensTheOverlayWhichStartsHidden) {
-    EXPECT_FALSE(UIGlobal::initialized);
+    EXPECT_FALSE(UIGlobal::Shared().initialized);
     UIGlobal* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(IsOpen(SceneID::GlobalUI));

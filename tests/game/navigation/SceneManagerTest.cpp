@@ -100,7 +100,7 @@ TEST_F(SceneManagerTest, NamesAndIds) {
     EXPECT_STREQ(Orvo::SceneNames::GetSceneName(SceneID::AcademyGameplay), "AcademyGameplay");
     EXPECT_EQ(SceneManager::GetSceneID("Shop"), SceneID::Shop);
     EXPECT_EQ(SceneManager::GetSceneID("shop"), SceneID::END);
-    EXPECT_TRUE(SceneManager::Initialized);
+    EXPECT_TRUE(SceneManager::Initialized());
 }
 
 TEST_F(SceneManagerTest, OpenLoadsAdoptsAndInitsTheScreen) {

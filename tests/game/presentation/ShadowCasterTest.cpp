@@ -10,6 +10,7 @@
 #include "engine/render/null/NullRenderer.h"
 #include "game/presentation/ShadowCaster.h"
 #include "game/presentation/SimpleShadowCaster.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/RenderScene.h"
 
@@ -47,10 +48,8 @@ struct Kind<Orvo::SimpleShadowCaster> {
 };
 
 template <class T>
-class ShadowCasterTest : public testing::Test {
+class ShadowCasterTest : public testing::Test, private TestSupport::FreshGameFirst {
 protected:
-    void SetUp() override { T::depthTarget.reset(); }
-
     // A light camera 10 units up the light's way, looking at the origin.
     T* AddCaster(const glm::vec3& towardsLight = {-0.3f, 1, -0.2f}) {
         GameObject* go = scene.runtime.CreateObject("Shadow Camera");
@@ -82,7 +81,7 @@ TYPED_TEST(ShadowCasterTest, SetsUpItsCameraAndTheSharedTexture) {
     using K = Kind<TypeParam>;
     TypeParam* caster = this->AddCaster();
     ASSERT_TRUE(caster->cam);
-    const auto& t = TypeParam::depthTarget;
+    const auto& t = TypeParam::DepthTarget();
     ASSERT_TRUE(t);
     EXPECT_EQ(caster->cam->targetTexture, t);
     EXPECT_EQ(t->width, 1024);
@@ -103,12 +102,12 @@ TYPED_TEST(ShadowCasterTest, SetsUpItsCameraAndTheSharedTexture) {
 
 TYPED_TEST(ShadowCasterTest, ATextureOfAnotherWidthIsReplaced) {
     auto stale = std::make_shared<RenderTexture>(512, 512, 16, TextureFormat::Depth);
-    TypeParam::depthTarget = stale;
+    TypeParam::DepthTarget() = stale;
     TypeParam* caster = this->AddCaster();
-    EXPECT_NE(TypeParam::depthTarget, stale);
-    EXPECT_EQ(TypeParam::depthTarget->width, 1024);
-    EXPECT_EQ(TypeParam::depthTarget->height, 512);
-    EXPECT_EQ(caster->cam->targetTexture, TypeParam::depthTarget);
+    EXPECT_NE(TypeParam::DepthTarget(), stale);
+    EXPECT_EQ(TypeParam::DepthTarget()->width, 1024);
+    EXPECT_EQ(TypeParam::DepthTarget()->height, 512);
+    EXPECT_EQ(caster->cam->targetTexture, TypeParam::DepthTarget());
 }
 
 TYPED_TEST(ShadowCasterTest, PublishesItsValuesAfterEachRenderWhileEnabled) {
@@ -123,7 +122,7 @@ TYPED_TEST(ShadowCasterTest, PublishesItsValuesAfterEachRenderWhileEnabled) {
     }
     EXPECT_FALSE(Shader::HasGlobal(K::UNSET));
     EXPECT_FLOAT_EQ(K::StrengthValue(), K::HALF_STRENGTH_VALUE);
-    EXPECT_EQ(Shader::GetGlobalTexture("_ShadowTex"), TypeParam::depthTarget);
+    EXPECT_EQ(Shader::GetGlobalTexture("_ShadowTex"), TypeParam::DepthTarget());
     if constexpr (std::is_same_v<TypeParam, Orvo::ShadowCaster>) {
         EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_ShadowBias"), 0.005f);
     }
@@ -194,8 +193,8 @@ TYPED_TEST(ShadowCasterTest, ALitCubeShadowsThePlaneItStandsOn) {
 // fades over a few texels rather than stepping from lit to shadowed (stepped edges are what
 // hatch a grazingly lit cake side).
 TEST(DepthShadowTest, AShadowEdgeFadesOverSeveralTexels) {
+    TestSupport::FreshGame();
     REQUIRE_GL_DISPLAY(display, {160, 160});
-    Orvo::ShadowCaster::depthTarget.reset();
     TestSupport::RenderScene scene;
     const glm::vec3 light = glm::normalize(glm::vec3(1, -1, 0));
     scene.AddLight(light);

@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Preference.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/presentation/SoundManager.h"
 #include "tests/support/ClipFolder.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace Orvo {
@@ -19,7 +19,7 @@ namespace {
 
 using Engine::AudioSource;
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public ::testing::Test, private TestSupport::FreshGameFirst {
 protected:
     TestSupport::ClipFolder clips;
     TestSupport::TempFolder data;
@@ -29,20 +29,13 @@ protected:
     Preference* preference = nullptr;
 
     void SetUp() override {
-        Engine::Time::Reset();
         clips.WriteWav("coin_collect", 0.5f);
         clips.WriteWav("success", 1.0f);
         clips.WriteWav("theme", 2.0f);
         runtime.CreateScene("Sound");
-        SingletonRegistry::ResetAll();
         settings.SetInt(Preference::OPTION_MUSIC, 1);  // no remote default asked for
         preference = Preference::Instance();
     }
-    void TearDown() override {
-        SingletonRegistry::ResetAll();
-        Engine::Time::Reset();
-    }
-
     SoundManager* Make(std::vector<std::string> list = {}) {
         Engine::GameObject* go = runtime.CreateObject("SoundManager");
         go->SetActive(false);

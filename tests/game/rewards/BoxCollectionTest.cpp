@@ -34,7 +34,7 @@ protected:
     }
     /// The coin counter's text, "" before it is up.
     static std::string Counter() {
-        const Orvo::UIGlobal* overlay = Orvo::UIGlobal::instance.Get();
+        const Orvo::UIGlobal* overlay = Orvo::UIGlobal::Shared().instance.Get();
         return overlay && overlay->coinText ? overlay->coinText->GetText() : "";
     }
 };
@@ -150,9 +150,7 @@ TEST_F(BoxCollectionTest, LeavingWithThreeKeysOpensTheChestRoomAndWithTwoTheNext
         EXPECT_EQ(IsOpen(SceneID::ChestRoom), keys == 3);
         EXPECT_EQ(Screen<Orvo::UIChestRoom>(SceneID::ChestRoom) != nullptr, keys == 3);
         EXPECT_EQ(IsOpen(SceneID::Gameplay), keys == 2);
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::UIGlobal::ResetForTests();
+        NewLaunch();
     }
 }
 
@@ -161,8 +159,7 @@ TEST_F(BoxCollectionTest, TheOwnedBoxesAndTheirUpgradesSurviveARestart) {
     OwnBoxes(2);
     Orvo::Profile::Instance()->UpgradeBox(1);
     Step(2);  // the profile saves at the end of the frame
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
+    NewLaunch();
     BoxCollection* screen = Open(0);
     ASSERT_EQ(screen->ShelvedBoxes().size(), 2u);
     std::vector<Engine::MeshRenderer*> parts;

@@ -69,8 +69,7 @@ TEST_F(CakeBoxTest, WinningLevelSixPacksTheCakeAndLevelFiveDoesNot) {
     EXPECT_FALSE(Game()->PutCakeInBox());
     EXPECT_EQ(Game()->GetCakeBox(), nullptr);
     EXPECT_TRUE(Orvo::Profile::Instance()->OwnedBoxes().empty());
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
+    NewLaunch();
 
     WinLevel(6);
     EXPECT_TRUE(Game()->PutCakeInBox());

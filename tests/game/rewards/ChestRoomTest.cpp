@@ -168,9 +168,7 @@ TEST_F(ChestRoomTest, OnLevelTenNeitherGlitterNorTheDrawnSkinIsGiven) {
         UIChestRoom* room = Reopen();
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->rewardItem, (RewardItem{200, ""}));
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::UIGlobal::ResetForTests();
+        NewLaunch();
     }
 }
 
@@ -387,8 +385,7 @@ TEST_F(ChestRoomVisitTest, ThreeKeysAfterTheResultLeadToTheRoomAndItsWinningsSur
     ASSERT_TRUE(StepUntil([] { return IsOpen(SceneID::Gameplay); }, 120));
     Step(2);  // the profile's step writes the file
 
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
+    NewLaunch();
     StartRuntime(22);
     Orvo::Profile* profile = Orvo::Profile::Instance();
     EXPECT_EQ(profile->CoinAmount(), coins + paid);

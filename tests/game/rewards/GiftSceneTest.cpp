@@ -36,8 +36,7 @@ TEST_F(GiftSceneTest, AGiftWaitsAfterEveryEightWinsAndTakingItStartsTheCountAgai
     EXPECT_FALSE(stats->GiftDue(18));
     EXPECT_TRUE(stats->GiftDue(19));
     // Kept in the settings store across runs.
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
+    NewLaunch();
     StartRun(1);
     EXPECT_FALSE(Orvo::Statistics::Instance()->GiftDue(18));
     EXPECT_TRUE(Orvo::Statistics::Instance()->GiftDue(19));

@@ -24,7 +24,6 @@
 #include "game/devtools/AutoPlayer.h"
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
@@ -45,14 +44,11 @@ namespace {
 
 class RewardShotsTest : public TestSupport::WholeGameFixture {
 protected:
-    RewardShotsTest() {
+    RewardShotsTest() { InstallServices(); }
+    void InstallServices() override {
         auto watching = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = watching.get();
         Orvo::AdClient::Set(std::move(watching));
-    }
-    ~RewardShotsTest() override {
-        StopGame();
-        Orvo::AdClient::Set(nullptr);
     }
 
     /// Starts the game at level `level` owning `boxes` boxes, the bot playing one level.
@@ -135,10 +131,7 @@ TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
     Shoot(*display, "screens/gift-coins.png");
     EXPECT_TRUE(shelf->Gift() && shelf->Gift()->coins == Orvo::BoxCollection::SMALL_COIN_GIFT);
 
-    runtime->Shutdown();
-    runtime.reset();
-    Orvo::SingletonRegistry::ResetAll();
-    Orvo::UIGlobal::ResetForTests();
+    NewLaunch();
     Start(9, 0, false);  // eight levels won: the home screen offers the free gift
     Orvo::UIHome* home = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (home = Open<Orvo::UIHome>(Orvo::SceneID::Home)); }, 600));

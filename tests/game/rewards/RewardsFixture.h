@@ -38,18 +38,16 @@ inline std::vector<std::string> AskedPlaces() {
 class RewardsTest : public GameplayTests::GameplayTest {
 protected:
     RewardsTest() {
-        Orvo::UIGlobal::ResetForTests();
-        auto scripted = std::make_unique<TestSupport::ScriptedAdClient>();
-        scripted->outcome = Orvo::RewardedVideoState::NotReady;
-        ads = scripted.get();
-        Orvo::AdClient::Set(std::move(scripted));
+        InstallServices();
         WriteLevel("L0", GameplayTests::TwoFaceLevel());
         WriteLevelList({"L0"});
     }
 
-    ~RewardsTest() override {
-        Orvo::AdClient::Set(nullptr);
-        Orvo::UIGlobal::ResetForTests();
+    void InstallServices() override {
+        auto scripted = std::make_unique<TestSupport::ScriptedAdClient>();
+        scripted->outcome = Orvo::RewardedVideoState::NotReady;
+        ads = scripted.get();
+        Orvo::AdClient::Set(std::move(scripted));
     }
 
     /// Steps whole frames for `seconds` (game and real time run alike here).

@@ -15,7 +15,6 @@
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Layers.h"
 #include "game/decoration/Path.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/rewards/ShopItemView.h"
 #include "game/rewards/UIShop.h"
 #include "game/screens/UIHome.h"
@@ -252,12 +251,12 @@ TEST_F(ShopTest, TheSamplePipesItselfWithTheSkinInUseOnThePreviewLayer) {
     Profile::Instance()->SetCharacterSkinName("Candy");
     UIShop* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(Orvo::Path::Auto);
+    EXPECT_TRUE(Orvo::Path::Input().automatic);
     for (int i = 0; i < 900 && !shop->SampleFinished(); ++i) {
         Step();
     }
     ASSERT_TRUE(shop->SampleFinished());
-    EXPECT_FALSE(Orvo::Path::Auto);
+    EXPECT_FALSE(Orvo::Path::Input().automatic);
     EXPECT_TRUE(shop->surface->Finished());
     EXPECT_EQ(shop->pastryBag->GetSkin()->GetGameObject()->GetName(), "Candy");
     EXPECT_EQ(Orvo::Brush::GetMaterial(),
@@ -283,7 +282,7 @@ TEST_F(ShopTest, ClosingWithoutAChangeGoesHomeAndWithOneReloadsTheLevel) {
     EXPECT_FALSE(IsOpen(SceneID::Shop));
     EXPECT_TRUE(IsOpen(SceneID::Home));
     EXPECT_TRUE(before && Game() == before.Get()) << "no reload without a change";
-    EXPECT_FALSE(Orvo::UIGlobal::showCoinInfo);
+    EXPECT_FALSE(Orvo::UIGlobal::Shared().showCoinInfo);
 
     Profile::Instance()->AddCharacterSkin("Star");
     Screen<Orvo::UIHome>(SceneID::Home)->Shop();
@@ -322,7 +321,7 @@ TEST_F(ShopTest, APlayerWithCoinsBuysASkinFromHomeAndTheNextLevelAndTheSaveHaveI
     EXPECT_EQ(Orvo::Brush::GetMaterial(),
               Orvo::ShopManager::Instance()->GetCharacterSkin(bought)->GetBrushMaterial());
 
-    Orvo::SingletonRegistry::ResetAll();
+    Relaunch();
     Orvo::ShopManager::Instance();
     EXPECT_EQ(Profile::Instance()->CharacterSkinName(), bought);
     EXPECT_TRUE(Profile::Instance()->CharacterSkinOwned(bought));

@@ -40,7 +40,6 @@
 #include "game/devtools/AutoPlayer.h"
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
@@ -267,10 +266,7 @@ TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
                     << boxes[i].first << " over " << boxes[j].first;
             }
         }
-        runtime->Shutdown();
-        runtime.reset();
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::UIGlobal::ResetForTests();
+        NewLaunch();
     }
 }
 
@@ -294,7 +290,7 @@ TEST_F(GameShotsTest, TheResultCardKeepsClearOfTheFinishedCakeAndTheCoinCounter)
             const Box card = BoxOf(result, "card");
             const Box ribbon = BoxOf(result, "card/ribbon");
             const Box next = BoxOf(result, "next");
-            const Box coins = BoxOf(Orvo::UIGlobal::instance->coinTransform.Get(), "pill");
+            const Box coins = BoxOf(Orvo::UIGlobal::Shared().instance->coinTransform.Get(), "pill");
             EXPECT_FALSE(ribbon.Overlaps(coins)) << "ribbon under the coin counter";
             EXPECT_FALSE(next.Overlaps(BoxOf(Game()->boxProgress.Get()))) << "button over dots";
             // The cake swings: its top stays below the card all the while.
@@ -302,11 +298,7 @@ TEST_F(GameShotsTest, TheResultCardKeepsClearOfTheFinishedCakeAndTheCoinCounter)
                 Step(30);
                 EXPECT_LT(CakeTop(), card.min.y) << "cake under the card, " << i * 0.5f << " s";
             }
-            runtime->Shutdown();
-            runtime.reset();
-            Orvo::SingletonRegistry::ResetAll();
-            Orvo::UIGlobal::ResetForTests();
-            Orvo::AssetManager::ResetLevelList();
+            NewLaunch();
         }
     }
 }

@@ -41,7 +41,7 @@ TEST_F(HomeScreenTest, ATapAwayFromTheButtonsStartsTheLevelOnce) {
     EXPECT_TRUE(Game()->Playing());
     EXPECT_FALSE(home->active);
     EXPECT_FALSE(home->settingsGO->activeSelf());
-    EXPECT_FALSE(Orvo::UIGlobal::showCoinInfo);
+    EXPECT_FALSE(Orvo::UIGlobal::Shared().showCoinInfo);
     Game()->SetKeyAmount(1);  // a key picked up since the start
     TapAt({540, 1000});       // the screen is fading out: no second start
     StepSeconds(0.5f);

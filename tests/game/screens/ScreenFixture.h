@@ -24,13 +24,13 @@
 #include "game/decoration/Path.h"
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/ScriptedAdClient.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,25 +61,19 @@ public:
 /// The real scene manager, the shipped screens and the interface over a private data folder,
 /// stepped at 1/60 s on a 1080 x 1920 screen; the real level where a test opens one. Outside
 /// services are recording fakes.
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public ::testing::Test, private TestSupport::FreshGameFirst {
 protected:
     static constexpr int WIDTH = 1080;
     static constexpr int HEIGHT = 1920;
 
     ScreenFixture() {
-        Orvo::Boot();
         Engine::Time::Reset();
-        Engine::Input::Reset();
         Engine::MainThreadQueue::Main().Clear();
         Engine::DataFolder::Initialize(folder.Path().string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
-        Orvo::SingletonRegistry::ResetAll();
-        Orvo::GameManager::ResetForTests();
-        Orvo::UIGlobal::ResetForTests();
         auto recording = std::make_unique<RecordingDevice>();
         device = recording.get();
         Engine::Device::Set(std::move(recording));
-        Orvo::AssetManager::ResetLevelList();
         auto a = std::make_unique<TestSupport::ScriptedAdClient>();
         ads = a.get();
         Orvo::AdClient::Set(std::move(a));
@@ -96,10 +90,14 @@ protected:
     ~ScreenFixture() override {
         Engine::Input::Reset();
         Engine::Input::SetPointerOverUIQuery({});
-        Orvo::AssetManager::ResetLevelList();
-        Orvo::AdClient::Set(nullptr);
-        Orvo::UIGlobal::ResetForTests();
         Engine::Device::Set(nullptr);
+    }
+
+    /// The program as the next launch finds it: every service starts again from what was saved
+    /// in the same data folder.
+    void Relaunch() {
+        TestSupport::FreshGame();
+        Engine::DataFolder::Initialize(folder.Path().string());
     }
 
     /// Gives the player the coins of the next skin unlock.
@@ -112,7 +110,6 @@ protected:
     /// has set the level up and the screens it opened (the home screen, as in the game) are
     /// up.
     void OpenLevel() {
-        Orvo::Path::Touched = Orvo::Path::Ready = Orvo::Path::Auto = false;
         Orvo::GameplaySceneBuilder::Register();
         manager->OpenScene(Orvo::SceneID::Gameplay);
         for (int i = 0; i < 10 && !(Game() && Game()->GetLevel()); ++i) {

@@ -32,10 +32,6 @@ protected:
         ads = Ads::Instance();
         ads->interstitialLoadDelayTime = 0;
     }
-    ~AdsTest() override {
-        Ads::SetOverlay({});
-        Orvo::AdClient::Set(nullptr);
-    }
 
     /// The events logged so far, "name" or "name place=value".
     static std::vector<std::string> Events() {

@@ -78,10 +78,6 @@ protected:
         social = s.get();
         Orvo::SocialClient::Set(std::move(s));
     }
-    ~AnalyticsTest() override {
-        Orvo::AnalyticsClient::Set(nullptr);
-        Orvo::SocialClient::Set(nullptr);
-    }
     /// Start-up's dependency check succeeds; readiness arrives through the main thread.
     void MakeAnalyticsReady() {
         Orvo::GameManager::Instance();

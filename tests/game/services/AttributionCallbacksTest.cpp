@@ -18,9 +18,7 @@ protected:
         auto a = std::make_unique<Orvo::LocalAnalyticsClient>(true);
         analytics = a.get();
         Orvo::AnalyticsClient::Set(std::move(a));
-        Orvo::AttributionClient::Set(nullptr);
     }
-    ~AttributionTest() override { Orvo::AnalyticsClient::Set(nullptr); }
 
     AttributionCallbacks* StartWith(const std::optional<std::string>& file) {
         if (file) {

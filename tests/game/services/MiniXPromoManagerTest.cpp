@@ -130,7 +130,7 @@ protected:
     void Restart() {
         // A new run: a fresh manager over the same data folder and settings.
         runtime.DestroyImmediate(manager->GetGameObject());
-        Orvo::SingletonRegistry::ResetAll();
+        NewRun();
         Orvo::Config::Instance()->SetMiniXPromoStartHour(0);
         manager = MiniXPromoManager::Instance();
         manager->videoTimeoutSeconds = 5;

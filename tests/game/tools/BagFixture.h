@@ -21,22 +21,19 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/decoration/Path.h"
-#include "game/flow/Boot.h"
 #include "game/tools/PastryBag.h"
+#include "tests/support/FreshGame.h"
 
 namespace Orvo::BagTests {
 
-/// A world with routines, physics and tweens stepped as the game loop does, the shipped
-/// assets, and the shared path flags cleared before and after.
-class BagTest : public testing::Test {
+/// A world with routines, physics and tweens stepped as the game loop does and the shipped
+/// assets, from a fresh start.
+class BagTest : public testing::Test, private TestSupport::FreshGameFirst {
 protected:
     BagTest() {
         Engine::RegisterRenderTypes();
-        Boot();
         Engine::Time::Reset();
-        Engine::Input::Reset();
         Engine::Random::InitState(99);
-        ClearFlags();
         runtime.CreateScene("Bag");
         runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] {
             routines.StepFrame();
@@ -46,17 +43,14 @@ protected:
         runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
     }
     ~BagTest() override {
-        ClearFlags();
         // Cached templates hold objects; they must go before the object registry does.
         Engine::Resources::UnloadAll();
         Engine::Time::Reset();
     }
 
-    static void ClearFlags() {
-        Path::Touched = false;
-        Path::Ready = false;
-        Path::Auto = false;
-    }
+    /// Between the rows of a table: the next row's bag starts with no finger down and no
+    /// bag in place.
+    static void ClearFlags() { Path::Input() = {}; }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -136,8 +136,8 @@ TEST_F(BrushTubeTest, UpdateGivesTheReferenceArraysAtEveryDistance) {
             ExpectSameList(shipped.indices, reference->indices, at + " indices");
             ASSERT_TRUE(shipped.IsValid()) << at;
         }
-        EXPECT_TRUE(Orvo::Path::vertices.empty() && Orvo::Path::indices.empty() &&
-                    Orvo::Path::uvs.empty() && Orvo::Path::normals.empty())
+        EXPECT_TRUE(Orvo::Path::Lists().vertices.empty() && Orvo::Path::Lists().indices.empty() &&
+                    Orvo::Path::Lists().uvs.empty() && Orvo::Path::Lists().normals.empty())
             << c.name << ": the build lists are left empty";
     }
 }

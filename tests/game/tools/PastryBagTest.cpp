@@ -153,11 +153,11 @@ TEST_F(BagTest, BeginFliesTheBagOntoThePathStartAndMarksItReadyOnArrival) {
         bag->Begin(drawing->GetTransform(), c.point, {1, 0, 0, 1}, c.radius);
         EXPECT_EQ(bag->GetTransform()->GetParent(), drawing->GetTransform());
         ExpectNear(bag->GetTransform()->GetPosition(), before);
-        EXPECT_FALSE(Path::Ready);
+        EXPECT_FALSE(Path::Input().ready);
         Seconds(0.4f);
-        EXPECT_FALSE(Path::Ready);
+        EXPECT_FALSE(Path::Input().ready);
         Seconds(0.2f);
-        EXPECT_TRUE(Path::Ready);
+        EXPECT_TRUE(Path::Input().ready);
         ExpectNear(bag->GetTransform()->localPosition, c.position);
         // Flat: the identity. Round: turned about the vertical by the bend's angle, after a
         // lean up the face (about x) so that the camera facing the side sees a bag, not a ball.
@@ -198,11 +198,11 @@ TEST_F(BagTest, ATouchHeldOrAutoAtArrivalPressesTheBag) {
         SCOPED_TRACE(c.what);
         PastryBag* bag = NewBag("Default");
         bag->Begin(holder->GetTransform(), {0, 0}, {0, 0, 1, 1}, 0);
-        Path::Touched = c.touched;
-        Path::Auto = c.automatic;
+        Path::Input().touched = c.touched;
+        Path::Input().automatic = c.automatic;
         Seconds(0.2f);
         if (c.liftBeforeArrival) {
-            Path::Touched = false;
+            Path::Input().touched = false;
         }
         Seconds(0.6f);
         EXPECT_EQ(bag->GetTip()->activeSelf(), c.pressed);
@@ -274,7 +274,7 @@ TEST_F(BagTest, FinishRisesUnderItsTargetOnceAndFallDropsTheTip) {
 
     bag->Begin(holder->GetTransform(), {0, 0}, {1, 1, 1, 1}, 0);
     EXPECT_FALSE(bag->IsFinished());
-    Path::Touched = true;
+    Path::Input().touched = true;
     Seconds(0.7f);
     ASSERT_TRUE(bag->GetTip()->activeSelf());
     bag->Fall();
@@ -288,7 +288,7 @@ TEST_F(BagTest, TheDrawingQueryNeedsTheTipAndTheReadyFlag) {
     for (bool tip : {false, true}) {
         for (bool ready : {false, true}) {
             bag->GetTip()->SetActive(tip);
-            Path::Ready = ready;
+            Path::Input().ready = ready;
             EXPECT_EQ(bag->IsDrawing(), tip && ready) << tip << ready;
         }
     }
@@ -411,7 +411,7 @@ TEST_F(BagTest, TheSoftBagsChainStandsUntilItCollapsesAndIsPutBackStraight) {
 TEST_F(BagTest, MovingTheBagEveryFrameAllocatesNothing) {
     PastryBag* bag = NewBag("Default");
     bag->Begin(holder->GetTransform(), {0, 0}, {1, 0, 0, 1}, 2);
-    Path::Touched = true;
+    Path::Input().touched = true;
     Seconds(0.7f);
     ASSERT_TRUE(bag->IsDrawing());
     TestSupport::AllocationCounter heap;

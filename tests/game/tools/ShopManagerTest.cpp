@@ -7,10 +7,9 @@
 #include "engine/platform/DataFolder.h"
 #include "game/data/Profile.h"
 #include "game/data/SkinCatalog.h"
-#include "game/flow/Boot.h"
-#include "game/frame/SingletonRegistry.h"
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,22 +17,20 @@ namespace Orvo {
 namespace {
 
 /// The shipped catalogue over a private data folder.
-class ShopManagerTest : public TestSupport::RuntimeFixture {
+class ShopManagerTest : public TestSupport::GameRuntimeFixture {
 protected:
     ShopManagerTest() {
-        Boot();
         Engine::DataFolder::Initialize(folder.Path().string());
-        SingletonRegistry::ResetAll();
         Engine::Random::InitState(5);
     }
-    ~ShopManagerTest() override { SingletonRegistry::ResetAll(); }
 
     /// Writes the profile and forgets every service, as a closed game does.
     void Restart() {
         Profile::Instance()->LateUpdate();
         runtime.DestroyImmediate(ShopManager::Instance()->GetGameObject());
         runtime.DestroyImmediate(Profile::Instance()->GetGameObject());
-        SingletonRegistry::ResetAll();
+        TestSupport::FreshGame();
+        Engine::DataFolder::Initialize(folder.Path().string());
     }
 
     TestSupport::TempFolder folder;

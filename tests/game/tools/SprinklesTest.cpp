@@ -201,15 +201,15 @@ TEST_F(SprinklesTest, TheHandComesInFollowsThePathAndLeaves) {
     const float r = 2;
     Build(r);
     Start({{1, 0.5f}, {3, 0.5f}});
-    EXPECT_FALSE(Path::Ready);
+    EXPECT_FALSE(Path::Input().ready);
     EXPECT_TRUE(bag->IsFinished()) << "the bag makes way for the hand";
     EXPECT_EQ(sprinkles->GetGroup()->GetName(), "sprinkles");
     Engine::Transform* hand = sprinkles->GetHand()->GetTransform();
     EXPECT_EQ(hand->GetParent(), sprinkles->GetGroup()->GetTransform());
     Seconds(0.4f);
-    EXPECT_FALSE(Path::Ready);
+    EXPECT_FALSE(Path::Input().ready);
     Seconds(0.2f);
-    EXPECT_TRUE(Path::Ready);
+    EXPECT_TRUE(Path::Input().ready);
     EXPECT_TRUE(sprinkles->IsIdling());
     const auto expectHandAt = [&](float x, float y) {
         const float phi = x / r * 0.5f;
@@ -228,7 +228,7 @@ TEST_F(SprinklesTest, TheHandComesInFollowsThePathAndLeaves) {
     }
 
     sprinkles->EndDecoration();
-    EXPECT_FALSE(Path::Ready);
+    EXPECT_FALSE(Path::Input().ready);
     Seconds(0.6f);
     EXPECT_FALSE(sprinkles->GetHand()->activeSelf());
     ExpectNear(hand->GetPosition(), Sprinkles::HAND_AWAY);
