@@ -2,18 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include <functional>
-#include <vector>
-
-/// Adds one subcommand to the tool; its callback stores the process exit code.
-using ToolCommand = std::function<void(CLI::App& app, int& exitCode)>;
-
-/// Every subcommand of the tool, one per file (CsvCommand.cpp, SaveCommand.cpp, …).
-std::vector<ToolCommand>& ToolCommands();
-
-/// Registers a subcommand at static initialisation: `static ToolCommandRegistration r(Add…);`.
-struct ToolCommandRegistration {
-    explicit ToolCommandRegistration(ToolCommand command) {
-        ToolCommands().push_back(std::move(command));
-    }
-};
+/// Each adds one subcommand to the tool; its callback stores the process exit code. One file
+/// each (CsvCommand.cpp, SaveCommand.cpp, …).
+void AddCsvCommand(CLI::App& app, int& exitCode);
+void AddLevelCommand(CLI::App& app, int& exitCode);
+void AddLevelsCommand(CLI::App& app, int& exitCode);
+void AddMeshCommand(CLI::App& app, int& exitCode);
+void AddRenderCommand(CLI::App& app, int& exitCode);
+void AddSaveCommand(CLI::App& app, int& exitCode);
+void AddSkinsCommand(CLI::App& app, int& exitCode);
+void AddSvgCommand(CLI::App& app, int& exitCode);

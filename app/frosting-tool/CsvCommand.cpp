@@ -28,6 +28,8 @@ int PrintCsv(const std::string& file) {
     return 0;
 }
 
+}  // namespace
+
 void AddCsvCommand(CLI::App& app, int& exitCode) {
     auto file = std::make_shared<std::string>();
     CLI::App* command =
@@ -35,7 +37,3 @@ void AddCsvCommand(CLI::App& app, int& exitCode) {
     command->add_option("FILE", *file, "The comma-separated file")->required();
     command->callback([file, &exitCode] { exitCode = PrintCsv(*file); });
 }
-
-const ToolCommandRegistration registration(AddCsvCommand);
-
-}  // namespace

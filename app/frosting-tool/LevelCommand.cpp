@@ -53,6 +53,8 @@ int BuildLevel(const std::string& source, const fs::path& assets) {
     return 0;
 }
 
+}  // namespace
+
 void AddLevelCommand(CLI::App& app, int& exitCode) {
     CLI::App* level = app.add_subcommand("level", "Level content");
     level->require_subcommand(1);
@@ -68,7 +70,3 @@ void AddLevelCommand(CLI::App& app, int& exitCode) {
         }
     });
 }
-
-const ToolCommandRegistration registration(AddLevelCommand);
-
-}  // namespace

@@ -30,6 +30,8 @@ int CheckContent(const std::string& assets) {
     return checker.Faults().empty() ? 0 : 1;
 }
 
+}  // namespace
+
 void AddLevelsCommand(CLI::App& app, int& exitCode) {
     CLI::App* levels = app.add_subcommand("levels", "Shipped level content");
     levels->require_subcommand(1);
@@ -39,7 +41,3 @@ void AddLevelsCommand(CLI::App& app, int& exitCode) {
     check->add_option("--assets", *assets, "Assets folder to check");
     check->callback([assets, &exitCode] { exitCode = CheckContent(*assets); });
 }
-
-const ToolCommandRegistration registration(AddLevelsCommand);
-
-}  // namespace

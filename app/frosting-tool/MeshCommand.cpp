@@ -118,6 +118,8 @@ int PrintMesh(const MeshRequest& r) {
     return 0;
 }
 
+}  // namespace
+
 void AddMeshCommand(CLI::App& app, int& exitCode) {
     auto request = std::make_shared<MeshRequest>();
     CLI::App* command = app.add_subcommand(
@@ -129,7 +131,3 @@ void AddMeshCommand(CLI::App& app, int& exitCode) {
     command->add_option("--assets", request->assets, "Assets folder");
     command->callback([request, &exitCode] { exitCode = PrintMesh(*request); });
 }
-
-const ToolCommandRegistration registration(AddMeshCommand);
-
-}  // namespace

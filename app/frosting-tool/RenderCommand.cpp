@@ -122,6 +122,8 @@ int Render(const RenderRequest& request) {
         });
 }
 
+}  // namespace
+
 void AddRenderCommand(CLI::App& app, int& exitCode) {
     auto request = std::make_shared<RenderRequest>();
     CLI::App* command =
@@ -139,7 +141,3 @@ void AddRenderCommand(CLI::App& app, int& exitCode) {
         ->check(CLI::Range(0.0f, 1.0f));
     command->callback([request, &exitCode] { exitCode = Render(*request); });
 }
-
-const ToolCommandRegistration registration(AddRenderCommand);
-
-}  // namespace

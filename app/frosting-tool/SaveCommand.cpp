@@ -54,6 +54,8 @@ int EncodeSave(const std::string& jsonFile, const std::string& out) {
     return Engine::AtomicFile::Write(out, file.text) ? 0 : 1;
 }
 
+}  // namespace
+
 void AddSaveCommand(CLI::App& app, int& exitCode) {
     CLI::App* save = app.add_subcommand(
         "save",
@@ -73,7 +75,3 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
     encode->callback(
         [jsonFile, outFile, &exitCode] { exitCode = EncodeSave(*jsonFile, *outFile); });
 }
-
-static ToolCommandRegistration registration(AddSaveCommand);
-
-}  // namespace

@@ -98,6 +98,8 @@ int RenderSkins(const SkinsRequest& request) {
                         });
 }
 
+}  // namespace
+
 void AddSkinsCommand(CLI::App& app, int& exitCode) {
     auto request = std::make_shared<SkinsRequest>();
     CLI::App* command =
@@ -108,7 +110,3 @@ void AddSkinsCommand(CLI::App& app, int& exitCode) {
     command->add_option("--assets", request->assets, "Assets folder to read the skins from");
     command->callback([request, &exitCode] { exitCode = RenderSkins(*request); });
 }
-
-const ToolCommandRegistration registration(AddSkinsCommand);
-
-}  // namespace

@@ -80,6 +80,8 @@ int PrintPaths(const std::string& file) {
     return 0;
 }
 
+}  // namespace
+
 void AddSvgCommand(CLI::App& app, int& exitCode) {
     CLI::App* svg = app.add_subcommand("svg", "SVG path data for level paths");
     svg->require_subcommand(1);
@@ -102,7 +104,3 @@ void AddSvgCommand(CLI::App& app, int& exitCode) {
     paths->add_option("FILE", *file, "SVG file")->required();
     paths->callback([file, &exitCode] { exitCode = PrintPaths(*file); });
 }
-
-const ToolCommandRegistration registration(AddSvgCommand);
-
-}  // namespace
