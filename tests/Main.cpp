@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Resources.h"
-#include "engine/runtime/EngineTypes.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+// Every test starts where the program starts, whatever ran before it in this process.
+class FreshStartEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { TestSupport::FreshEngine(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    Engine::RegisterEngineTypes();
-    // The tests read the source tree's assets; the programs look beside themselves.
-    Engine::Resources::SetRoot(FROSTING_SOURCE_DIR "/assets");
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStartEachTest);
     return RUN_ALL_TESTS();
 }

@@ -13,7 +13,6 @@ namespace TestSupport {
 
 RenderScene::RenderScene() {
     Engine::RegisterRenderTypes();
-    Engine::Time::Reset();
     Engine::Shader::ClearGlobals();
     runtime.SetActiveScene(runtime.CreateScene("Test"));
 }

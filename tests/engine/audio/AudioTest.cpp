@@ -28,7 +28,6 @@ protected:
     SceneRuntime runtime;
 
     void SetUp() override {
-        Time::Reset();
         clips.WriteWav("quarter", 0.25f);
         clips.WriteWav("tone", 1.0f);  // loses to tone.ogg (0.5 s)
         fs::copy_file(fs::path(FROSTING_SOURCE_DIR) / "tests/engine/audio/data/tone.ogg",
@@ -36,7 +35,6 @@ protected:
         std::ofstream(clips.Audio() / "broken.wav") << "RIFF not really a sound";
         runtime.CreateScene("Audio");
     }
-    void TearDown() override { Time::Reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

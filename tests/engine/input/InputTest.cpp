@@ -7,9 +7,6 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-
     // The phase of the first touch after one frame begins; nullopt when there is no touch.
     static std::optional<TouchPhase> Frame() {
         Input::BeginFrame();

@@ -16,15 +16,6 @@ const SdlInput::WindowMetrics LANDSCAPE{{600, 350}, {1200, 700}, 9.0f / 16.0f};
 
 class SdlInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        SdlInput::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        SdlInput::Reset();
-    }
-
     void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) const {
         SDL_Event e{};
         e.type = type;

@@ -47,11 +47,9 @@ protected:
     PhysicsWorld world;
 
     void SetUp() override {
-        Time::Reset();
         runtime.CreateScene("Physics");
         runtime.AddFrameStep(FramePhase::AfterUpdate, [this] { world.Step(Time::deltaTime()); });
     }
-    void TearDown() override { Time::Reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

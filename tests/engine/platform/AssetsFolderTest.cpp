@@ -17,7 +17,6 @@ using TestSupport::ScopedEnvironment;
 using TestSupport::TempFolder;
 
 TEST(AssetsFolder, CommandLineBeatsEnvironmentBeatsTheFolderBesideTheProgram) {
-    Engine::RunSettings::Clear();
     const TempFolder temp;
     fs::create_directories(temp / "bin/assets");
     fs::create_directories(temp / "env");
@@ -34,7 +33,6 @@ TEST(AssetsFolder, CommandLineBeatsEnvironmentBeatsTheFolderBesideTheProgram) {
 }
 
 TEST(AssetsFolder, FindsTheBuildTreeFolderFirstThenTheInstalledOne) {
-    Engine::RunSettings::Clear();
     const ScopedEnvironment noEnv("FROSTING_ASSETS", std::nullopt);
     struct Case {
         const char* layout;
@@ -63,7 +61,6 @@ TEST(AssetsFolder, FindsTheBuildTreeFolderFirstThenTheInstalledOne) {
 }
 
 TEST(AssetsFolder, FallsBackToTheWorkingFolderWithOneLinePerProblem) {
-    Engine::RunSettings::Clear();
     const TempFolder temp;
     std::ofstream(temp / "not-a-folder") << "x";
     const ScopedEnvironment env("FROSTING_ASSETS", (temp / "not-a-folder").string());

@@ -15,7 +15,6 @@ using TestSupport::ScopedEnvironment;
 using TestSupport::TempFolder;
 
 TEST(DataFolder, CommandLineBeatsEnvironmentBeatsThePerUserFolder) {
-    Engine::RunSettings::Clear();
     const TempFolder temp;
     const ScopedEnvironment xdg("XDG_DATA_HOME", (temp / "xdg").string());
     {

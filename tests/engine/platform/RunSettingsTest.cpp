@@ -9,13 +9,7 @@ namespace {
 using Engine::RunSettings;
 using TestSupport::ScopedEnvironment;
 
-class RunSettingsTest : public testing::Test {
-protected:
-    void SetUp() override { RunSettings::Clear(); }
-    void TearDown() override { RunSettings::Clear(); }
-};
-
-TEST_F(RunSettingsTest, CommandLineBeatsEnvironmentBeatsDefault) {
+TEST(RunSettingsTest, CommandLineBeatsEnvironmentBeatsDefault) {
     const ScopedEnvironment both("FROSTING_TEST_BOTH", "from env");
     const ScopedEnvironment envOnly("FROSTING_TEST_ENV", "env value");
     const ScopedEnvironment neither("FROSTING_TEST_NONE", std::nullopt);
@@ -27,7 +21,7 @@ TEST_F(RunSettingsTest, CommandLineBeatsEnvironmentBeatsDefault) {
     EXPECT_EQ(RunSettings::Get("FROSTING_TEST_BOTH", "default"), "from env");
 }
 
-TEST_F(RunSettingsTest, SplitsAssignmentsAtTheFirstEqualsSign) {
+TEST(RunSettingsTest, SplitsAssignmentsAtTheFirstEqualsSign) {
     Engine::LogCapture log;
     RunSettings::SetFromCommandLine({"A=1", "EMPTY=", "URL=http://h/?a=b", "=orphan", "no-equals"});
     EXPECT_EQ(RunSettings::Get("A", "x"), "1");
@@ -38,7 +32,7 @@ TEST_F(RunSettingsTest, SplitsAssignmentsAtTheFirstEqualsSign) {
     EXPECT_TRUE(log.Contains("'--set no-equals'"));
 }
 
-TEST_F(RunSettingsTest, ReadsSwitchesAndFallsBackOnNonsense) {
+TEST(RunSettingsTest, ReadsSwitchesAndFallsBackOnNonsense) {
     const struct {
         const char* value;
         bool fallback;

@@ -7,32 +7,25 @@
 
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineSystems.h"
 
 namespace Engine::Testing {
 
-/// A run with routines and tweens wired into the frame loop as the app does it; frames last
-/// 1/60 s. Members go in reverse: the world first, so that OnDestroy can still stop routines.
+/// A run with the engine's systems wired into the frame loop as the app does it; frames last
+/// 1/60 s. Members go in reverse: the world first, so that OnDestroy can still stop
+/// systems.routines.
 class FrameFixture : public ::testing::Test {
 protected:
-    FrameFixture() {
-        Time::Reset();
-        runtime.AddFrameStep(FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
-        runtime.AddFrameStep(FramePhase::Tweens, [this] { tweens.Step(); });
-        runtime.AddFrameStep(FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
-    }
-    ~FrameFixture() override { Time::Reset(); }
+    FrameFixture() { systems.AddFrameSteps(runtime); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            Time::Advance(1.0 / 60.0);
+            EngineSystems::StartFrame(1.0 / 60.0);
             runtime.Tick();
         }
     }
 
-    RoutineScheduler routines;
-    TweenManager tweens;
+    EngineSystems systems;
     SceneRuntime runtime;
 };
 

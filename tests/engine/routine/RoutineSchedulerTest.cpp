@@ -56,12 +56,12 @@ protected:
 
 TEST_F(RoutineSchedulerTest, RunsAtOnceToTheFirstWaitThenOncePerFrameInStartOrder) {
     Component* owner = NewOwner("Owner");
-    routines.Start(owner, MarkEveryFrame(&trace, "a", 2));
-    routines.Start(owner, MarkEveryFrame(&trace, "b", 2));
+    systems.routines.Start(owner, MarkEveryFrame(&trace, "a", 2));
+    systems.routines.Start(owner, MarkEveryFrame(&trace, "b", 2));
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"a@0", "b@0"}));
     Frames(3);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"a@0", "b@0", "a@1", "b@1", "a@2", "b@2"}));
-    EXPECT_EQ(routines.RunningCount(), 0u);
+    EXPECT_EQ(systems.routines.RunningCount(), 0u);
 }
 
 Routine StartAnotherOnResume(RoutineScheduler* scheduler, Component* owner, Trace* trace) {
@@ -71,7 +71,7 @@ Routine StartAnotherOnResume(RoutineScheduler* scheduler, Component* owner, Trac
 
 TEST_F(RoutineSchedulerTest, ARoutineStartedDuringTheStepFirstResumesInTheNextFrame) {
     Component* owner = NewOwner("Owner");
-    routines.Start(owner, StartAnotherOnResume(&routines, owner, &trace));
+    systems.routines.Start(owner, StartAnotherOnResume(&systems.routines, owner, &trace));
     Frames(2);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"late@1", "late@2"}));
 }
@@ -86,7 +86,7 @@ TEST_F(RoutineSchedulerTest, WaitSecondsFollowsTheTimeScale) {
         Time::Reset();
         trace.lines.clear();
         Time::SetTimeScale(c.timeScale);
-        routines.Start(nullptr, WaitGameSeconds(&trace, 0.5));
+        systems.routines.Start(nullptr, WaitGameSeconds(&trace, 0.5));
         Frames(70);
         EXPECT_EQ(trace.lines,
                   (std::vector<std::string>{"game@" + std::to_string(c.expectedFrame)}))
@@ -96,8 +96,8 @@ TEST_F(RoutineSchedulerTest, WaitSecondsFollowsTheTimeScale) {
 
 TEST_F(RoutineSchedulerTest, StoppedTimeHoldsGameWaitsButNotRealTimeWaits) {
     Time::SetTimeScale(0);
-    routines.Start(nullptr, WaitGameSeconds(&trace, 0.5));
-    routines.Start(nullptr, WaitRealSeconds(&trace, 0.5));
+    systems.routines.Start(nullptr, WaitGameSeconds(&trace, 0.5));
+    systems.routines.Start(nullptr, WaitRealSeconds(&trace, 0.5));
     Frames(100);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"real@30"}));
     Time::SetTimeScale(1);
@@ -116,8 +116,8 @@ Routine WaitForFlag(Trace* trace, const bool* flag, bool until) {
 
 TEST_F(RoutineSchedulerTest, ConditionWaitsResumeInTheFrameTheConditionTurns) {
     bool flag = false;
-    routines.Start(nullptr, WaitForFlag(&trace, &flag, true));
-    routines.Start(nullptr, WaitForFlag(&trace, &flag, false));
+    systems.routines.Start(nullptr, WaitForFlag(&trace, &flag, true));
+    systems.routines.Start(nullptr, WaitForFlag(&trace, &flag, false));
     Frames(5);
     EXPECT_TRUE(trace.lines.empty());
     flag = true;
@@ -125,7 +125,7 @@ TEST_F(RoutineSchedulerTest, ConditionWaitsResumeInTheFrameTheConditionTurns) {
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"until@6", "while@6"}));
 
     // A condition that already holds does not cost a frame.
-    routines.Start(nullptr, WaitForFlag(&trace, &flag, true));
+    systems.routines.Start(nullptr, WaitForFlag(&trace, &flag, true));
     EXPECT_EQ(trace.lines.back(), "until@6");
 }
 
@@ -186,22 +186,22 @@ Routine Parent(Trace* trace, int* destroyed, int childFrames) {
 
 TEST_F(RoutineSchedulerTest, AnAwaitedRoutineRunsAsAChildAndResumesItsParentWhenItEnds) {
     int destroyed = 0;
-    routines.Start(nullptr, Parent(&trace, &destroyed, 2));
+    systems.routines.Start(nullptr, Parent(&trace, &destroyed, 2));
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"parent begins@0", "child begins@0"}));
     Frames(3);
     EXPECT_EQ(trace.lines,
               (std::vector<std::string>{"parent begins@0", "child begins@0", "child ends@2",
                                         "parent goes on@2", "parent ends@3"}));
     EXPECT_EQ(destroyed, 2);
-    EXPECT_EQ(routines.RunningCount(), 0u);
+    EXPECT_EQ(systems.routines.RunningCount(), 0u);
 }
 
 TEST_F(RoutineSchedulerTest, StoppingAParentFreesItsWaitingChild) {
     int destroyed = 0;
-    const RoutineHandle handle = routines.Start(nullptr, Parent(&trace, &destroyed, 100));
+    const RoutineHandle handle = systems.routines.Start(nullptr, Parent(&trace, &destroyed, 100));
     Frames(3);
-    routines.Stop(handle);
-    EXPECT_FALSE(routines.IsRunning(handle));
+    systems.routines.Stop(handle);
+    EXPECT_FALSE(systems.routines.IsRunning(handle));
     EXPECT_EQ(destroyed, 2);
     Frames(3);
     EXPECT_EQ(trace.lines.back(), "child begins@0");
@@ -215,9 +215,10 @@ TEST_F(RoutineSchedulerTest, OwnerGoneOrDeactivatedStopsItsRoutinesOnly) {
         int bystanderDestroyed = 0;
         Component* owner = NewOwner("Owner");
         Component* bystander = NewOwner("Bystander");
-        const RoutineHandle first = routines.Start(owner, WaitForever(&destroyed));
-        const RoutineHandle second = routines.Start(owner, WaitForever(&destroyed));
-        const RoutineHandle other = routines.Start(bystander, WaitForever(&bystanderDestroyed));
+        const RoutineHandle first = systems.routines.Start(owner, WaitForever(&destroyed));
+        const RoutineHandle second = systems.routines.Start(owner, WaitForever(&destroyed));
+        const RoutineHandle other =
+            systems.routines.Start(bystander, WaitForever(&bystanderDestroyed));
         Frames(2);
         switch (ending) {
             case Ending::Destroyed:
@@ -230,25 +231,25 @@ TEST_F(RoutineSchedulerTest, OwnerGoneOrDeactivatedStopsItsRoutinesOnly) {
                 owner->SetEnabled(false);
                 break;
             case Ending::StopAll:
-                routines.StopAll(owner);
+                systems.routines.StopAll(owner);
                 break;
         }
         Frames(2);
-        EXPECT_FALSE(routines.IsRunning(first));
-        EXPECT_FALSE(routines.IsRunning(second));
+        EXPECT_FALSE(systems.routines.IsRunning(first));
+        EXPECT_FALSE(systems.routines.IsRunning(second));
         EXPECT_EQ(destroyed, 2) << static_cast<int>(ending);
-        EXPECT_TRUE(routines.IsRunning(other));
+        EXPECT_TRUE(systems.routines.IsRunning(other));
         EXPECT_EQ(bystanderDestroyed, 0);
 
         // Coming back to life does not revive them.
         if (ending == Ending::Deactivated) {
             owner->GetGameObject()->SetActive(true);
             Frames(1);
-            EXPECT_FALSE(routines.IsRunning(first));
+            EXPECT_FALSE(systems.routines.IsRunning(first));
         }
         runtime.DestroyImmediate(bystander->GetGameObject());
         Frames(1);
-        EXPECT_EQ(routines.RunningCount(), 0u);
+        EXPECT_EQ(systems.routines.RunningCount(), 0u);
     }
 }
 
@@ -262,10 +263,10 @@ Routine StopsItself(RoutineScheduler* scheduler, RoutineHandle* self, Trace* tra
 
 TEST_F(RoutineSchedulerTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
     RoutineHandle self;
-    self = routines.Start(nullptr, StopsItself(&routines, &self, &trace));
+    self = systems.routines.Start(nullptr, StopsItself(&systems.routines, &self, &trace));
     Frames(3);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"runs on to its next wait@1"}));
-    EXPECT_EQ(routines.RunningCount(), 0u);
+    EXPECT_EQ(systems.routines.RunningCount(), 0u);
 }
 
 Routine Throws(int* destroyed) {
@@ -284,9 +285,9 @@ TEST_F(RoutineSchedulerTest, AnExceptionLogsAndStopsOnlyItsRoutine) {
     LogCapture log;
     int destroyed = 0;
     Component* owner = NewOwner("Thrower");
-    routines.Start(owner, Throws(&destroyed));
-    routines.Start(owner, ThrowsInChild(&destroyed, &trace));
-    routines.Start(owner, MarkEveryFrame(&trace, "survivor", 2));
+    systems.routines.Start(owner, Throws(&destroyed));
+    systems.routines.Start(owner, ThrowsInChild(&destroyed, &trace));
+    systems.routines.Start(owner, MarkEveryFrame(&trace, "survivor", 2));
     Frames(2);
     EXPECT_EQ(log.Count("ROUTINE: Thrower: stopped by an exception: boom"), 2);
     EXPECT_EQ(destroyed, 3);
@@ -298,11 +299,11 @@ TEST_F(RoutineSchedulerTest, StartOnAnInactiveObjectIsRefused) {
     int destroyed = 0;
     Component* owner = NewOwner("Sleeper");
     owner->GetGameObject()->SetActive(false);
-    const RoutineHandle handle = routines.Start(owner, WaitForever(&destroyed));
+    const RoutineHandle handle = systems.routines.Start(owner, WaitForever(&destroyed));
     EXPECT_TRUE(handle.IsNull());
     EXPECT_TRUE(log.Contains("ROUTINE: Sleeper: cannot start a routine on an inactive object"));
     EXPECT_EQ(destroyed, 0);  // the body never ran, so its guard never existed
-    EXPECT_EQ(routines.RunningCount(), 0u);
+    EXPECT_EQ(systems.routines.RunningCount(), 0u);
 }
 
 Routine TickAndWait(int* ticks) {
@@ -319,14 +320,14 @@ TEST_F(RoutineSchedulerTest, AWarmFrameOfWaitingRoutinesAllocatesNothing) {
     int ticks = 0;
     Component* owner = NewOwner("Owner");
     for (int i = 0; i < 100; ++i) {
-        routines.Start(owner, TickAndWait(&ticks));
+        systems.routines.Start(owner, TickAndWait(&ticks));
     }
     Frames(10);
     const size_t before = TestSupport::AllocationCount();
     Frames(60);
     EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
     EXPECT_GT(ticks, 100 * 5);
-    EXPECT_EQ(routines.RunningCount(), 100u);
+    EXPECT_EQ(systems.routines.RunningCount(), 100u);
 }
 
 }  // namespace

@@ -139,13 +139,13 @@ TEST_F(TransformTweensTest, AShakeStaysWithinItsStrengthFadesAndEndsWhereItStart
 
 TEST_F(TransformTweensTest, ShakesRepeatFromTheSameSeedAndSnapToWholeNumbers) {
     Transform* t = NewTransform("Shaken");
-    tweens.SetRandomSeed(7);
+    systems.tweens.SetRandomSeed(7);
     const std::vector<glm::vec3> first =
         Record(t, TransformTweens::ShakePosition(t, 0.5f, 3.0f, 10, 90, true));
-    tweens.SetRandomSeed(7);
+    systems.tweens.SetRandomSeed(7);
     const std::vector<glm::vec3> again =
         Record(t, TransformTweens::ShakePosition(t, 0.5f, 3.0f, 10, 90, true));
-    tweens.SetRandomSeed(8);
+    systems.tweens.SetRandomSeed(8);
     const std::vector<glm::vec3> other =
         Record(t, TransformTweens::ShakePosition(t, 0.5f, 3.0f, 10, 90, true));
     EXPECT_EQ(first, again);
@@ -216,7 +216,7 @@ TEST_F(TransformTweensTest, TweensTargetTheirTransformAndNeedOne) {
     const Tween second = TransformTweens::ShakeScale(killed, 1, 1);
     Frames(5);
     runtime.Destroy(gone->GetGameObject());
-    EXPECT_EQ(tweens.Kill(killed), 1);
+    EXPECT_EQ(systems.tweens.Kill(killed), 1);
     Frames(2);
     EXPECT_FALSE(first.IsActive());
     EXPECT_FALSE(second.IsActive());

@@ -53,14 +53,14 @@ TEST_F(TweenAllocationTest, AWarmFrameOfAThousandTweensAllocatesNothing) {
     const size_t before = TestSupport::AllocationCount();
     Frames(120);
     EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
-    EXPECT_EQ(tweens.ActiveCount(), 1010u);
+    EXPECT_EQ(systems.tweens.ActiveCount(), 1010u);
     EXPECT_GT(callbacks, 10);
 }
 
 TEST_F(TweenAllocationTest, NewTweensReusePooledRecords) {
     StartThousandTweens();
     Frames(10);
-    tweens.KillAll();
+    systems.tweens.KillAll();
     Frames(1);  // the records go back to the pool
     const size_t before = TestSupport::AllocationCount();
     for (Transform* t : movers) {
@@ -68,7 +68,7 @@ TEST_F(TweenAllocationTest, NewTweensReusePooledRecords) {
     }
     Frames(40);
     EXPECT_EQ(TestSupport::AllocationCount() - before, 0u);
-    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_EQ(systems.tweens.ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ TEST_F(TweenManagerTest, AValueTweenRunsOverItsDurationAndEndsExactly) {
     Frames(15);
     EXPECT_EQ(value.v, 2);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_EQ(systems.tweens.ActiveCount(), 0u);
 }
 
 TEST_F(TweenManagerTest, TheDefaultEaseIsOutQuadAndCanBeChangedForLaterTweens) {
     Value quad;
     quad.To(1, 1);
-    tweens.SetDefaultEase(Ease::Linear);
+    systems.tweens.SetDefaultEase(Ease::Linear);
     Value linear;
     linear.To(1, 1);
     Frames(30);
@@ -91,7 +91,7 @@ TEST_F(TweenManagerTest, LoopsRestartReverseOrCarryOn) {
         EXPECT_NEAR(value.v, c.expected, 1e-3)
             << "loop type " << static_cast<int>(c.type) << " frame " << c.frame;
         EXPECT_EQ(completions, c.frame >= 90 ? 1 : 0);
-        tweens.KillAll();
+        systems.tweens.KillAll();
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(TweenManagerTest, KillByTargetEndsOnlyThatTargetsTweens) {
     const Tween second = y.To(1, 1).SetTarget(a->GetId());
     const Tween third = z.To(1, 1).SetTarget(b);
     Frames(30);
-    EXPECT_EQ(tweens.Kill(a, true), 2);
+    EXPECT_EQ(systems.tweens.Kill(a, true), 2);
     EXPECT_FALSE(first.IsActive());
     EXPECT_FALSE(second.IsActive());
     EXPECT_TRUE(third.IsActive());

@@ -36,7 +36,7 @@ TEST_F(TweenPoolTest, ASequenceKilledInTheFrameItWasBuiltFreesItsRecordsOnce) {
     Frames(16);
     EXPECT_EQ(c.v, 1);
     EXPECT_EQ(d.v, 1);
-    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_EQ(systems.tweens.ActiveCount(), 0u);
 }
 
 }  // namespace

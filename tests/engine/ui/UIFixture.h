@@ -36,11 +36,8 @@ class UIFixture : public ::testing::Test {
 protected:
     UIFixture() {
         Engine::RegisterUITypes();
-        Engine::Time::Reset();
-        Engine::Input::Reset();
         ui.SetScreenSize(width, height);
     }
-    ~UIFixture() override { Engine::Input::Reset(); }
 
     /// The frame's start, the runtime's Tick, then the draw list.
     void Frame() {

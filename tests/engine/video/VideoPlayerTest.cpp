@@ -29,13 +29,8 @@ using Engine::VideoPlayer;
 class VideoPlayerTest : public ::testing::Test {
 protected:
     VideoPlayerTest() {
-        Engine::Time::Reset();
         VideoPlayer::SetLockstep(true);
         runtime.CreateScene("Video");
-    }
-    ~VideoPlayerTest() override {
-        Engine::Resources::SetRoot(std::string(FROSTING_SOURCE_DIR) + "/assets");
-        Engine::Time::Reset();
     }
 
     VideoPlayer* AddPlayer(const std::string& file) {

@@ -39,8 +39,6 @@ protected:
     /// Where the finger comes down: the middle of the play area, away from every control.
     static constexpr glm::vec2 FINGER{540, 1100};
 
-    ~AcademyTest() override { Engine::Input::Reset(); }
-
     /// Opens the academy drawing scene over `level` at profile level `profileLevel`.
     void StartAcademy(const nlohmann::json& level, int profileLevel = 1) {
         WriteLevel("Lesson", level);
@@ -51,7 +49,6 @@ protected:
 
     /// Opens the academy drawing scene over the level list in force.
     void OpenAcademy(int profileLevel, bool shippedAssets) {
-        Engine::Input::Reset();
         StartRuntime(profileLevel, shippedAssets);
         Engine::Screen::SetSize(WIDTH, HEIGHT);
         runtime->UI().SetScreenSize(WIDTH, HEIGHT);

@@ -32,13 +32,11 @@ public:
 class ConfigTest : public TestSupport::DataFixture {
 protected:
     ConfigTest() {
-        Engine::RunSettings::Clear();
         InstallClients();
         counter = runtime.CreateObject("Counter")->AddComponent<ConfigsLoadedCounter>();
         Orvo::EventManager::Instance()->Subscribe(Orvo::EventType::ConfigsLoaded, counter,
                                                   &ConfigsLoadedCounter::OnEvent);
     }
-    ~ConfigTest() override { Engine::RunSettings::Clear(); }
 
     /// A new run keeps this test's analytics client and start hooks.
     void NewRun() {

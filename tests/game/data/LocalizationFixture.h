@@ -37,15 +37,8 @@ public:
 class LocalizationTest : public DataFixture {
 protected:
     LocalizationTest() {
-        previousRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(folder.Path().string());
         std::ofstream(folder / "Localization.csv") << TABLE;
-        Engine::Resources::UnloadAll();
-    }
-    ~LocalizationTest() override {
-        Engine::Device::Set(nullptr);
-        Engine::Resources::UnloadAll();
-        Engine::Resources::SetRoot(previousRoot);
     }
     static Engine::Text* AddLabel(Engine::GameObject* object) {
         auto* label = object->AddComponent<Engine::Text>();
@@ -56,7 +49,6 @@ protected:
         Engine::Device::Set(std::make_unique<DeviceWithLanguage>(language));
         return Orvo::Localization::Instance();
     }
-    std::string previousRoot;
 };
 
 }  // namespace TestSupport

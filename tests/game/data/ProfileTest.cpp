@@ -383,7 +383,6 @@ TEST_F(ProfileTest, AnUnwritableFolderLosesNothingButTheWrite) {
     ASSERT_TRUE(Engine::Device::Get().PopToast(toast));
     EXPECT_EQ(toast, "Progress cannot be saved");
     EXPECT_FALSE(Engine::Device::Get().PopToast(toast));
-    Engine::Device::Set(nullptr);
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ TEST(SaveFileCodec, EncodingsAreFreshEachTimeAndDecodeToTheSameText) {
 TEST(SaveFileCodec, ThePassphraseIsARunSettingWithTheBuildDefault) {
     const TestSupport::ScopedEnvironment noEnvironment(
         std::string(SaveFileCodec::PASSPHASE_SETTING), std::nullopt);
-    Engine::RunSettings::Clear();
     EXPECT_EQ(SaveFileCodec::Passphrase(), FROSTING_PASSPHASE_DEFAULT);
     Engine::RunSettings::Set(std::string(SaveFileCodec::PASSPHASE_SETTING), "another phrase");
     EXPECT_EQ(SaveFileCodec::Passphrase(), "another phrase");

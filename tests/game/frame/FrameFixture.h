@@ -17,8 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineSystems.h"
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
 #include "game/frame/Utils.h"
@@ -33,32 +32,21 @@ namespace Orvo::FrameTests {
 class FrameTest : public testing::Test, private TestSupport::FreshGameFirst {
 protected:
     FrameTest() {
-        Engine::Time::Reset();
-        Engine::MainThreadQueue::Main().Clear();
         Engine::Random::InitState(1234);
         scene = runtime.CreateScene("Test");
-        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
-        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
-        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
-    }
-
-    ~FrameTest() override {
-        Engine::Input::SetPointerOverUIQuery({});
-        Engine::Device::Set(nullptr);
+        systems.AddFrameSteps(runtime);
     }
 
     /// Runs `frames` frames of 1/60 s.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
-            Engine::Input::BeginFrame();
+            Engine::EngineSystems::StartFrame(Engine::Time::HEADLESS_FRAME);
             Engine::MainThreadQueue::Main().Drain();
             runtime.Tick();
         }
     }
 
-    Engine::RoutineScheduler routines;
-    Engine::TweenManager tweens;
+    Engine::EngineSystems systems;
     Engine::SceneRuntime runtime;
     Engine::Scene* scene = nullptr;
 };

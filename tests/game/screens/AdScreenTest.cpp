@@ -39,8 +39,6 @@ public:
 /// The house network and its ad screen over the real screens, with FROSTING_ADS set per test.
 class AdScreenTest : public ScreenFixture {
 protected:
-    ~AdScreenTest() override { Engine::RunSettings::Clear(); }
-
     LocalAdClient& Network(const char* setting) {
         Engine::RunSettings::Set(LocalAdClient::SETTING, setting);
         client = std::make_unique<LocalAdClient>();

@@ -16,8 +16,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineSystems.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
@@ -67,8 +66,6 @@ protected:
     static constexpr int HEIGHT = 1920;
 
     ScreenFixture() {
-        Engine::Time::Reset();
-        Engine::MainThreadQueue::Main().Clear();
         Engine::DataFolder::Initialize(folder.Path().string());
         settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
         auto recording = std::make_unique<RecordingDevice>();
@@ -80,17 +77,9 @@ protected:
         Orvo::Ads::Instance()->Init("test");
 
         scene = runtime.CreateScene("Test");
-        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] { routines.StepFrame(); });
-        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
-        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
+        systems.AddFrameSteps(runtime);
         ui.SetScreenSize(WIDTH, HEIGHT);
         manager = Orvo::SceneManager::Instance();
-    }
-
-    ~ScreenFixture() override {
-        Engine::Input::Reset();
-        Engine::Input::SetPointerOverUIQuery({});
-        Engine::Device::Set(nullptr);
     }
 
     /// The program as the next launch finds it: every service starts again from what was saved
@@ -131,8 +120,7 @@ protected:
     /// Runs `frames` frames of 1/60 s.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            Engine::Input::BeginFrame();
-            Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
+            Engine::EngineSystems::StartFrame(Engine::Time::HEADLESS_FRAME);
             Engine::MainThreadQueue::Main().Drain();
             runtime.Tick();
         }
@@ -189,8 +177,7 @@ protected:
     std::unique_ptr<Engine::SettingsStore> settings;
     RecordingDevice* device = nullptr;
     TestSupport::ScriptedAdClient* ads = nullptr;
-    Engine::RoutineScheduler routines;
-    Engine::TweenManager tweens;
+    Engine::EngineSystems systems;
     Engine::SceneRuntime runtime;
     Engine::UISystem ui{runtime};
     Engine::Scene* scene = nullptr;

@@ -27,7 +27,6 @@ protected:
         auto scripted = std::make_unique<TestSupport::ScriptedAdClient>();
         client = scripted.get();
         Orvo::AdClient::Set(std::move(scripted));
-        Engine::Device::Set(nullptr);
         Ads::SetOverlay({[this] { ++overlayShown; }, [this] { ++overlayHidden; }});
         ads = Ads::Instance();
         ads->interstitialLoadDelayTime = 0;

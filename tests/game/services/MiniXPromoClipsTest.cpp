@@ -21,11 +21,9 @@ using Engine::VideoPlayer;
 class MiniXPromoClipsTest : public ::testing::Test {
 protected:
     MiniXPromoClipsTest() {
-        Engine::Time::Reset();
         VideoPlayer::SetLockstep(true);
         runtime.CreateScene("Clips");
     }
-    ~MiniXPromoClipsTest() override { Engine::Time::Reset(); }
 
     VideoPlayer* Player(const std::string& clip) {
         auto* player = runtime.CreateObject("Player")->AddComponent<VideoPlayer>();

@@ -93,7 +93,6 @@ protected:
         manager->videoTimeoutSeconds = 5;
         fs::create_directories(MiniXPromoManager::Folder());
     }
-    ~MiniXPromoTest() override { Engine::Device::Set(nullptr); }
 
     static fs::path Cached(const std::string& name) { return MiniXPromoManager::Folder() / name; }
     static void CacheList(const std::string& text, int version) {

@@ -16,10 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineSystems.h"
 #include "game/decoration/Path.h"
 #include "game/tools/PastryBag.h"
 #include "tests/support/FreshGame.h"
@@ -32,20 +30,9 @@ class BagTest : public testing::Test, private TestSupport::FreshGameFirst {
 protected:
     BagTest() {
         Engine::RegisterRenderTypes();
-        Engine::Time::Reset();
         Engine::Random::InitState(99);
         runtime.CreateScene("Bag");
-        runtime.AddFrameStep(Engine::FramePhase::AfterUpdate, [this] {
-            routines.StepFrame();
-            physics.Step(Engine::Time::deltaTime());
-        });
-        runtime.AddFrameStep(Engine::FramePhase::Tweens, [this] { tweens.Step(); });
-        runtime.AddFrameStep(Engine::FramePhase::EndOfFrame, [this] { routines.StepEndOfFrame(); });
-    }
-    ~BagTest() override {
-        // Cached templates hold objects; they must go before the object registry does.
-        Engine::Resources::UnloadAll();
-        Engine::Time::Reset();
+        systems.AddFrameSteps(runtime);
     }
 
     /// Between the rows of a table: the next row's bag starts with no finger down and no
@@ -54,7 +41,7 @@ protected:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            Engine::Time::Advance(Engine::Time::HEADLESS_FRAME);
+            Engine::EngineSystems::StartFrame(Engine::Time::HEADLESS_FRAME);
             runtime.Tick();
         }
     }
@@ -74,9 +61,7 @@ protected:
         return bag;
     }
 
-    Engine::RoutineScheduler routines;
-    Engine::TweenManager tweens;
-    Engine::PhysicsWorld physics;
+    Engine::EngineSystems systems;
     Engine::SceneRuntime runtime;
     Engine::GameObject* holder = nullptr;
 };
