@@ -3,10 +3,7 @@
 #include "engine/core/Log.h"
 
 /// Fuzz targets feed bad input on purpose: the warnings it causes are expected, not news.
+/// Called for every input: a program-state reset between inputs brings the log back.
 inline void SilenceLog() {
-    static const bool silenced = [] {
-        Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)silenced;
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
 }

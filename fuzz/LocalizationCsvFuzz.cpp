@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ProgramState.h"
 #include "fuzz/FuzzQuiet.h"
 #include "game/data/Localization.h"
 #include "game/frame/CSVReader.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& key : keys) {
         localization.Find(key);
     }
-    Orvo::Localization::ResetSuggestions();
+    // The next input starts as the program does, without this one's suggestions.
+    Engine::ProgramState::Reset();
     return 0;
 }
