@@ -20,8 +20,7 @@ std::vector<std::string> FontLibrary::DefaultDirectories() {
 }
 
 std::vector<std::string> FontLibrary::DefaultFallbacks() {
-    return {"NotoSans-Regular", "NotoSansThai-Regular", "NotoSansArabic-Regular",
-            "NotoSansCJK-Regular"};
+    return {"NotoSans-Regular", "NotoSansThai-Regular", "NotoSansArabic-Regular", CJK_FONT};
 }
 
 FontLibrary::FontLibrary(std::vector<std::string> directories, std::vector<std::string> fallbacks)
@@ -41,7 +40,8 @@ FontLibrary::~FontLibrary() {
     }
 }
 
-std::string FontLibrary::FindFile(std::string_view name) const {
+std::string FontLibrary::FindFileIn(const std::vector<std::string>& directories,
+                                    std::string_view name) {
     std::error_code ec;
     for (const std::string& dir : directories) {
         for (const char* ext : {".ttf", ".otf", ".ttc"}) {

@@ -33,6 +33,8 @@ struct FontChain {
 class FontLibrary {
 public:
     static constexpr const char* DEFAULT_FONT = "NotoSans-Regular";
+    /// The fallback that draws Chinese, Japanese and Korean; it is not shipped with the game.
+    static constexpr const char* CJK_FONT = "NotoSansCJK-Regular";
     /// Id of the built-in bitmap font.
     static constexpr uint16_t BUILTIN_FONT = 0;
 
@@ -51,7 +53,13 @@ public:
     const FontChain& GetChain(std::string_view name);
     Font& GetFont(uint16_t id) { return *fonts[id]; }
     /// The font file of a name, if one exists in the directories.
-    std::string FindFile(std::string_view name) const;
+    std::string FindFile(std::string_view name) const { return FindFileIn(directories, name); }
+    static std::string FindFileIn(const std::vector<std::string>& directories,
+                                  std::string_view name);
+    /// Whether the default directories hold a font of that name.
+    static bool HasDefaultFont(std::string_view name) {
+        return !FindFileIn(DefaultDirectories(), name).empty();
+    }
 
     GlyphAtlas& GetAtlas() { return atlas; }
     TextShaper& GetShaper() { return shaper; }

@@ -33,4 +33,34 @@ inline constexpr std::string_view LanguageName(Language language) {
     return NAMES[static_cast<size_t>(language)];
 }
 
+/// The language's name in itself ("Deutsch"), as its speakers look for it in a list.
+inline constexpr std::string_view LanguageOwnName(Language language) {
+    constexpr std::array<std::string_view, LANGUAGE_COUNT> NAMES = {
+        "English",  "Tiếng Việt", "Português", "Русский", "Deutsch", "ไทย",    "한국어",
+        "Français", "简体中文",   "繁體中文",  "日本語",  "Español", "العربية"};
+    return NAMES[static_cast<size_t>(language)];
+}
+
+/// Whether the language is written with Chinese, Japanese or Korean characters.
+inline constexpr bool UsesCjkScript(Language language) {
+    return language == Language::Korean || language == Language::ChineseSimplified ||
+           language == Language::ChineseTraditional || language == Language::Japanese;
+}
+
+/// The language's name in Latin letters, for a device that has no font for its own name.
+inline constexpr std::string_view LanguageLatinName(Language language) {
+    switch (language) {
+        case Language::Korean:
+            return "Korean";
+        case Language::ChineseSimplified:
+            return "Chinese (Simplified)";
+        case Language::ChineseTraditional:
+            return "Chinese (Traditional)";
+        case Language::Japanese:
+            return "Japanese";
+        default:
+            return LanguageOwnName(language);
+    }
+}
+
 }  // namespace Orvo

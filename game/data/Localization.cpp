@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Device.h"
 #include "game/data/PlayerSettings.h"
 #include "game/frame/CSVReader.h"
+#include "game/frame/EventManager.h"
 
 namespace Orvo {
 namespace {
@@ -30,7 +32,17 @@ std::string Localization::ReadTable() {
 
 void Localization::Init(std::string_view systemLanguage) {
     LoadTable(ReadTable());
-    ChangeLanguage(systemLanguage);
+    const Engine::SettingsStore& settings = PlayerSettings::Get();
+    if (settings.GetInt(LANGUAGE_CHOSEN_KEY) == 0) {
+        ChangeLanguage(systemLanguage);
+    } else if (const int stored = settings.GetInt(LANGUAGE_KEY, -1);
+               stored >= 0 && stored < static_cast<int>(LANGUAGE_COUNT)) {
+        language = static_cast<Language>(stored);
+    } else {
+        Engine::Log::Warning("LOCALIZATION: stored language {} is none; following the device",
+                             stored);
+        ChangeLanguage(systemLanguage);
+    }
     initialized = true;
 }
 
@@ -74,6 +86,15 @@ void Localization::ChangeLanguage(std::string_view systemLanguage) {
 void Localization::SetLanguage(Language value) {
     language = value;
     PlayerSettings::Get().SetInt(LANGUAGE_KEY, static_cast<int>(value));
+}
+
+void Localization::ChooseLanguage(Language value) {
+    if (!initialized) {
+        Init(Engine::Device::Get().GetLanguage());
+    }
+    SetLanguage(value);
+    PlayerSettings::Get().SetInt(LANGUAGE_CHOSEN_KEY, 1);
+    EventManager::Instance()->Annouce(EventType::OnChangeLanguage);
 }
 
 const std::string& Localization::Get(std::string_view key) {

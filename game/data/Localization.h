@@ -11,18 +11,25 @@
 namespace Orvo {
 
 /// Turns text keys into the player's language from the shipped table "Localization"; the
-/// language follows the device language when the table is first needed.
+/// language is the one the player chose, else it follows the device language when the table
+/// is first needed.
 class Localization : public Singleton<Localization> {
 public:
     static constexpr const char* LANGUAGE_KEY = "LANGUAGE_KEY";
+    /// Set once the player picked a language: from then on the device's does not count.
+    static constexpr const char* LANGUAGE_CHOSEN_KEY = "LANGUAGE_CHOSEN";
     static constexpr const char* LOCALIZATION_FILE = "Localization";
 
-    /// Loads the table, then picks the language named by `systemLanguage`.
+    /// Loads the table, then picks the player's chosen language or else the one named by
+    /// `systemLanguage`.
     void Init(std::string_view systemLanguage);
     /// Sets the last language whose name `systemLanguage` contains; none matching keeps it.
     void ChangeLanguage(std::string_view systemLanguage);
     /// Sets the language and stores its value under LANGUAGE_KEY.
     void SetLanguage(Language value);
+    /// The player's pick: sets and stores it above the device language, for this run and the
+    /// next ones, and announces OnChangeLanguage so open screens relabel.
+    void ChooseLanguage(Language value);
     Language CurrentLanguage() const { return language; }
     bool Initialized() const { return initialized; }
 

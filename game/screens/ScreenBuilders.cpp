@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/navigation/PopupAnimation.h"
 #include "game/navigation/SceneID.h"
 #include "game/navigation/ScreenLayers.h"
@@ -46,9 +48,9 @@ GameObject* Go(Engine::Component* c) {
 }
 
 /// A caption under a round button, outlined: it lies on the scene, often on a white doily.
-void Caption(GameObject* button, const char* text) {
+void Caption(GameObject* button, const char* key) {
     GameObject* holder = Go(W::Rect(button, "caption", BOTTOM, {0, -36}, {300, 70}));
-    W::OutlinedLabel(holder, "label", text, {300, 70}, 44);
+    W::Localize(W::OutlinedLabel(holder, "label", "", {300, 70}, 44), key);
 }
 
 /// A slow endless turn, for loading icons.
@@ -102,7 +104,7 @@ void BuildHome(Engine::Scene&) {
         Go(W::Panel(go, "levelRibbon", "Sprites/ribbon", TOP, {0, -380}, {640, 190}, W::PINK));
     home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80, {0, 12});
     GameObject* hint = Go(W::Rect(go, "hint", BOTTOM, {0, 215}, {480, 100}));
-    W::OutlinedLabel(hint, "text", "TAP TO PLAY", {480, 100}, 60)
+    W::Localize(W::OutlinedLabel(hint, "text", "", {480, 100}, 60), "tap_to_play")
         ->GetTransform()
         ->GetParent()
         ->GetGameObject()
@@ -111,7 +113,7 @@ void BuildHome(Engine::Scene&) {
     Engine::Button* shop =
         W::IconButton(go, "shop", "Sprites/shop", BOTTOM_LEFT, {170, 210}, 180, W::PINK);
     OnClick(shop, home, &UIHome::Shop);
-    Caption(Go(shop), "SHOP");
+    Caption(Go(shop), "shop");
     home->shopButton = shop;
     home->notification =
         Go(W::Icon(Go(shop), "badge", "Sprites/badge", TOP_RIGHT, {-14, -14}, {70, 70}));
@@ -122,12 +124,12 @@ void BuildHome(Engine::Scene&) {
     Engine::Button* academy =
         W::IconButton(go, "academy", "Sprites/academy", BOTTOM_RIGHT, {-170, 210}, 180, W::MINT);
     OnClick(academy, home, &UIHome::Academy);
-    Caption(Go(academy), "ACADEMY");
+    Caption(Go(academy), "academy");
 
     Engine::Button* gift =
         W::IconButton(go, "gift", "Sprites/Rewards/gift", TOP_RIGHT, {-110, -420}, 160, W::BUTTER);
     OnClick(gift, home, &UIHome::Gift);
-    Caption(Go(gift), "GIFT");
+    Caption(Go(gift), "gift_button");
     Go(gift)->AddComponent<ButtonPulse>();
     home->giftButton = Go(gift);
     MiniXPromoView::Create(go);
@@ -202,7 +204,7 @@ void BuildGlobalUI(Engine::Scene&) {
 // Dialogs
 
 /// One settings row: a coloured round badge, a name and an on/off switch that taps through.
-CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, float y,
+CustomToggle* SwitchRow(GameObject* card, const char* key, const char* icon, float y,
                         const Color& color, Engine::Button** tap) {
     GameObject* badge =
         Go(W::Panel(card, "badge", nullptr, W::CENTRE, {-290, y}, {120, 120}, color));
@@ -211,7 +213,7 @@ CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, fl
     badge->GetComponent<Engine::Image>()->raycastTarget = false;
     W::Icon(badge, "icon", icon, W::CENTRE, {0, 4}, {70, 70});
     Engine::Text* label =
-        W::Label(card, "name", name, W::CENTRE, {-30, y}, {320, 90}, 52, W::COCOA);
+        W::Localize(W::Label(card, "name", "", W::CENTRE, {-30, y}, {320, 90}, 52, W::COCOA), key);
     label->alignment = Engine::TextAnchor::MiddleLeft;
 
     Engine::Image* hit =
@@ -223,23 +225,56 @@ CustomToggle* SwitchRow(GameObject* card, const char* name, const char* icon, fl
     return toggle;
 }
 
+/// The language row: its name over a pill that lists the languages by their own names.
+void LanguageRow(GameObject* card, UISettings* settings, float y) {
+    Engine::Text* label = W::Localize(
+        W::Label(card, "language", "", W::CENTRE, {-200, y}, {300, 90}, 52, W::COCOA), "language");
+    label->alignment = Engine::TextAnchor::MiddleLeft;
+    Engine::Image* face =
+        W::Panel(card, "languages", "Sprites/pill", W::CENTRE, {170, y}, {400, 110}, W::CREAM);
+    auto* list = Go(face)->AddComponent<Engine::Dropdown>();
+    list->targetGraphic = face;
+    list->itemHeight = 84;
+    list->maxListHeight = 84 * 6.5f;
+    list->itemFontSize = 40;
+    list->itemTextColor = W::COCOA;
+    list->captionText =
+        W::Label(Go(face), "caption", "", W::CENTRE, {0, 2}, {340, 80}, 46, W::COCOA);
+    list->AddOptions(UISettings::LanguageNames(
+        Engine::FontLibrary::HasDefaultFont(Engine::FontLibrary::CJK_FONT)));
+    Engine::Ref<UISettings> ref(settings);
+    list->onValueChanged.AddListener([ref](int index) {
+        if (ref) {
+            ref->ChooseLanguage(index);
+        }
+    });
+    settings->languageDropdown = list;
+}
+
 void BuildSettings(Engine::Scene&) {
     GameObject* go = Go(W::Root("Settings", ScreenLayers::POPUPS));
     auto* settings = go->AddComponent<UISettings>();
-    GameObject* card = DialogCard(settings, 800, "SETTINGS", W::PINK);
+    GameObject* card = DialogCard(settings, 940, "", W::PINK);
+    W::Localize(card->GetTransform()
+                    ->Find("ribbon/label/title")
+                    ->GetGameObject()
+                    ->GetComponent<Engine::Text>(),
+                "settings");
     Engine::Button* close = nullptr;
     CloseButton(card, &close);
     OnClick(close, settings, &UISettings::Close);
 
     Engine::Button* tap = nullptr;
-    settings->sfxToggle = SwitchRow(card, "SOUND", "Sprites/sound_on", 160, W::SKY, &tap);
+    settings->sfxToggle = SwitchRow(card, "sound", "Sprites/sound_on", 230, W::SKY, &tap);
     OnClick(tap, settings, &UISettings::ToggleSfx);
     settings->vibrateToggle =
-        SwitchRow(card, "VIBRATION", "Sprites/vibration_on", 0, W::LILAC, &tap);
+        SwitchRow(card, "vibration", "Sprites/vibration_on", 80, W::LILAC, &tap);
     OnClick(tap, settings, &UISettings::ToogleVibration);
+    LanguageRow(card, settings, -70);
 
     settings->socialButton =
-        W::TextButton(card, "social", "FOLLOW US", W::CENTRE, {0, -190}, {600, 150}, W::SKY);
+        W::TextButton(card, "social", "", W::CENTRE, {0, -260}, {600, 150}, W::SKY);
+    W::Localize(W::CaptionOf(settings->socialButton.Get()), "follow_us");
     GameObject* social = Go(settings->socialButton.Get());
     social->GetTransform()
         ->Find("label")

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/RunSettings.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/Localization.h"
 #include "game/data/Preference.h"
 #include "game/navigation/SceneManager.h"
 #include "game/services/Analytics.h"
@@ -18,14 +20,34 @@ constexpr const char* DEFAULT_PAGE_URL = "https://www.facebook.com/orvo.games";
 
 }  // namespace
 
+std::vector<std::string> UISettings::LanguageNames(bool cjkFont) {
+    std::vector<std::string> names;
+    names.reserve(LANGUAGE_COUNT);
+    for (size_t i = 0; i < LANGUAGE_COUNT; ++i) {
+        const auto language = static_cast<Language>(i);
+        names.emplace_back(cjkFont || !UsesCjkScript(language) ? LanguageOwnName(language)
+                                                               : LanguageLatinName(language));
+    }
+    return names;
+}
+
 void UISettings::VisitFields(Engine::FieldVisitor& v) {
     Popup::VisitFields(v);
     v.Field("sfxToggle", sfxToggle);
     v.Field("vibrateToggle", vibrateToggle);
     v.Field("socialButton", socialButton);
+    v.Field("languageDropdown", languageDropdown);
+}
+
+void UISettings::ShowLanguage() {
+    if (Engine::Dropdown* list = languageDropdown.Get()) {
+        list->SetValueWithoutNotify(static_cast<int>(Localization::Instance()->CurrentLanguage()));
+    }
 }
 
 void UISettings::OnEnable() {
+    // The first time, the builder has not given the list yet; Start shows it then.
+    ShowLanguage();
     const Preference* preference = Preference::Instance();
     if (sfxToggle) {
         sfxToggle->Set(preference->SfxOn());
@@ -76,6 +98,16 @@ void UISettings::OpenSocialPage() {
     if (Engine::Time::realtimeSinceStartup() - before <= APP_LINK_WAIT) {
         device.OpenURL(Engine::RunSettings::Get(SOCIAL_PAGE_URL_KEY, DEFAULT_PAGE_URL));
     }
+}
+
+void UISettings::ChooseLanguage(int index) {
+    if (index < 0 || index >= static_cast<int>(LANGUAGE_COUNT)) {
+        Engine::Log::Warning("SETTINGS: no language at {}; keeping the current one", index);
+        return;
+    }
+    const auto language = static_cast<Language>(index);
+    Localization::Instance()->ChooseLanguage(language);
+    Analytics::Instance()->LogEvent(fmt::format("settings_language_{}", LanguageName(language)));
 }
 
 void UISettings::Close() {

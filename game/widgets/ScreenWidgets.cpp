@@ -6,8 +6,10 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/widgets/TextShadow.h"
+#include "game/widgets/UILocalization.h"
 
 namespace Orvo {
 namespace {
@@ -149,6 +151,19 @@ Engine::Text* ScreenWidgets::OutlinedLabel(Engine::GameObject* parent, const cha
                                            std::string text, glm::vec2 size, int fontSize,
                                            glm::vec2 position) {
     return LabelOverCopies(parent, name, std::move(text), size, fontSize, position, OUTLINE);
+}
+
+Engine::Text* ScreenWidgets::Localize(Engine::Text* label, const char* key) {
+    auto* localization = label->GetGameObject()->AddComponent<UILocalization>();
+    localization->key = key;
+    localization->text = label;
+    localization->Set();
+    return label;
+}
+
+Engine::Text* ScreenWidgets::CaptionOf(Engine::Button* button) {
+    Engine::Transform* caption = button->GetTransform()->Find("label/caption");
+    return caption ? caption->GetGameObject()->GetComponent<Engine::Text>() : nullptr;
 }
 
 Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char* name,

@@ -69,6 +69,8 @@ struct ScreenWidgets {
     static Engine::Text* OutlinedLabel(Engine::GameObject* parent, const char* name,
                                        std::string text, glm::vec2 size, int fontSize,
                                        glm::vec2 position = {0, 0});
+    /// Keeps a label showing the table's text of `key` in the player's language.
+    static Engine::Text* Localize(Engine::Text* label, const char* key);
     /// A rounded, raised button of `color` with a white caption.
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
                                       std::string caption, glm::vec2 anchor, glm::vec2 position,
@@ -77,6 +79,8 @@ struct ScreenWidgets {
     static Engine::Button* IconButton(Engine::GameObject* parent, const char* name,
                                       const char* icon, glm::vec2 anchor, glm::vec2 position,
                                       float diameter, const Engine::Color& color);
+    /// The caption label of a TextButton.
+    static Engine::Text* CaptionOf(Engine::Button* button);
     /// Names the sprite an image draws; it is loaded the first time the image is drawn.
     static void SetSprite(Engine::Image* image, const char* sprite);
 

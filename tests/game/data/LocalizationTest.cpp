@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Localization.h"
+#include "game/frame/EventManager.h"
 #include "tests/game/data/LocalizationFixture.h"
 
 namespace {
@@ -49,6 +50,43 @@ TEST_F(LocalizationTest, TheLastLanguageContainedInTheDeviceNameWins) {
         EXPECT_EQ(localization->CurrentLanguage(), language) << device;
     }
     EXPECT_EQ(settings->GetInt(Localization::LANGUAGE_KEY, -1), static_cast<int>(Language::Arabic));
+}
+
+TEST_F(LocalizationTest, APlayersChoiceWinsOverTheDeviceLanguageOnLaterRuns) {
+    struct Case {
+        const char* name;
+        bool choose;
+        const char* nextDevice;
+        const char* text;  // of "play" on the next run
+    };
+    const Case cases[] = {
+        {"no choice follows the device", false, "Russian", "Igrat"},
+        {"the choice outlives a device change", true, "Russian", "Spielen"},
+        {"the choice holds for an unknown device", true, "Italian", "Spielen"},
+    };
+    for (const Case& c : cases) {
+        settings->DeleteAll();
+        NewRun();
+        Localization* localization = WithDevice("French");
+        EXPECT_EQ(localization->Get("play"), "Jouer") << c.name;
+        if (c.choose) {
+            localization->ChooseLanguage(Language::German);
+            EXPECT_EQ(localization->Get("play"), "Spielen") << c.name;
+            EXPECT_EQ(Orvo::EventManager::Instance()->QueuedCount(), 1u) << c.name;
+        }
+        ASSERT_TRUE(settings->Save());
+        // The next run reads the same file into a new store.
+        settings.reset();
+        NewRun();
+        settings = std::make_unique<Engine::SettingsStore>(folder / "settings.json");
+        EXPECT_EQ(WithDevice(c.nextDevice)->Get("play"), c.text) << c.name;
+    }
+}
+
+TEST_F(LocalizationTest, AStoredChoiceOfNoLanguageFollowsTheDevice) {
+    settings->SetInt(Localization::LANGUAGE_CHOSEN_KEY, 1);
+    settings->SetInt(Localization::LANGUAGE_KEY, 99);
+    EXPECT_EQ(WithDevice("Vietnamese")->Get("play"), "Choi");
 }
 
 TEST_F(LocalizationTest, SuggestionsMatchIgnoringCase) {

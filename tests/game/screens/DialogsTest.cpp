@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/FontLibrary.h"
+#include "game/data/Localization.h"
 #include "game/data/Preference.h"
 #include "game/screens/SettingsUI.h"
 #include "game/screens/UIExit.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIRate.h"
 #include "game/screens/UISettings.h"
 #include "game/widgets/ScreenWidgets.h"
@@ -68,6 +73,73 @@ TEST_F(DialogsTest, TheSocialButtonReportsAndOpensTheStudioPage) {
     EXPECT_EQ(CountEvents("button_click_facebook"), 1u);
     ASSERT_EQ(device->opened.size(), 2u);  // no app took the link: the web page too
     EXPECT_EQ(device->opened[1].rfind("https://", 0), 0u);
+}
+
+TEST_F(DialogsTest, TheLanguageListNamesEveryLanguageInItselfAndShowsTheCurrentOne) {
+    const std::vector<std::string> own = {
+        "English",  "Tiếng Việt", "Português", "Русский", "Deutsch", "ไทย",    "한국어",
+        "Français", "简体中文",   "繁體中文",  "日本語",  "Español", "العربية"};
+    std::vector<std::string> latin = own;
+    latin[6] = "Korean";
+    latin[8] = "Chinese (Simplified)";
+    latin[9] = "Chinese (Traditional)";
+    latin[10] = "Japanese";
+    EXPECT_EQ(Orvo::UISettings::LanguageNames(true), own);
+    EXPECT_EQ(Orvo::UISettings::LanguageNames(false), latin);
+
+    Orvo::Localization::Instance()->ChooseLanguage(Orvo::Language::Spanish);
+    Engine::Dropdown* list = Open<Orvo::UISettings>(SceneID::Settings)->languageDropdown.Get();
+    ASSERT_NE(list, nullptr);
+    const bool cjk = Engine::FontLibrary::HasDefaultFont(Engine::FontLibrary::CJK_FONT);
+    EXPECT_EQ(list->options, cjk ? own : latin);
+    EXPECT_EQ(list->GetValue(), static_cast<int>(Orvo::Language::Spanish));
+    EXPECT_EQ(list->captionText->GetText(), "Español");
+}
+
+TEST_F(DialogsTest, AChosenLanguageRelabelsTheDialogAndTheHomeScreenAndIsStored) {
+    manager->OpenScene(SceneID::Home);
+    StepSeconds(0.6f);
+    auto* dialog = Open<Orvo::UISettings>(SceneID::Settings);
+    const auto label = [](Engine::Component* screen, const char* path) {
+        Engine::Transform* t = screen->GetTransform()->Find(path);
+        return t ? t->GetGameObject()->GetComponent<Engine::Text>()->GetText() : "(none)";
+    };
+    auto* home = Screen<Orvo::UIHome>(SceneID::Home);
+    const struct {
+        Engine::Component* screen;
+        const char* path;
+        const char* english;
+        const char* french;
+    } labels[] = {
+        {dialog, "card/ribbon/label/title", "Settings", "Paramètres"},
+        {dialog, "card/name", "Sound", "Son"},
+        {dialog, "card/language", "Language", "Langue"},
+        {dialog, "card/social/label/caption", "Follow us", "Suivez-nous"},
+        {home, "hint/label/text", "Tap to play", "Touchez pour jouer"},
+        {home, "academy/caption/label/label", "Academy", "Académie"},
+    };
+    for (const auto& l : labels) {
+        EXPECT_EQ(label(l.screen, l.path), l.english) << l.path;
+    }
+
+    Engine::Dropdown* list = dialog->languageDropdown.Get();
+    list->Show();
+    ASSERT_TRUE(list->IsExpanded());
+    Engine::Transform* items = list->GetList()->GetTransform()->Find("Viewport/Content");
+    ASSERT_NE(items, nullptr);
+    const int french = static_cast<int>(Orvo::Language::French);
+    items->GetChild(french)->GetGameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    StepSeconds(0.2f);
+
+    EXPECT_FALSE(list->IsExpanded());
+    EXPECT_EQ(list->captionText->GetText(), "Français");
+    for (const auto& l : labels) {
+        EXPECT_EQ(label(l.screen, l.path), l.french) << l.path;
+    }
+    EXPECT_EQ(settings->GetInt(Orvo::Localization::LANGUAGE_KEY, -1), french);
+    EXPECT_EQ(settings->GetInt(Orvo::Localization::LANGUAGE_CHOSEN_KEY), 1);
+    EXPECT_EQ(CountEvents("settings_language_French"), 1u);
+    EXPECT_TRUE(IsOpen(SceneID::Settings));
 }
 
 TEST_F(DialogsTest, ARatingIsReportedThankedAndClosedAndHighOnesGoToTheStore) {
