@@ -64,7 +64,7 @@ bool HasObstacles(const Level* level) {
 LevelHints* LevelHints::Create(Engine::GameObject* hud, Gameplay* controller) {
     auto* hints = hud->AddComponent<LevelHints>();
     hints->gameplay = controller;
-    hints->holdHint = MakeHint(hud, "HoldHint", "hold_to_decorate", {0, 0}, {0, 0});
+    hints->holdHint = MakeHint(hud, "HoldHint", "hold_to_decorate", {0.5f, 0}, {0, LOWEST});
     hints->obstacleHint =
         MakeHint(hud, "ObstacleHint", "avoid_obstacles", {0.5f, 0}, {0, OBSTACLE_HINT_Y});
     return hints;
@@ -120,18 +120,16 @@ void LevelHints::FollowBag() {
     const Gameplay* controller = gameplay.Get();
     const Engine::Camera* camera = controller ? controller->GetCamera() : nullptr;
     const PastryBag* bag = controller ? controller->GetPastryBag() : nullptr;
+    const Engine::Transform* bagPart = bag ? bag->GetBagTransform() : nullptr;
     Engine::RectTransform* hint = holdHint.Get();
     const Engine::RectTransform* screen = hint ? hint->GetParentRect() : nullptr;
-    if (!camera || !bag || !screen) {
+    if (!camera || !bagPart || !screen) {
         return;
     }
-    const glm::vec2 size = screen->GetRect().Size();
-    const glm::vec3 bagPoint = camera->WorldToViewportPoint(bag->GetTransform()->GetPosition());
-    const glm::vec2 below = glm::vec2(bagPoint.x, bagPoint.y) * size - glm::vec2(0, BELOW_BAG);
-    const float halfWidth = HINT_SIZE.x * 0.5f;
-    hint->anchoredPosition = {
-        glm::clamp(below.x, halfWidth, glm::max(halfWidth, size.x - halfWidth)),
-        glm::clamp(below.y, LOWEST, glm::max(LOWEST, size.y - HIGHEST))};
+    // Across the middle, where the text has the whole width; only the height follows the bag.
+    const float height = screen->GetRect().height;
+    const float below = camera->WorldToViewportPoint(bagPart->GetPosition()).y * height - BELOW_BAG;
+    hint->anchoredPosition = {0, glm::clamp(below, LOWEST, glm::max(LOWEST, height - HIGHEST))};
 }
 
 void LevelHints::WatchObstacles() {

@@ -20,7 +20,7 @@ public:
     /// Interface units from the bag's point down to the hold hint's centre: the bag rises
     /// above its point, so below it the hint covers only cake.
     static constexpr float BELOW_BAG = 170;
-    static constexpr glm::vec2 HINT_SIZE{820, 130};
+    static constexpr glm::vec2 HINT_SIZE{960, 130};
     /// Lowest and highest centre of the hold hint from the bottom and the top of the screen:
     /// clear of the box-progress pill and the home buttons below, the level ribbon, progress
     /// bar and key counter above.
