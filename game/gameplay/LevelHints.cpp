@@ -80,17 +80,16 @@ void LevelHints::Begin(int number, const Level* level) {
     levelHasObstacles = HasObstacles(level);
     obstacleHintUsed = false;
     obstaclePath = nullptr;
-    W::SetShown(holdHint.Get(), TutorialHints::HoldHintDue(number));
+    holdHintDue = TutorialHints::HoldHintDue(number);
     W::SetShown(obstacleHint.Get(), false);
-    if (HoldHintShown()) {
-        FollowBag();
-    }
+    WatchFinger();
 }
 
 void LevelHints::End(bool won) {
     if (won && levelHasObstacles) {
         TutorialHints::NoteObstacleLevelWon();
     }
+    holdHintDue = false;
     W::SetShown(holdHint.Get(), false);
     W::SetShown(obstacleHint.Get(), false);
 }
@@ -104,16 +103,19 @@ bool LevelHints::ObstacleHintShown() const {
 }
 
 void LevelHints::LateUpdate() {
-    if (HoldHintShown()) {
-        // The shop's sample decorates on its own: nothing for the finger to learn there.
-        const Path::InputState& input = Path::Input();
-        if (input.touched || input.automatic) {
-            W::SetShown(holdHint.Get(), false);
-        } else {
-            FollowBag();
-        }
-    }
+    WatchFinger();
     WatchObstacles();
+}
+
+void LevelHints::WatchFinger() {
+    const Path::InputState& input = Path::Input();
+    holdHintDue = holdHintDue && !input.touched;
+    // The shop's sample decorates on its own: nothing for the finger to learn meanwhile.
+    const bool shown = holdHintDue && !input.automatic;
+    W::SetShown(holdHint.Get(), shown);
+    if (shown) {
+        FollowBag();
+    }
 }
 
 void LevelHints::FollowBag() {

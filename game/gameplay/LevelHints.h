@@ -48,9 +48,12 @@ public:
     bool ObstacleHintShown() const;
 
 private:
+    /// Shows the hold hint by the bag until the finger first goes down.
+    void WatchFinger();
     void FollowBag();
     void WatchObstacles();
 
+    bool holdHintDue = false;
     bool levelHasObstacles = false;
     bool obstacleHintUsed = false;
     /// The path the bag was on when the obstacle hint came up; leaving it passes the obstacles.
