@@ -26,6 +26,7 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
 #include "game/gameplay/CakeBox.h"
+#include "game/gameplay/LevelHints.h"
 #include "game/navigation/SceneManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/services/Ads.h"
@@ -50,6 +51,7 @@ void Gameplay::VisitFields(Engine::FieldVisitor& v) {
     v.Field("upgradeButton", upgradeButton);
     v.Field("noUpgrade", noUpgrade);
     v.Field("continueButton", continueButton);
+    v.Field("hints", hints);
 }
 
 void Gameplay::Awake() {
@@ -96,6 +98,9 @@ void Gameplay::Init() {
     copy->GetGameObject()->SetName(assetName);
     level = copy;
     copy->Init();
+    if (LevelHints* shown = hints.Get()) {
+        shown->Begin(profile->Level(), copy);
+    }
 
     if (Engine::Text* label = levelName.Get()) {
         label->SetText(fmt::format("{}\n{}", profile->Level(), assetName));
@@ -218,6 +223,7 @@ void Gameplay::Win() {
         bar->Hide();
     }
     stateManager.ChangeState(&winState);
+    EndHints(true);
     SetKeyGroupShown(false);
     if (Orvo::PastryBag* bag = GetPastryBag()) {
         bag->Finish(GetTransform());
@@ -225,6 +231,7 @@ void Gameplay::Win() {
 }
 
 void Gameplay::Lose() {
+    EndHints(false);
     if (UIProgress* bar = uiProgress.Get()) {
         bar->Hide();
     }
@@ -236,6 +243,12 @@ void Gameplay::Lose() {
         surface->DisableObstacleTriggers();
     }
     stateManager.ChangeState(&loseState);
+}
+
+void Gameplay::EndHints(bool won) {
+    if (LevelHints* shown = hints.Get()) {
+        shown->End(won);
+    }
 }
 
 void Gameplay::ShowWinFx() {

@@ -37,6 +37,7 @@ struct CharacterSkin;
 class CameraController;
 class KeyGroup;
 class Level;
+class LevelHints;
 class Obstacle;
 class PastryBag;
 
@@ -60,6 +61,7 @@ public:
     Engine::Ref<Engine::GameObject> upgradeButton;
     Engine::Ref<Engine::GameObject> noUpgrade;
     Engine::Ref<Engine::GameObject> continueButton;
+    Engine::Ref<LevelHints> hints;
 
     Gameplay() = default;
 
@@ -152,6 +154,7 @@ private:
     static inline Engine::Global<Engine::Ref<Gameplay>> instance;
 
     void SetKeyGroupShown(bool shown);
+    void EndHints(bool won);
     void FadeBoxProgress(float alpha, float delay, bool hideAtEnd);
     /// The catalogue skin that decorates boxes; null without one.
     const CharacterSkin* BoxSkin();

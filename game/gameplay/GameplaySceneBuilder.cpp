@@ -21,6 +21,7 @@
 #include "game/decoration/TriggerAnimator.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/LevelHints.h"
 #include "game/gameplay/PlaySet.h"
 #include "game/navigation/ScreenLayers.h"
 #include "game/presentation/ShadowCaster.h"
@@ -201,9 +202,9 @@ void MakeUpgradeOffer(Gameplay& gameplay, GameObject* hud) {
     offer->SetActive(false);
 }
 
-/// The interface over the play: progress bar, level name, box progress, key counter and the
-/// box-upgrade offer's objects. Nothing on it but the skip control catches touches, so a tap
-/// anywhere else starts play.
+/// The interface over the play: progress bar, level name, box progress, key counter, the first
+/// levels' hints and the box-upgrade offer's objects. Nothing on it but the skip control catches
+/// touches, so a tap anywhere else starts play.
 GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
     GameObject* hud = CreateGameObject("Hud", root);
     hud->AddComponent<Engine::RectTransform>();
@@ -212,7 +213,7 @@ GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
     MakeLevelName(gameplay, hud);
     MakeBoxProgress(gameplay, hud);
     MakeKeyGroup(gameplay, hud);
-
+    gameplay.hints = LevelHints::Create(hud, &gameplay);
     MakeUpgradeOffer(gameplay, hud);
     return hud;
 }

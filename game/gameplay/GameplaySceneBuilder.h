@@ -18,7 +18,7 @@ class PastryBag;
 struct PlaySet;
 
 /// Builds the "Gameplay" scene resource: camera rig, light with a shadow caster, table,
-/// piping bag, progress bar, box-progress dots, key group, level label, confetti and the
+/// piping bag, progress bar, box-progress dots, key group, hints, level label, confetti and the
 /// controller wired to them.
 class GameplaySceneBuilder {
 public:

@@ -72,9 +72,10 @@ protected:
     GameplayTest() {
         namespace fs = std::filesystem;
         const fs::path shipped = fs::path(FROSTING_SOURCE_DIR) / "assets";
-        for (const char* entry : {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles",
-                                  "Boxes", "Rewards", "Shop", "Sprites", "PastryBag.json",
-                                  "Key.json", "ShopData.json", "BoxData.json", "BoxFx.json"}) {
+        for (const char* entry :
+             {"Templates", "Materials", "Textures", "PastrySkins", "Sprinkles", "Boxes", "Rewards",
+              "Shop", "Sprites", "PastryBag.json", "Key.json", "ShopData.json", "BoxData.json",
+              "BoxFx.json", "Localization.csv"}) {
             fs::create_symlink(shipped / entry, assets / entry);
         }
         fs::create_directories(assets / "Levels");

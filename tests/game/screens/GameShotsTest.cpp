@@ -26,10 +26,12 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/academy/AcademyGameplay.h"
 #include "game/academy/DrawSurface.h"
 #include "game/academy/UIAcademy.h"
 #include "game/data/Config.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
 #include "game/decoration/AssetManager.h"
@@ -41,11 +43,13 @@
 #include "game/flow/Boot.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/LevelHints.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/screens/RoundRow.h"
 #include "game/screens/UIResult.h"
 #include "game/widgets/ScreenWidgets.h"
+#include "game/widgets/UILocalization.h"
 #include "game/widgets/UIProgress.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
@@ -246,9 +250,16 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
 TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
     for (const glm::ivec2 screen : SCREENS) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-        Start(LEVEL, screen);
+        // The first level, where the hold hint waits by the bag.
+        Start(1, screen);
         ASSERT_TRUE(ReachHome());
         auto* home = Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::Home);
+        Engine::RectTransform* hint = Game()->hints->holdHint.Get();
+        ASSERT_TRUE(Game()->hints->HoldHintShown());
+        const auto* label = hint->GetGameObject()->GetComponentInChildren<Orvo::UILocalization>();
+        EXPECT_EQ(label->GetComponent<Engine::Text>()->GetText(),
+                  Orvo::Localization::Instance()->Get("hold_to_decorate"));
+        EXPECT_NE(label->GetComponent<Engine::Text>()->GetText(), "hold_to_decorate");
         // The shop button shows from the first affordable skin; its place is checked all the same.
         const std::vector<std::pair<const char*, Box>> boxes = {
             {"settings", BoxOf(home, "settings")},
@@ -259,6 +270,7 @@ TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
             {"academy", BoxOf(home, "academy")},
             {"progress bar", BoxOf(Game()->uiProgress.Get())},
             {"box progress", BoxOf(Game()->boxProgress.Get())},
+            {"hold hint", BoxOf(hint)},
         };
         for (size_t i = 0; i < boxes.size(); ++i) {
             for (size_t j = i + 1; j < boxes.size(); ++j) {
