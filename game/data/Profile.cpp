@@ -11,6 +11,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "game/data/Config.h"
+#include "game/data/Localization.h"
 #include "game/data/SaveFileCodec.h"
 #include "game/data/SkinCatalog.h"
 #include "game/frame/EventManager.h"
@@ -21,7 +22,7 @@ namespace {
 // The record is a few hundred bytes; anything far larger is not ours.
 constexpr size_t SAVE_FILE_LIMIT = 1024 * 1024;
 constexpr std::string_view COIN_SOUND = "coin_collect";
-constexpr std::string_view UNSAVED_TOAST = "Progress cannot be saved";
+constexpr std::string_view UNSAVED_KEY = "progress_not_saved";
 
 void Announce(EventType type) {
     EventManager::Instance()->Annouce(type);
@@ -225,7 +226,7 @@ void Profile::Write() const {
     }
     if (!Engine::AtomicFile::Write(SavePath(), encoded.text) && !toldUnsaved) {
         toldUnsaved = true;
-        Engine::Device::Get().ShowToast(UNSAVED_TOAST);
+        Engine::Device::Get().ShowToast(Localization::Instance()->Get(UNSAVED_KEY));
     }
 }
 

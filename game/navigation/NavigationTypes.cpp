@@ -7,6 +7,7 @@
 #include "game/navigation/SceneBase.h"
 #include "game/navigation/SceneManager.h"
 #include "game/navigation/SceneShield.h"
+#include "game/navigation/ToastOverlay.h"
 #include "game/navigation/UIGlobal.h"
 
 namespace Orvo {
@@ -22,6 +23,7 @@ void RegisterNavigationTypes() {
     ComponentRegistry::Register<PopupPoppingAnimation>("PopupPoppingAnimation");
     ComponentRegistry::Register<SceneShield>("SceneShield");
     ComponentRegistry::Register<LoadingShield>("LoadingShield");
+    ComponentRegistry::Register<ToastOverlay>("ToastOverlay");
     ComponentRegistry::Register<UIGlobal>("UIGlobal");
 }
 

@@ -16,6 +16,7 @@
 #include "game/navigation/Popup.h"
 #include "game/navigation/SceneShield.h"
 #include "game/navigation/ScreenLayers.h"
+#include "game/navigation/ToastOverlay.h"
 #include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
@@ -86,7 +87,7 @@ void SceneManager::Awake() {
 }
 
 // Drawing order among the manager's children: scenes, popup shield, popups, loading overlay,
-// splash. Each sits on its own canvas whose sort order keeps that order on screen.
+// splash, toasts. Each sits on its own canvas whose sort order keeps that order on screen.
 void SceneManager::CreateShields() {
     Engine::GameObject* self = GetGameObject();
     popupShield = SceneShield::Create<SceneShield>(self, "popupShield", ScreenLayers::POPUP_SHIELD);
@@ -103,6 +104,7 @@ void SceneManager::CreateShields() {
     ScreenWidgets::SetSprite(image, "Sprites/splash");
     image->raycastTarget = false;
     loadingScreen = picture->GetGameObject();
+    toasts = ToastOverlay::Create(self);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,10 +19,11 @@ namespace Orvo {
 class LoadingShield;
 class Popup;
 class SceneShield;
+class ToastOverlay;
 
 /// Navigates between screens: requests are queued and run strictly one at a time; a request
 /// ends when its screen has loaded and finished animating. Routes the back key to the topmost
-/// screen and owns the popup shield and the loading overlay.
+/// screen and owns the popup shield, the loading overlay and the toasts.
 class SceneManager : public Singleton<SceneManager> {
 public:
     enum class ActionType {
@@ -58,6 +59,7 @@ public:
     Engine::Ref<Engine::GameObject> loadingScreen;
     Engine::Ref<SceneShield> popupShield;
     Engine::Ref<LoadingShield> loadingShield;
+    Engine::Ref<ToastOverlay> toasts;
 
     void Awake() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Config.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/services/Analytics.h"
 
@@ -107,11 +108,11 @@ void Ads::ShowInterstitial(const std::function<void()>& onFinished) {
 }
 
 void Ads::ShowRewardedVideoFailMessage() {
-    ShowMessage(FAIL_MESSAGE);
+    ShowMessage(FAIL_MESSAGE_KEY);
 }
 
-void Ads::ShowMessage(std::string_view message) {
-    Engine::Device::Get().ShowToast(message);
+void Ads::ShowMessage(std::string_view key) {
+    Engine::Device::Get().ShowToast(Localization::Instance()->Get(key));
 }
 
 void Ads::LoadInterstitial() {
@@ -159,7 +160,8 @@ void Ads::OnRewardedVideoAdOpened() {
 void Ads::OnRewardedVideoAdClosed() {
     HideOverlay();
     const RewardedVideoState outcome = rewardedVideoState;
-    if (rewardedVideoCallback) {
+    const bool requested = static_cast<bool>(rewardedVideoCallback);
+    if (requested) {
         // The request stays open while its callback runs: a request made from inside it is
         // answered Closed.
         rewardedVideoCallback(outcome);
@@ -167,6 +169,8 @@ void Ads::OnRewardedVideoAdClosed() {
     rewardedVideoCallback = nullptr;
     if (outcome == RewardedVideoState::Watched) {
         LogPlaced(interstitialAsRewardedVideo ? "fs_as_rw_watched" : "ad_rw_watched");
+    } else if (requested) {
+        ShowMessage(CLOSED_EARLY_KEY);  // else the player is left wondering where the reward went
     }
 }
 

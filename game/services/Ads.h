@@ -27,8 +27,9 @@ struct AdsOverlay {
 /// requests behind every reward button, reporting each outcome exactly once.
 class Ads : public Singleton<Ads>, private AdClientListener {
 public:
-    static constexpr const char* FAIL_MESSAGE =
-        "Video ads are not available. Please try again later";
+    /// Table keys of the toasts: no video to show, and a video closed before its reward.
+    static constexpr const char* FAIL_MESSAGE_KEY = "video_not_available";
+    static constexpr const char* CLOSED_EARLY_KEY = "video_closed_early";
 
     float interstitialLoadDelayTime = 3;
     int maxInterstitialAttempts = 3;
@@ -51,8 +52,8 @@ public:
     /// Runs `onFinished` at once: the game shows no interstitial of its own accord.
     void ShowInterstitial(const std::function<void()>& onFinished);
     void ShowRewardedVideoFailMessage();
-    /// A short toast.
-    void ShowMessage(std::string_view message);
+    /// A short toast of the table text under `key`.
+    void ShowMessage(std::string_view key);
 
     int InterstitialAttempts() const { return nInterstitialAttempts; }
     bool RequestingInterstitial() const { return requestingInterstitial; }

@@ -5,6 +5,7 @@
 #include "game/frame/Utils.h"
 #include "game/navigation/LoadingShield.h"
 #include "game/navigation/SceneShield.h"
+#include "game/navigation/ToastOverlay.h"
 #include "game/screens/UIHome.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -21,16 +22,19 @@ protected:
     float IconAngle() const { return Loading()->icon->GetTransform()->GetLocalEulerAngles().z; }
 };
 
-TEST_F(SceneShieldTest, TheManagersChildrenDrawScenesShieldPopupsLoadingThenSplash) {
+TEST_F(SceneShieldTest, TheManagersChildrenDrawScenesShieldPopupsLoadingSplashThenToasts) {
     Engine::Transform* root = manager->GetTransform();
     std::vector<std::string> names;
     for (int i = 0; i < root->GetChildCount(); ++i) {
         names.push_back(root->GetChild(i)->GetGameObject()->GetName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"pool", "scenes", "popupShield", "popups",
-                                               "loadingShield", "splash"}));
+                                               "loadingShield", "splash", "toasts"}));
     const int shield = PopupShield()->GetComponent<Engine::Canvas>()->sortOrder;
     const int loading = Loading()->GetComponent<Engine::Canvas>()->sortOrder;
+    const int splash =
+        root->GetChild(5)->GetGameObject()->GetComponent<Engine::Canvas>()->sortOrder;
+    const int toasts = manager->toasts->GetGameObject()->GetComponent<Engine::Canvas>()->sortOrder;
     manager->OpenScene(SceneID::Home);
     manager->OpenPopup(SceneID::Settings);
     Step(60);
@@ -41,6 +45,8 @@ TEST_F(SceneShieldTest, TheManagersChildrenDrawScenesShieldPopupsLoadingThenSpla
     EXPECT_LT(home, shield);
     EXPECT_LT(shield, settings);
     EXPECT_LT(settings, loading);
+    EXPECT_LT(loading, splash);
+    EXPECT_LT(splash, toasts);
 }
 
 TEST_F(SceneShieldTest, AShowWithinAHidesFadeKeepsTheShieldUpAndTransparent) {

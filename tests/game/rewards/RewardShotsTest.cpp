@@ -1,8 +1,8 @@
 // The rewards as a player meets them, drawn off-screen in the whole game started as the
 // application starts it, with the autoplay bot at the controls: the cake packed into its box,
 // the box decorated and offered an upgrade, the shelf with a full set, the skin and coin gifts,
-// the free gift and the chest room (with FROSTING_WRITE_SCREENSHOTS set, the pictures go to
-// docs/screens/).
+// the free gift, its toast when no video fills, and the chest room (with
+// FROSTING_WRITE_SCREENSHOTS set, the pictures go to docs/screens/).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,9 +14,12 @@
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/RunSettings.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
 #include "game/decoration/CakeSurface.h"
@@ -27,6 +30,7 @@
 #include "game/gameplay/CakeBox.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
+#include "game/navigation/ToastOverlay.h"
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/ChestItemView.h"
@@ -34,6 +38,7 @@
 #include "game/rewards/UIChestRoom.h"
 #include "game/screens/UIHome.h"
 #include "game/services/Ads.h"
+#include "game/services/LocalAdClient.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/ScriptedAdClient.h"
 #include "tests/support/TempFolder.h"
@@ -188,6 +193,37 @@ TEST_F(RewardShotsTest, TheChestRoomAtTheStartAfterASkinAndWithTheVideoOffer) {
     Step(30);
     EXPECT_TRUE(room->watchAdsGroup->activeInHierarchy());
     Shoot(*display, "screens/chest-room-video.png");
+}
+
+TEST_F(RewardShotsTest, WithNoVideoOpeningTheGiftSaysSoOnScreen) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Engine::RunSettings::Set(Orvo::LocalAdClient::SETTING, "nofill");
+    Orvo::AdClient::Set(std::make_unique<Orvo::LocalAdClient>());
+    Start(9, 0, false);
+    Orvo::UIHome* home = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (home = Open<Orvo::UIHome>(Orvo::SceneID::Home)); }, 600));
+    Step(40);
+    home->Gift();
+    Orvo::GiftScene* gift = nullptr;
+    ASSERT_TRUE(
+        StepUntil([&] { return (gift = Open<Orvo::GiftScene>(Orvo::SceneID::Gift)); }, 1200));
+    Step(40);
+    glm::vec2 corners[4];
+    gift->openButton->GetGameObject()->GetComponent<Engine::RectTransform>()->GetScreenCorners(
+        corners);
+    Engine::Input::PressFinger(0, (corners[0] + corners[2]) * 0.5f);
+    Step();
+    Engine::Input::ReleaseFinger(0);
+    Step(30);
+
+    const std::string& message = Orvo::Localization::Instance()->Get(Orvo::Ads::FAIL_MESSAGE_KEY);
+    ASSERT_FALSE(message.empty());
+    EXPECT_EQ(Orvo::SceneManager::Instance()->toasts->Shown(), message);
+    const Engine::Texture frame = Shoot(*display, "screens/toast-no-video.png");
+    // The dark pill near the bottom, inside its left end (canvas x 110 of 1080, 260 up).
+    constexpr float K = SHOT_WIDTH / 1080.0f;
+    EXPECT_LT(TestSupport::Brightness(frame, static_cast<int>(110 * K), static_cast<int>(260 * K)),
+              0.2f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Device.h"
 #include "game/data/Config.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/services/Analytics.h"
 #include "tests/game/data/DataFixture.h"
@@ -89,12 +90,15 @@ TEST_F(AdsTest, EachOutcomeReachesTheCallerOnceWithItsEvents) {
         std::vector<std::string> events;
         std::vector<std::string> toasts;
     };
-    const std::string fail = Ads::FAIL_MESSAGE;
+    const std::string fail = Orvo::Localization::Instance()->Get(Ads::FAIL_MESSAGE_KEY);
+    const std::string closedEarly = Orvo::Localization::Instance()->Get(Ads::CLOSED_EARLY_KEY);
+    ASSERT_FALSE(fail.empty());
+    ASSERT_FALSE(closedEarly.empty());
     const Case cases[] = {
         {State::Watched,
          {"ad_rw_clicked place=Shop", "ad_rw_shown place=Shop", "ad_rw_watched place=Shop"},
          {}},
-        {State::Closed, {"ad_rw_clicked place=Shop", "ad_rw_shown place=Shop"}, {}},
+        {State::Closed, {"ad_rw_clicked place=Shop", "ad_rw_shown place=Shop"}, {closedEarly}},
         {State::Failed, {"ad_rw_clicked place=Shop", "ad_rw_show_failed"}, {fail}},
         {State::NotReady, {"ad_rw_clicked place=Shop", "ad_rw_not_available"}, {fail}},
     };
@@ -128,7 +132,8 @@ TEST_F(AdsTest, BeforeInitEveryRequestIsNotReadyWhateverTheSetting) {
     client->interstitialReady = true;
     Request("RandomGift");
     EXPECT_EQ(outcomes, std::vector<State>{State::NotReady});
-    EXPECT_EQ(Toasts(), std::vector<std::string>{Ads::FAIL_MESSAGE});
+    EXPECT_EQ(Toasts(),
+              std::vector<std::string>{Orvo::Localization::Instance()->Get(Ads::FAIL_MESSAGE_KEY)});
     EXPECT_EQ(overlayShown, 0);
 }
 
@@ -160,6 +165,19 @@ TEST_F(AdsTest, OneRequestAtATimeEvenFromInsideAFinishingCallback) {
     heldClient->Close();
     EXPECT_EQ(nested, std::vector<State>{State::Closed});
     EXPECT_FALSE(ads->RequestOpen());
+}
+
+TEST_F(AdsTest, AVideoClosedBeforeItsRewardSaysSoOnce) {
+    auto held = std::make_unique<HeldClient>();
+    HeldClient* heldClient = held.get();
+    Orvo::AdClient::Set(std::move(held));
+    ads->Init("k");
+    Request("get_key");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{}) << "nothing while the video runs";
+    heldClient->Close();
+    heldClient->Close();  // a stray second close answers no request
+    EXPECT_EQ(Toasts(),
+              std::vector<std::string>{Orvo::Localization::Instance()->Get(Ads::CLOSED_EARLY_KEY)});
 }
 
 TEST_F(AdsTest, WithTheFallbackAReadyInterstitialStandsInForAMissingVideo) {
