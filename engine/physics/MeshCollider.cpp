@@ -1,20 +1,15 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <atomic>
-
 #include "engine/core/ProgramState.h"
 
 namespace Engine {
 namespace {
 
-// Every mesh handed over gets a number of its own, so the physics world sees the change.
-struct Revisions {
-    std::atomic<uint64_t> next{1};
-};
-
-std::atomic<uint64_t>& NextRevision() {
-    static Global<Revisions> revisions;
-    return revisions->next;
+// Every mesh handed over gets a number of its own, so the physics world sees the change; a
+// program reset keeps counting, as a collider from before it may still be compared.
+uint64_t NextRevision() {
+    static Global<SerialCounter> revisions;
+    return revisions->Take();
 }
 
 }  // namespace
@@ -22,7 +17,7 @@ std::atomic<uint64_t>& NextRevision() {
 void MeshCollider::SetMesh(std::vector<glm::vec3> newPositions, std::vector<int> newIndices) {
     positions = std::move(newPositions);
     indices = std::move(newIndices);
-    revision = NextRevision()++;
+    revision = NextRevision();
 }
 
 ColliderShape MeshCollider::GetShape() const {

@@ -6,9 +6,10 @@
 namespace Engine {
 namespace {
 
+// The world sets and restores it itself, so a program reset leaves it be.
 PhysicsWorld*& CurrentWorld() {
-    static Global<PhysicsWorld*> current;
-    return *current;
+    static Global<CurrentOne<PhysicsWorld>> current;
+    return current->object;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterUITypes();
     RegisterVideoTypes();
-    RegisterRenderTypes();
 }
 
 }  // namespace Engine
