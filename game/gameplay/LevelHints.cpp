@@ -13,7 +13,6 @@
 #include "game/gameplay/Gameplay.h"
 #include "game/tools/PastryBag.h"
 #include "game/widgets/ScreenWidgets.h"
-#include "game/widgets/UILocalization.h"
 
 namespace Orvo {
 
@@ -24,9 +23,8 @@ using W = ScreenWidgets;
 Engine::RectTransform* MakeHint(Engine::GameObject* hud, const char* name, const char* key,
                                 glm::vec2 anchor, glm::vec2 position) {
     Engine::RectTransform* hint = W::Rect(hud, name, anchor, position, LevelHints::HINT_SIZE);
-    Engine::Text* label =
-        W::OutlinedLabel(hint->GetGameObject(), "text", "", LevelHints::HINT_SIZE, 60);
-    label->GetGameObject()->AddComponent<UILocalization>()->key = key;
+    W::Localize(W::OutlinedLabel(hint->GetGameObject(), "text", "", LevelHints::HINT_SIZE, 60),
+                key);
     hint->GetGameObject()->SetActive(false);
     return hint;
 }
@@ -78,7 +76,8 @@ void LevelHints::VisitFields(Engine::FieldVisitor& v) {
 
 void LevelHints::Begin(int number, const Level* level) {
     levelHasObstacles = HasObstacles(level);
-    obstacleHintUsed = false;
+    // Decided once a level: the frames only look for the first obstacle out.
+    obstacleHintDue = levelHasObstacles && TutorialHints::ObstacleHintDue();
     obstaclePath = nullptr;
     holdHintDue = TutorialHints::HoldHintDue(number);
     W::SetShown(obstacleHint.Get(), false);
@@ -149,11 +148,10 @@ void LevelHints::WatchObstacles() {
         }
         return;
     }
-    if (obstacleHintUsed || !levelHasObstacles || !controller->Playing() ||
-        !ObstaclesOut(surface) || !TutorialHints::ObstacleHintDue()) {
+    if (!obstacleHintDue || !controller->Playing() || !ObstaclesOut(surface)) {
         return;
     }
-    obstacleHintUsed = true;
+    obstacleHintDue = false;
     obstaclePath = path;
     W::SetShown(obstacleHint.Get(), true);
 }

@@ -55,7 +55,8 @@ private:
 
     bool holdHintDue = false;
     bool levelHasObstacles = false;
-    bool obstacleHintUsed = false;
+    /// The obstacle hint is still to come in this play of the level.
+    bool obstacleHintDue = false;
     /// The path the bag was on when the obstacle hint came up; leaving it passes the obstacles.
     Engine::Ref<Path> obstaclePath;
 };

@@ -7,6 +7,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,25 @@ inline nlohmann::json TwoFaceLevel() {
          "paths": [{"brush": "cream", "d": "M -0.8 0 L 0.8 0"}]},
         {"name": "Front", "type": "Round", "camera": [0, 1.5, -5.4], "light": [35, -30, 0],
          "paths": [{"brush": "cream", "d": "M -0.9 0.3 L 0.9 0.3"}]}]})");
+}
+
+/// TwoFaceLevel's cake with one flat face of its own: `paths` (SVG path data, "cream") and an
+/// obstacle standing still at (`obstacleX`, `obstacleY`) on the face's plane.
+inline nlohmann::json FlatFaceLevel(std::initializer_list<const char*> paths, float obstacleX,
+                                    float obstacleY) {
+    nlohmann::json level = TwoFaceLevel();
+    nlohmann::json pathList = nlohmann::json::array();
+    for (const char* d : paths) {
+        pathList.push_back({{"brush", "cream"}, {"d", d}});
+    }
+    level["surfaces"] =
+        nlohmann::json::array({nlohmann::json{{"name", "Top"},
+                                              {"type", "Flat"},
+                                              {"camera", {0, 5, -2.9}},
+                                              {"light", {60, -20, 0}},
+                                              {"paths", pathList},
+                                              {"obstacles", {{{"at", {obstacleX, obstacleY}}}}}}});
+    return level;
 }
 
 }  // namespace GameplayTests

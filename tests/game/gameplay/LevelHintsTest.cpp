@@ -17,16 +17,7 @@ using nlohmann::json;
 /// One flat face with two paths and an obstacle at `obstacle` (plane point), which stands
 /// still: far off both paths it is never hit, on the first one every pass is a hit.
 json ObstacleLevel(float obstacleX, float obstacleY) {
-    json level = TwoFaceLevel();
-    level["surfaces"] = json::array({json{{"name", "Top"},
-                                          {"type", "Flat"},
-                                          {"camera", {0, 5, -2.9}},
-                                          {"light", {60, -20, 0}},
-                                          {"paths",
-                                           {{{"brush", "cream"}, {"d", "M -1 0 L 1 0"}},
-                                            {{"brush", "cream"}, {"d", "M -1 -0.4 L 1 -0.4"}}}},
-                                          {"obstacles", {{{"at", {obstacleX, obstacleY}}}}}}});
-    return level;
+    return FlatFaceLevel({"M -1 0 L 1 0", "M -1 -0.4 L 1 -0.4"}, obstacleX, obstacleY);
 }
 const json FAR_OBSTACLE = ObstacleLevel(0, 0.9f);
 const json OBSTACLE_ON_PATH = ObstacleLevel(0, 0);

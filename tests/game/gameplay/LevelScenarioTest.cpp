@@ -34,14 +34,7 @@ using nlohmann::json;
 /// A one-face level whose only path runs straight along x from -1 to 1, with an obstacle
 /// standing still at `obstacleAt` (plane point).
 json StraightLevel(float obstacleX, float obstacleY) {
-    json level = TwoFaceLevel();
-    level["surfaces"] = json::array({json{{"name", "Top"},
-                                          {"type", "Flat"},
-                                          {"camera", {0, 5, -2.9}},
-                                          {"light", {60, -20, 0}},
-                                          {"paths", {{{"brush", "cream"}, {"d", "M -1 0 L 1 0"}}}},
-                                          {"obstacles", {{{"at", {obstacleX, obstacleY}}}}}}});
-    return level;
+    return FlatFaceLevel({"M -1 0 L 1 0"}, obstacleX, obstacleY);
 }
 
 class LevelScenarioTest : public GameplayTest {
