@@ -20,7 +20,7 @@ def main() -> int:
         if len(row) != 2 + len(LANGUAGES):
             print(f"localization: {row[0]}: {len(row) - 2} texts, expected {len(LANGUAGES)}")
             return 1
-        if row[0] in keys or any(not text.strip() for text in row[2:]):
+        if row[0] in keys or any(not text.strip(" \t\n") for text in row[2:]):
             print(f"localization: {row[0]}: repeated key or empty text")
             return 1
         keys.add(row[0])

@@ -77,6 +77,7 @@ void Text::Rebuild(FontLibrary& fonts, const Key& key) {
     if (bestFit) {
         settings.size = ChooseSize(fonts, settings, key.rect);
     }
+    cache.fits = fonts.GetLayout().Fits(cache.shaped, key.rect, settings);
     cache.lines = fonts.GetLayout().Place(cache.shaped, key.rect, settings, cache.placed);
     cache.size = settings.size;
     BuildQuads(fonts, settings.size, key.scale);

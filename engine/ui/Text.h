@@ -43,6 +43,9 @@ public:
     /// The glyphs of the last layout, left to right within each line.
     const std::vector<PlacedGlyph>& GetGlyphs() const { return cache.placed; }
     size_t GetLineCount() const { return cache.lines; }
+    /// Whether the last layout kept inside the rectangle without splitting a word (under best
+    /// fit, false only when even the smallest size overflows).
+    bool Fits() const { return cache.fits; }
     /// How many times this text has been laid out.
     int GetLayoutCount() const { return cache.layouts; }
 
@@ -70,6 +73,7 @@ private:
         Key key;
         const FontLibrary* library = nullptr;
         bool shapeDirty = true;
+        bool fits = true;
         float size = 0;
         size_t lines = 0;
         int layouts = 0;

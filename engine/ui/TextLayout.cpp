@@ -91,10 +91,11 @@ size_t TextLayout::Place(const ShapedText& text, const Rect& rect, const TextLay
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         order.clear();
-        uint8_t maxLevel = 0;
+        uint8_t maxLevel = 0, minLevel = line.end > line.begin ? UINT8_MAX : 0;
         for (uint32_t g = line.begin; g < line.end; ++g) {
             order.push_back(g);
             maxLevel = std::max(maxLevel, text.glyphs[g].level);
+            minLevel = std::min(minLevel, text.glyphs[g].level);
         }
         // From the highest level down to 1, reverse every stretch at that level or above.
         for (int level = maxLevel; level >= 1; --level) {
@@ -112,9 +113,11 @@ size_t TextLayout::Place(const ShapedText& text, const Rect& rect, const TextLay
                 i = j;
             }
         }
-        float pen = column == 0   ? rect.x
-                    : column == 1 ? rect.x + (rect.width - line.width) * 0.5f
-                                  : rect.x + rect.width - line.width;
+        // A right-to-left line starts at the right: left and right alignment swap sides.
+        const int side = minLevel % 2 == 1 ? 2 - column : column;
+        float pen = side == 0   ? rect.x
+                    : side == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                : rect.x + rect.width - line.width;
         const float baseline = firstBaseline - static_cast<float>(l) * lineHeight;
         for (uint32_t g : order) {
             const ShapedGlyph& glyph = text.glyphs[g];

@@ -42,7 +42,8 @@ struct TextLayoutSettings {
 
 /// Breaks shaped text into lines and places its glyphs: lines break after spaces, between
 /// ideographs and, when a word is wider than the line, between character clusters; each line
-/// is put into visual order by its bidirectional levels and aligned in the rectangle.
+/// is put into visual order by its bidirectional levels and aligned in the rectangle (a line
+/// that runs right to left puts left alignment on the right, and right on the left).
 class TextLayout {
 public:
     /// True when the text at `settings.size` fits the rectangle without splitting a word.

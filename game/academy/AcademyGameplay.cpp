@@ -130,7 +130,7 @@ void AcademyGameplay::Win() {
     profile->SetLevel(wonLevel + 1);
     ScreenWidgets::SetShown(nextButton.Get(), true);
     if (Engine::Text* message = winMessage.Get()) {
-        message->SetText(fmt::format("LEVEL {} WON!", wonLevel));
+        ScreenWidgets::Localize(message, "level_n_won", std::to_string(wonLevel));
     }
     ScreenWidgets::SetShown(winBanner.Get(), true);
     ScreenWidgets::SetShown(hint.Get(), false);

@@ -37,7 +37,7 @@ public:
     Engine::Ref<Engine::GameObject> hint;
     /// Shown with the next control: the lesson counted as a won level of the game.
     Engine::Ref<Engine::GameObject> winBanner;
-    /// The banner's text, "LEVEL N WON!".
+    /// The banner's text: the won level's number in the table's "level_n_won".
     Engine::Ref<Engine::Text> winMessage;
 
     AcademyGameplay() = default;

@@ -11,6 +11,7 @@
 #include "game/academy/AcademyGameplay.h"
 #include "game/academy/AcademyGameplayScene.h"
 #include "game/academy/UIAcademy.h"
+#include "game/data/Config.h"
 #include "game/decoration/CameraController.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/navigation/SceneID.h"
@@ -38,12 +39,13 @@ GameObject* Hud(GameObject* root) {
     return hud;
 }
 
-/// A pink ribbon with a big white title, at `y` from the top.
-Engine::Text* Ribbon(GameObject* parent, const char* name, const char* title, float y) {
+/// A pink ribbon with a big white title, the table's text of `titleKey`, at `y` from the top.
+Engine::Text* Ribbon(GameObject* parent, const char* name, const char* titleKey, float y) {
     Engine::Image* band =
         W::Panel(parent, name, "Sprites/ribbon", TOP, {0, y}, {720, 190}, W::PINK);
     band->raycastTarget = false;
-    return W::ShadowLabel(band->GetGameObject(), "title", title, {520, 110}, 72, {0, 12});
+    return W::Localize(W::ShadowLabel(band->GetGameObject(), "title", "", {560, 110}, 72, {0, 12}),
+                       titleKey);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,16 +62,15 @@ void BuildAcademy(Engine::Scene&) {
     academy->stage = CreateGameObject("Lesson", root)->GetTransform();
 
     GameObject* hud = Hud(root);
-    Ribbon(hud, "titleRibbon", "ACADEMY", -190);
+    Ribbon(hud, "titleRibbon", "academy", -190);
     academy->lessonText = W::Label(hud, "lesson", "", TOP, {0, -340}, {900, 80}, 46, W::COCOA);
-    W::Label(hud, "hint",
-             "Copy the lesson with your finger.\nA finished lesson counts as a won level!", BOTTOM,
-             {0, 560}, {960, 140}, 40, W::COCOA);
+    W::Localize(W::Label(hud, "hint", "", BOTTOM, {0, 560}, {960, 140}, 40, W::COCOA),
+                "academy_intro");
     Engine::Button* practice =
-        W::TextButton(hud, "practice", "PRACTICE", BOTTOM, {0, 390}, {560, 170}, W::MINT);
+        W::TextButton(hud, "practice", "practice", BOTTOM, {0, 390}, {560, 170}, W::MINT);
     OnClick(practice, academy, &UIAcademy::Practice);
     Engine::Button* start =
-        W::TextButton(hud, "start", "BACK TO GAME", BOTTOM, {0, 190}, {560, 150}, W::PINK);
+        W::TextButton(hud, "start", "back_to_game", BOTTOM, {0, 190}, {560, 150}, W::PINK);
     OnClick(start, academy, &UIAcademy::StartButton);
 }
 
@@ -93,26 +94,28 @@ void BuildAcademyGameplay(Engine::Scene&) {
         W::Label(hud, "LevelName", "", TOP_RIGHT, {-190, -110}, {300, 110}, 40, W::COCOA);
     label->alignment = Engine::TextAnchor::MiddleRight;
     label->lineSpacing = 0.9f;
+    // The level and lesson codes are a developers' read-out, as in the game's own scene.
+    label->GetGameObject()->SetActive(Config::TuningRequested());
     academy->levelName = label;
-    academy->hint = W::Label(hud, "hint", "Trace the guide with your finger", TOP, {0, -250},
-                             {900, 80}, 44, W::COCOA)
+    academy->hint = W::Localize(W::Label(hud, "hint", "", TOP, {0, -250}, {900, 80}, 44, W::COCOA),
+                                "trace_guide")
                         ->GetGameObject();
 
     Engine::Button* complete =
-        W::TextButton(hud, "complete", "DONE", BOTTOM, {0, 230}, {420, 160}, W::MINT);
+        W::TextButton(hud, "complete", "complete", BOTTOM, {0, 230}, {420, 160}, W::MINT);
     OnClick(complete, academy, &AcademyGameplay::CompleteDecoration);
     academy->completeDecorationButton = complete->GetGameObject();
 
     // Above the complete control, so that a second tap on it cannot skip the win.
     Engine::Button* next =
-        W::TextButton(hud, "next", "NEXT LEVEL", BOTTOM, {0, 470}, {560, 160}, W::PINK);
+        W::TextButton(hud, "next", "next_level", BOTTOM, {0, 470}, {560, 160}, W::PINK);
     OnClick(next, scene, &AcademyGameplayScene::Next);
     academy->nextButton = next;
 
     GameObject* banner = W::Rect(hud, "winBanner", TOP, {0, 0}, {1080, 1})->GetGameObject();
-    academy->winMessage = Ribbon(banner, "ribbon", "LEVEL WON!", -400);
-    W::Label(banner, "counts", "It counts in the game: on to the next level!", TOP, {0, -560},
-             {960, 80}, 40, W::COCOA);
+    academy->winMessage = Ribbon(banner, "ribbon", "level_n_won", -400);
+    W::Localize(W::Label(banner, "counts", "", TOP, {0, -560}, {960, 80}, 40, W::COCOA),
+                "academy_counts");
     academy->winBanner = banner;
 }
 

@@ -1,7 +1,6 @@
 #include "game/academy/UIAcademy.h"
 
-#include <fmt/format.h>
-
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Obstacle.h"
 #include "game/navigation/SceneManager.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 
@@ -53,8 +53,7 @@ void UIAcademy::PlaceLesson() {
         return;
     }
     if (Engine::Text* label = lessonText.Get()) {
-        label->SetText(
-            fmt::format("LEVEL {}  {}", profile->Level(), copy->GetGameObject()->GetName()));
+        ScreenWidgets::Localize(label, "level_n", std::to_string(profile->Level()));
     }
     std::vector<Obstacle*> obstacles;
     copy->GetGameObject()->GetComponentsInChildren(obstacles);

@@ -47,6 +47,13 @@ inline constexpr bool UsesCjkScript(Language language) {
            language == Language::ChineseTraditional || language == Language::Japanese;
 }
 
+/// The language the screens are drawn in: the chosen one, or English for a language written with
+/// Chinese, Japanese or Korean characters on a device with no font for them, since a label of
+/// empty boxes tells the player nothing.
+inline constexpr Language ShownLanguage(Language chosen, bool cjkFont) {
+    return UsesCjkScript(chosen) && !cjkFont ? Language::English : chosen;
+}
+
 /// The language's name in Latin letters, for a device that has no font for its own name.
 inline constexpr std::string_view LanguageLatinName(Language language) {
     switch (language) {

@@ -7,6 +7,7 @@
 #include "engine/core/ProgramState.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/data/PlayerSettings.h"
 #include "game/frame/CSVReader.h"
 #include "game/frame/EventManager.h"
@@ -37,7 +38,7 @@ void Localization::Init(std::string_view systemLanguage) {
         ChangeLanguage(systemLanguage);
     } else if (const int stored = settings.GetInt(LANGUAGE_KEY, -1);
                stored >= 0 && stored < static_cast<int>(LANGUAGE_COUNT)) {
-        language = static_cast<Language>(stored);
+        SetLanguage(static_cast<Language>(stored));
     } else {
         Engine::Log::Warning("LOCALIZATION: stored language {} is none; following the device",
                              stored);
@@ -85,6 +86,12 @@ void Localization::ChangeLanguage(std::string_view systemLanguage) {
 
 void Localization::SetLanguage(Language value) {
     language = value;
+    shown =
+        ShownLanguage(value, Engine::FontLibrary::HasDefaultFont(Engine::FontLibrary::CJK_FONT));
+    if (shown != value) {
+        Engine::Log::Warning("LOCALIZATION: no font draws {}; the texts show in English",
+                             LanguageName(value));
+    }
     PlayerSettings::Get().SetInt(LANGUAGE_KEY, static_cast<int>(value));
 }
 
@@ -106,11 +113,29 @@ const std::string& Localization::Get(std::string_view key) {
 
 const std::string& Localization::Find(std::string_view key) const {
     auto it = dict.find(key);
-    const auto column = static_cast<size_t>(language);
+    const auto column = static_cast<size_t>(shown);
     if (it == dict.end() || column >= it->second.size()) {
         return EMPTY;
     }
     return it->second[column];
+}
+
+std::string Localization::Format(std::string_view key, std::string_view argument) {
+    std::string text = Get(key);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, argument);
+    }
+    return text;
+}
+
+std::string Localization::FormatNumber(int64_t value) {
+    std::string digits = std::to_string(value);
+    const std::string& separator = Get(DIGIT_GROUP_KEY);
+    const size_t first = value < 0 ? 1 : 0;
+    for (size_t at = digits.size(); at > first + 3; at -= 3) {
+        digits.insert(at - 3, separator);
+    }
+    return digits;
 }
 
 void Localization::InitSuggest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,8 @@ public:
     /// Set once the player picked a language: from then on the device's does not count.
     static constexpr const char* LANGUAGE_CHOSEN_KEY = "LANGUAGE_CHOSEN";
     static constexpr const char* LOCALIZATION_FILE = "Localization";
+    /// The table's text that goes between groups of three digits.
+    static constexpr const char* DIGIT_GROUP_KEY = "digit_group";
 
     /// Loads the table, then picks the player's chosen language or else the one named by
     /// `systemLanguage`.
@@ -31,6 +34,8 @@ public:
     /// next ones, and announces OnChangeLanguage so open screens relabel.
     void ChooseLanguage(Language value);
     Language CurrentLanguage() const { return language; }
+    /// The language the texts come in (see ShownLanguage).
+    Language DisplayLanguage() const { return shown; }
     bool Initialized() const { return initialized; }
 
     /// The key's text in the current language (loading the table first if needed); empty
@@ -38,6 +43,10 @@ public:
     const std::string& Get(std::string_view key);
     /// The same lookup in what is loaded, without loading.
     const std::string& Find(std::string_view key) const;
+    /// The key's text with "{0}" replaced by `argument` ("Niveau {0}" -> "Niveau 5").
+    std::string Format(std::string_view key, std::string_view argument);
+    /// A count written the way the language groups its digits ("1,250", "1.250", "1 250").
+    std::string FormatNumber(int64_t value);
     /// Adds one table text: line 0 a header, line 1 a suggestion, then key, note, texts.
     void LoadTable(std::string_view text);
 
@@ -58,6 +67,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>, StringHash, std::equal_to<>> dict;
     int startData = 2;
     Language language = Language::English;
+    Language shown = Language::English;
 
     // Program-wide: the first table read fills it, whichever Localization reads it.
     struct Suggestions {

@@ -185,18 +185,18 @@ void MakeUpgradeOffer(Gameplay& gameplay, GameObject* hud) {
     GameObject* offer =
         W::Rect(hud, "UpgradeBox", {0.5f, 0}, {0, 330}, {900, 520})->GetGameObject();
     gameplay.upgradeBoxUI = offer;
-    W::ShadowLabel(offer, "Title", "UPGRADE YOUR BOX?", {900, 110}, 64, {0, 210});
-    Engine::Button* upgrade =
-        W::TextButton(offer, "UpgradeButton", "UPGRADE", W::CENTRE, {0, 40}, {560, 170}, W::MINT);
+    W::Localize(W::ShadowLabel(offer, "Title", "", {900, 110}, 64, {0, 210}), "upgrade_your_box");
+    Engine::Button* upgrade = W::TextButton(offer, "UpgradeButton", "upgrade_box", W::CENTRE,
+                                            {0, 40}, {560, 170}, W::MINT);
     W::Icon(upgrade->GetGameObject(), "Video", "Sprites/next", {0, 0.5f}, {80, 0}, {80, 80});
     W::OnClick(upgrade, &gameplay, &Gameplay::UpgradeBox);
     gameplay.upgradeButton = upgrade->GetGameObject();
-    Engine::Button* decline = W::TextButton(offer, "NoUpgrade", "NO, THANKS", W::CENTRE, {0, -160},
+    Engine::Button* decline = W::TextButton(offer, "NoUpgrade", "no_thanks", W::CENTRE, {0, -160},
                                             {420, 110}, Engine::Color(0.84f, 0.76f, 0.70f, 1));
     W::OnClick(decline, &gameplay, &Gameplay::OpenBoxCollection);
     gameplay.noUpgrade = decline->GetGameObject();
     Engine::Button* next =
-        W::TextButton(offer, "ContinueButton", "CONTINUE", W::CENTRE, {0, 40}, {560, 170}, W::PINK);
+        W::TextButton(offer, "ContinueButton", "continue", W::CENTRE, {0, 40}, {560, 170}, W::PINK);
     W::OnClick(next, &gameplay, &Gameplay::OpenBoxCollection);
     gameplay.continueButton = next->GetGameObject();
     offer->SetActive(false);
@@ -223,8 +223,9 @@ GameObject* MakeHud(Gameplay& gameplay, GameObject* root) {
 void MakeSkip(GameplayScene& scene, GameObject* hud) {
     Engine::Button* skip =
         W::IconButton(hud, "Skip", "Sprites/video", {0, 1}, {110, -440}, 120, W::LILAC);
-    W::Label(skip->GetGameObject(), "caption", "SKIP", {0.5f, 0}, {0, -30}, {200, 60}, 38,
-             W::COCOA);
+    W::Localize(W::Label(skip->GetGameObject(), "caption", "", {0.5f, 0}, {0, -30}, {240, 60}, 38,
+                         W::COCOA),
+                "skip_level");
     Engine::Ref<GameplayScene> ref(&scene);
     skip->onClick.AddListener([ref] {
         if (ref) {

@@ -6,6 +6,7 @@
 #include "engine/core/ProgramState.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Utils.h"
@@ -75,6 +76,7 @@ void UIGlobal::OnEnable() {
     EventManager* bus = EventManager::Instance();
     bus->Subscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
     bus->Subscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
+    bus->Subscribe(EventType::OnChangeLanguage, this, &UIGlobal::OnCoinsChanged);
     Refresh();
 }
 
@@ -83,6 +85,7 @@ void UIGlobal::OnDisable() {
     if (EventManager* bus = EventManager::Existing()) {
         bus->Unsubscribe(EventType::CoinAmountChanged, this, &UIGlobal::OnCoinsChanged);
         bus->Unsubscribe(EventType::ProfileReloaded, this, &UIGlobal::OnCoinsChanged);
+        bus->Unsubscribe(EventType::OnChangeLanguage, this, &UIGlobal::OnCoinsChanged);
     }
 }
 
@@ -96,7 +99,7 @@ void UIGlobal::Refresh() {
 
 void UIGlobal::SetCoinText(int n) {
     // The counter changes rarely; the string is made only then.
-    const std::string text = std::to_string(n);
+    const std::string text = Localization::Instance()->FormatNumber(n);
     if (coinText) {
         coinText->SetText(text);
     }

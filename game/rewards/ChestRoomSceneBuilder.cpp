@@ -85,7 +85,7 @@ ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldO
 void BestReward(GameObject* ui, UIChestRoom* room) {
     GameObject* top = W::Rect(ui, "Best", {0.5f, 1}, {0, -330}, {420, 420})->GetGameObject();
     W::Icon(top, "Frame", "Sprites/Rewards/best_frame", W::CENTRE, {0, 0}, {420, 420});
-    W::OutlinedLabel(top, "Caption", "BEST PRIZE", {300, 60}, 46, {0, -150});
+    W::Localize(W::OutlinedLabel(top, "Caption", "", {340, 60}, 46, {0, -150}), "best_prize");
     GameObject* coin = W::Rect(top, "BestCoin", W::CENTRE, {0, 0}, {300, 300})->GetGameObject();
     W::Icon(coin, "Pile", "Sprites/Rewards/coin_pile", W::CENTRE, {0, 45}, {170, 170});
     room->cointext = W::OutlinedLabel(coin, "Amount", "200", {240, 80}, 68, {0, -55});
@@ -107,18 +107,19 @@ void Controls(GameObject* ui, UIChestRoom* room) {
 
     GameObject* offer = W::Rect(ui, "WatchAds", {0.5f, 0}, {0, 260}, {700, 380})->GetGameObject();
     Engine::Button* watch =
-        W::TextButton(offer, "GetKeys", "+3 KEYS", W::CENTRE, {0, 60}, {600, 170}, W::MINT);
+        W::TextButton(offer, "GetKeys", "", W::CENTRE, {0, 60}, {600, 170}, W::MINT);
+    W::Localize(W::CaptionOf(watch), "get_more_keys", std::to_string(UIChestRoom::KEYS_PER_VISIT));
     W::Icon(watch->GetGameObject(), "Video", "Sprites/video", {0, 0.5f}, {85, 0}, {90, 90});
     W::Icon(watch->GetGameObject(), "Key", "Sprites/key", {1, 0.5f}, {-80, 0}, {90, 90});
     W::OnClick(watch, room, &UIChestRoom::GetKey);
-    Engine::Button* skip = W::TextButton(offer, "NoThanks", "NO, THANKS", W::CENTRE, {0, -110},
+    Engine::Button* skip = W::TextButton(offer, "NoThanks", "no_thanks", W::CENTRE, {0, -110},
                                          {380, 110}, {0.84f, 0.76f, 0.70f, 1});
     W::OnClick(skip, room, &UIChestRoom::Close);
     room->watchAdsGroup = offer;
 
     GameObject* close = W::Rect(ui, "Close", {0.5f, 0}, {0, 230}, {560, 180})->GetGameObject();
     Engine::Button* next =
-        W::TextButton(close, "Continue", "CONTINUE", W::CENTRE, {0, 0}, {520, 170}, W::PINK);
+        W::TextButton(close, "Continue", "continue", W::CENTRE, {0, 0}, {520, 170}, W::PINK);
     W::Icon(next->GetGameObject(), "Icon", "Sprites/close", {1, 0.5f}, {-70, 0}, {70, 70});
     W::OnClick(next, room, &UIChestRoom::Close);
     room->closeGroup = close;

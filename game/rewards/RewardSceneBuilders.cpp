@@ -65,10 +65,10 @@ void BuildBoxCollection(Engine::Scene&) {
 
     GameObject* ui = Stage::Canvas(root);
     Engine::Button* next =
-        W::TextButton(ui, "NextButton", "NEXT", {0.5f, 0}, {0, 260}, {520, 170}, W::PINK);
+        W::TextButton(ui, "NextButton", "next", {0.5f, 0}, {0, 260}, {520, 170}, W::PINK);
     W::OnClick(next, screen, &BoxCollection::Close);
     screen->nextButton = next->GetGameObject();
-    W::ShadowLabel(ui, "Title", "MY BOXES", {800, 130}, 84, {0, 700});
+    W::Localize(W::ShadowLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes");
 }
 
 void BuildGift(Engine::Scene&) {
@@ -90,14 +90,14 @@ void BuildGift(Engine::Scene&) {
 
     GameObject* ui = Stage::Canvas(root);
     Engine::Text* caption =
-        W::ShadowLabel(ui, "GiftText", "A GIFT FOR YOU!", {900, 140}, 84, {0, 640});
+        W::Localize(W::ShadowLabel(ui, "GiftText", "", {900, 140}, 84, {0, 640}), "gift");
     screen->giftText = caption->GetTransform()->GetParent();
     Engine::Button* open =
-        W::TextButton(ui, "OpenButton", "OPEN", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);
+        W::TextButton(ui, "OpenButton", "open", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);
     W::Icon(open->GetGameObject(), "Video", "Sprites/next", {0, 0.5f}, {80, 0}, {80, 80});
     W::OnClick(open, screen, &GiftScene::Open);
     screen->openButton = open->GetTransform();
-    Engine::Button* next = W::TextButton(ui, "NextButton", "NO, THANKS", {0.5f, 0}, {0, 250},
+    Engine::Button* next = W::TextButton(ui, "NextButton", "no_thanks", {0.5f, 0}, {0, 250},
                                          {420, 120}, Engine::Color(0.84f, 0.76f, 0.70f, 1));
     W::OnClick(next, screen, &GiftScene::Close);
     screen->nextButton = next->GetTransform();

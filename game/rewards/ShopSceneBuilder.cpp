@@ -112,7 +112,7 @@ CharacterItemView* BuildTile(GameObject* content, int index) {
     tile->selectedIcon =
         Go(W::Icon(panel, "Selected", "Sprites/Shop/selected", W::CENTRE, {0, -140}, {96, 96}));
     Engine::Button* select =
-        W::TextButton(panel, "Select", "USE", W::CENTRE, {0, -140}, {210, 90}, TILE_INK);
+        W::TextButton(panel, "Select", "equip", W::CENTRE, {0, -140}, {210, 90}, TILE_INK);
     W::OnClick(select, static_cast<ShopItemView*>(tile), &ShopItemView::Select);
     tile->selectButton = select;
     return tile;
@@ -148,7 +148,7 @@ void BuildTiles(GameObject* panel, UIShop& shop, size_t skins) {
 void BuildButtons(GameObject* panel, UIShop& shop) {
     Engine::Button* unlock =
         W::TextButton(panel, "UnlockButton", "", {0.5f, 0}, {-230, 250}, {460, 180}, W::PINK);
-    W::ShadowLabel(Go(unlock), "Caption", "UNLOCK", {300, 70}, 54, {0, 34});
+    W::Localize(W::ShadowLabel(Go(unlock), "Caption", "", {380, 70}, 54, {0, 34}), "unlock_random");
     W::Icon(Go(unlock), "Coin", "Sprites/coin", W::CENTRE, {-70, -36}, {56, 56});
     shop.priceText =
         W::Label(Go(unlock), "Price", "", W::CENTRE, {40, -36}, {200, 64}, 50, W::WHITE);
@@ -180,7 +180,7 @@ void ShopSceneBuilder::Build(Engine::Scene&) {
     shop->animation = panel;
     auto* backdrop = Go(panel)->AddComponent<Engine::Image>();
     backdrop->color = RewardStage::BACKGROUND;
-    W::OutlinedLabel(Go(panel), "Title", "SHOP", {600, 130}, 90, {0, 730});
+    W::Localize(W::OutlinedLabel(Go(panel), "Title", "", {600, 130}, 90, {0, 730}), "shop");
     W::Panel(Go(panel), "Frame", "Sprites/panel", W::CENTRE, {0, PREVIEW_Y},
              PREVIEW_SIZE + glm::vec2(36, 36), W::WHITE);
     auto* picture = W::Rect(Go(panel), "Sample", W::CENTRE, {0, PREVIEW_Y}, PREVIEW_SIZE)

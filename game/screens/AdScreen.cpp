@@ -72,9 +72,11 @@ void AdScreen::Build(const HouseAd& ad) {
         W::Icon(card, "art", "Sprites/cake", W::CENTRE, {0, 170}, {520, 520});
     }
     W::Label(card, "title", ad.title, W::CENTRE, {0, -200}, {820, 120}, 84, W::COCOA);
-    W::Label(card, "tagline", "Free on Google Play", W::CENTRE, {0, -300}, {820, 80}, 46, W::PINK);
-    W::TextButton(card, "install", "PLAY NOW", BOTTOM, {0, 110}, {520, 150}, W::MINT);
-    W::Label(root, "sponsored", "Sponsored", TOP_LEFT, {170, -90}, {300, 70}, 40, VEIL);
+    W::Localize(W::Label(card, "tagline", "", W::CENTRE, {0, -300}, {820, 80}, 46, W::PINK),
+                "free_on_store");
+    W::TextButton(card, "install", "play_now", BOTTOM, {0, 110}, {520, 150}, W::MINT);
+    W::Localize(W::Label(root, "sponsored", "", TOP_LEFT, {170, -90}, {300, 70}, 40, VEIL),
+                "sponsored");
     countdown = W::Label(root, "countdown", "", TOP_RIGHT, {-110, -90}, {120, 90}, 56, W::WHITE);
     closeButton =
         W::IconButton(root, "close", "Sprites/close", TOP_RIGHT, {-110, -90}, 110, W::PINK);

@@ -59,7 +59,7 @@ MiniXPromoView* MiniXPromoView::Create(Engine::GameObject* screen) {
         W::Panel(tile, "ribbon", "Sprites/ribbon", TOP, {0, 40}, {520, 150}, W::PINK)
             ->GetGameObject();
     ribbon->GetComponent<Engine::Image>()->raycastTarget = false;
-    W::ShadowLabel(ribbon, "label", "MORE GAMES", {460, 100}, 60, {0, 10});
+    W::Localize(W::ShadowLabel(ribbon, "label", "", {460, 100}, 60, {0, 10}), "more_games");
     W::SetShown(tile, false);
     return view;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/Localization.h"
 #include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
@@ -87,6 +88,7 @@ void RoundItemView::SetLine(float fill) {
 
 void RoundItemView::SetDefault(const std::string& roundName) {
     if (nameText) {
+        W::Localize(nameText.Get(), {});  // the round's number is not a caption
         nameText->SetText(roundName);
         // A shown outcome leaves the name enlarged; a new round starts at its own size.
         nameText->GetTransform()->localScale = glm::vec3(1);
@@ -153,17 +155,20 @@ void RoundItemView::AnimationIn(bool win) {
     if (!name) {
         return;
     }
+    const char* key = win ? "win" : "fail";
     Engine::Tweens::Text([name] { return name ? name->GetText() : std::string(); },
                          [name](const std::string& t) {
                              if (name) {
                                  name->SetText(t);
                              }
                          },
-                         win ? "WIN" : "FAIL", 0.0f, true)
+                         Localization::Instance()->Get(key), 0.0f, true)
         .SetDelay(NAME_DELAY)
         .SetTarget(this)
-        .OnComplete([name] {
+        .OnComplete([name, key] {
             if (name) {
+                // Typed out, the outcome follows the language like any caption.
+                W::Localize(name.Get(), key);
                 Engine::TransformTweens::Scale(name->GetTransform(), NAME_PUNCH_SCALE,
                                                NAME_PUNCH_TIME)
                     .SetEase(Engine::Ease::InBack);

@@ -47,7 +47,7 @@ public:
     void Lose(bool playAnimation);
     /// Shows the round to play next, fading its mark in.
     void SetNext();
-    /// Scales the frame and check in, then turns the name into "WIN" or "FAIL".
+    /// Scales the frame and check in, then turns the name into the table's "win" or "fail".
     void AnimationIn(bool win);
 
 private:

@@ -62,8 +62,8 @@ void Spin(Engine::Component* icon) {
 }
 
 /// A dialog's frame: a dim backdrop that catches stray taps, a card that pops in and out,
-/// its title ribbon. Returns the card.
-GameObject* DialogCard(Popup* popup, float height, const char* title, const Color& ribbon) {
+/// its title ribbon with the table's text of `titleKey`. Returns the card.
+GameObject* DialogCard(Popup* popup, float height, const char* titleKey, const Color& ribbon) {
     GameObject* root = Go(popup);
     W::Panel(root, "dim", nullptr, W::CENTRE, {0, 0}, {0, 0}, W::DIM)
         ->GetComponent<Engine::RectTransform>()
@@ -75,7 +75,7 @@ GameObject* DialogCard(Popup* popup, float height, const char* title, const Colo
     popup->animation = pop;
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {720, 180}, ribbon));
-    W::ShadowLabel(band, "title", title, {480, 100}, 64, {0, 12});
+    W::Localize(W::ShadowLabel(band, "title", "", {600, 100}, 64, {0, 12}), titleKey);
     return card;
 }
 
@@ -102,7 +102,7 @@ void BuildHome(Engine::Scene&) {
 
     GameObject* band =
         Go(W::Panel(go, "levelRibbon", "Sprites/ribbon", TOP, {0, -380}, {640, 190}, W::PINK));
-    home->levelText = W::ShadowLabel(band, "level", "LEVEL 1", {440, 110}, 80, {0, 12});
+    home->levelText = W::ShadowLabel(band, "level", "", {440, 110}, 80, {0, 12});
     GameObject* hint = Go(W::Rect(go, "hint", BOTTOM, {0, 215}, {480, 100}));
     W::Localize(W::OutlinedLabel(hint, "text", "", {480, 100}, 60), "tap_to_play")
         ->GetTransform()
@@ -167,10 +167,10 @@ void BuildResult(Engine::Scene&) {
     result->rounds = RoundRow::Create(card, {0, -115});
 
     result->nextButton =
-        W::TextButton(go, "next", "CONTINUE", BOTTOM, {0, 180}, {580, 160}, W::MINT);
+        W::TextButton(go, "next", "continue", BOTTOM, {0, 180}, {580, 160}, W::MINT);
     OnClick(result->nextButton.Get(), result, &UIResult::Next);
     result->restartButton =
-        W::TextButton(go, "restart", "TRY AGAIN", BOTTOM, {0, 180}, {580, 160}, W::BUTTER);
+        W::TextButton(go, "restart", "try_again", BOTTOM, {0, 180}, {580, 160}, W::BUTTER);
     OnClick(result->restartButton.Get(), result, &UIResult::Next);
 
     GameObject* loading = Go(W::Rect(go, "loading", BOTTOM, {0, 220}, {120, 120}));
@@ -254,12 +254,7 @@ void LanguageRow(GameObject* card, UISettings* settings, float y) {
 void BuildSettings(Engine::Scene&) {
     GameObject* go = Go(W::Root("Settings", ScreenLayers::POPUPS));
     auto* settings = go->AddComponent<UISettings>();
-    GameObject* card = DialogCard(settings, 940, "", W::PINK);
-    W::Localize(card->GetTransform()
-                    ->Find("ribbon/label/title")
-                    ->GetGameObject()
-                    ->GetComponent<Engine::Text>(),
-                "settings");
+    GameObject* card = DialogCard(settings, 940, "settings", W::PINK);
     Engine::Button* close = nullptr;
     CloseButton(card, &close);
     OnClick(close, settings, &UISettings::Close);
@@ -273,8 +268,7 @@ void BuildSettings(Engine::Scene&) {
     LanguageRow(card, settings, -70);
 
     settings->socialButton =
-        W::TextButton(card, "social", "", W::CENTRE, {0, -260}, {600, 150}, W::SKY);
-    W::Localize(W::CaptionOf(settings->socialButton.Get()), "follow_us");
+        W::TextButton(card, "social", "follow_us", W::CENTRE, {0, -260}, {600, 150}, W::SKY);
     GameObject* social = Go(settings->socialButton.Get());
     social->GetTransform()
         ->Find("label")
@@ -288,14 +282,14 @@ void BuildSettings(Engine::Scene&) {
 void BuildRate(Engine::Scene&) {
     GameObject* go = Go(W::Root("Rate", ScreenLayers::POPUPS));
     auto* rate = go->AddComponent<UIRate>();
-    GameObject* card = DialogCard(rate, 900, "RATE US", W::BUTTER);
+    GameObject* card = DialogCard(rate, 900, "rate_title", W::BUTTER);
     Engine::Button* close = nullptr;
     CloseButton(card, &close);
     OnClick(close, rate, &UIRate::Close);
 
     W::Icon(card, "cake", "Sprites/cake", W::CENTRE, {0, 190}, {240, 240});
-    Engine::Text* ask = W::Label(card, "ask", "Do you like our cakes?", W::CENTRE, {0, 20},
-                                 {740, 90}, 50, W::COCOA);
+    Engine::Text* ask = W::Localize(
+        W::Label(card, "ask", "", W::CENTRE, {0, 20}, {740, 90}, 50, W::COCOA), "rate_message");
     GameObject* stars = Go(W::Rect(card, "stars", W::CENTRE, {0, -110}, {720, 140}));
     for (int i = 0; i < 5; ++i) {
         Engine::Image* star = W::Icon(stars, "star", "Sprites/star", W::CENTRE,
@@ -311,12 +305,12 @@ void BuildRate(Engine::Scene&) {
         });
     }
     Engine::Button* later =
-        W::TextButton(card, "later", "LATER", W::CENTRE, {0, -290}, {360, 120}, LATER_GREY);
+        W::TextButton(card, "later", "later", W::CENTRE, {0, -290}, {360, 120}, LATER_GREY);
     OnClick(later, rate, &UIRate::Close);
     rate->buttons = {stars, Go(ask), Go(later)};
 
     Engine::Button* thanks =
-        W::TextButton(card, "thanks", "THANK YOU!", W::CENTRE, {0, -130}, {600, 160}, W::MINT);
+        W::TextButton(card, "thanks", "thank_you", W::CENTRE, {0, -130}, {600, 160}, W::MINT);
     OnClick(thanks, rate, &UIRate::Close);
     rate->thankButton = Go(thanks);
     Go(thanks)->SetActive(false);
@@ -325,17 +319,17 @@ void BuildRate(Engine::Scene&) {
 void BuildExit(Engine::Scene&) {
     GameObject* go = Go(W::Root("Exit", ScreenLayers::POPUPS));
     auto* exit = go->AddComponent<UIExit>();
-    GameObject* card = DialogCard(exit, 760, "LEAVING?", W::SKY);
+    GameObject* card = DialogCard(exit, 760, "exit_title", W::SKY);
 
     W::Icon(card, "cake", "Sprites/cake", W::CENTRE, {0, 150}, {240, 240});
-    Engine::Text* ask = W::Label(card, "ask", "Your cakes will miss you!\nQuit the game?",
-                                 W::CENTRE, {0, -40}, {740, 150}, 48, W::COCOA);
+    Engine::Text* ask = W::Localize(
+        W::Label(card, "ask", "", W::CENTRE, {0, -40}, {740, 150}, 48, W::COCOA), "exit_message");
     ask->wrap = true;
     Engine::Button* stay =
-        W::TextButton(card, "stay", "STAY", W::CENTRE, {-190, -230}, {340, 150}, W::MINT);
+        W::TextButton(card, "stay", "stay", W::CENTRE, {-190, -230}, {340, 150}, W::MINT);
     OnClick(stay, exit, &UIExit::Back);
     Engine::Button* quit =
-        W::TextButton(card, "quit", "QUIT", W::CENTRE, {190, -230}, {340, 150}, W::PINK);
+        W::TextButton(card, "quit", "quit", W::CENTRE, {190, -230}, {340, 150}, W::PINK);
     OnClick(quit, exit, &UIExit::Exit);
 }
 

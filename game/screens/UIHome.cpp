@@ -31,7 +31,7 @@ void UIHome::OnEnable() {
     active = true;
     const int level = Profile::Instance()->Level();
     if (Engine::Text* text = levelText.Get()) {
-        text->SetText("LEVEL " + std::to_string(level));
+        ScreenWidgets::Localize(text, "level_n", std::to_string(level));
     }
     OfferRating();
     if (settingsGO) {

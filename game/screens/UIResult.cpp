@@ -4,7 +4,6 @@
 #include "game/data/Profile.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
-#include "game/screens/ScreenTexts.h"
 #include "game/services/Ads.h"
 #include "game/widgets/ScreenWidgets.h"
 
@@ -32,11 +31,10 @@ void UIResult::Init(const std::any& data) {
     ScreenWidgets::SetShown(nextLevelText.Get(), false);
     ScreenWidgets::SetShown(resultText.Get(), true);
     if (Engine::Text* text = resultText.Get()) {
-        text->SetText(won ? ScreenTexts::Localized("level_complete", "LEVEL COMPLETE!")
-                          : std::string("OOPS!"));
+        ScreenWidgets::Localize(text, won ? "level_complete" : "oops");
     }
     if (Engine::Text* text = nextLevelText.Get()) {
-        text->SetText(won ? "NEXT LEVEL" : "REPLAY");
+        ScreenWidgets::Localize(text, won ? "next_level" : "replay");
     }
     ScreenWidgets::SetShown(nextButton.Get(), won);
     ScreenWidgets::SetShown(restartButton.Get(), !won);

@@ -153,11 +153,14 @@ Engine::Text* ScreenWidgets::OutlinedLabel(Engine::GameObject* parent, const cha
     return LabelOverCopies(parent, name, std::move(text), size, fontSize, position, OUTLINE);
 }
 
-Engine::Text* ScreenWidgets::Localize(Engine::Text* label, const char* key) {
-    auto* localization = label->GetGameObject()->AddComponent<UILocalization>();
-    localization->key = key;
-    localization->text = label;
-    localization->Set();
+Engine::Text* ScreenWidgets::Localize(Engine::Text* label, std::string key, std::string argument) {
+    Engine::GameObject* go = label->GetGameObject();
+    auto* localization = go->GetComponent<UILocalization>();
+    if (!localization) {
+        localization = go->AddComponent<UILocalization>();
+        localization->text = label;
+    }
+    localization->Show(std::move(key), std::move(argument));
     return label;
 }
 
@@ -167,13 +170,18 @@ Engine::Text* ScreenWidgets::CaptionOf(Engine::Button* button) {
 }
 
 Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char* name,
-                                          std::string caption, glm::vec2 anchor, glm::vec2 position,
-                                          glm::vec2 size, const Engine::Color& color) {
+                                          const char* captionKey, glm::vec2 anchor,
+                                          glm::vec2 position, glm::vec2 size,
+                                          const Engine::Color& color) {
     Engine::Image* face = Panel(parent, name, "Sprites/button", anchor, position, size, color);
     auto* button = face->GetGameObject()->AddComponent<Engine::Button>();
     button->targetGraphic = face;
-    ShadowLabel(face->GetGameObject(), "caption", std::move(caption), {size.x - 60, size.y - 30},
-                static_cast<int>(size.y * 0.42f));
+    Engine::Text* caption =
+        ShadowLabel(face->GetGameObject(), "caption", "", {size.x - 60, size.y - 30},
+                    static_cast<int>(size.y * 0.42f));
+    if (captionKey && *captionKey) {
+        Localize(caption, captionKey);
+    }
     return button;
 }
 

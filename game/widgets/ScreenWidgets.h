@@ -69,11 +69,14 @@ struct ScreenWidgets {
     static Engine::Text* OutlinedLabel(Engine::GameObject* parent, const char* name,
                                        std::string text, glm::vec2 size, int fontSize,
                                        glm::vec2 position = {0, 0});
-    /// Keeps a label showing the table's text of `key` in the player's language.
-    static Engine::Text* Localize(Engine::Text* label, const char* key);
-    /// A rounded, raised button of `color` with a white caption.
+    /// Keeps a label showing the table's text of `key` in the player's language, with
+    /// `argument` in place of "{0}"; called again on the same label, it shows the new key (an
+    /// empty key hands the label back to the code that writes it).
+    static Engine::Text* Localize(Engine::Text* label, std::string key, std::string argument = {});
+    /// A rounded, raised button of `color` with a white caption, the table's text of
+    /// `captionKey` (none for an empty key).
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
-                                      std::string caption, glm::vec2 anchor, glm::vec2 position,
+                                      const char* captionKey, glm::vec2 anchor, glm::vec2 position,
                                       glm::vec2 size, const Engine::Color& color);
     /// A round, raised button of `color` carrying an icon.
     static Engine::Button* IconButton(Engine::GameObject* parent, const char* name,

@@ -7,6 +7,7 @@ namespace Orvo {
 
 void UILocalization::VisitFields(Engine::FieldVisitor& v) {
     v.Field("key", key);
+    v.Field("argument", argument);
     v.Field("text", text);
 }
 
@@ -34,7 +35,13 @@ void UILocalization::Set(const std::any&) {
     if (!label || key.empty()) {
         return;
     }
-    label->SetText(Localization::Instance()->Get(key));
+    label->SetText(Localization::Instance()->Format(key, argument));
+}
+
+void UILocalization::Show(std::string newKey, std::string value) {
+    key = std::move(newKey);
+    argument = std::move(value);
+    Set();
 }
 
 }  // namespace Orvo

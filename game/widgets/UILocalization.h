@@ -10,10 +10,11 @@
 namespace Orvo {
 
 /// Fills one label with the text of `key` in the player's language, when it becomes active
-/// and on every OnChangeLanguage event.
+/// and on every OnChangeLanguage event; a text with "{0}" shows `argument` there.
 class UILocalization : public Engine::Component {
 public:
     std::string key;
+    std::string argument;
     /// The label it fills; when empty, the Text on this object.
     Engine::Ref<Engine::Text> text;
 
@@ -23,6 +24,8 @@ public:
 
     /// Sets the label's text to the key's text; an empty key leaves the label alone.
     void Set(const std::any& data = {});
+    /// Shows another key, and its text with `value` in place of "{0}".
+    void Show(std::string newKey, std::string value = {});
 
 private:
     Engine::Text* Label();

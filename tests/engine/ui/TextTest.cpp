@@ -194,6 +194,33 @@ TEST_F(TextTest, AlignsInAllNinePositions) {
     }
 }
 
+TEST_F(TextTest, ARightToLeftLineAlignsFromItsReadingSide) {
+    // Left alignment means "where reading starts": the right edge for Arabic.
+    const struct {
+        const char* text;
+        Engine::TextAnchor anchor;
+        bool atRight;
+    } cases[] = {
+        {"مرحبا", Engine::TextAnchor::MiddleLeft, true},
+        {"مرحبا", Engine::TextAnchor::MiddleRight, false},
+        {"المستوى 12", Engine::TextAnchor::UpperLeft, true},
+        {"abc مرحبا", Engine::TextAnchor::MiddleLeft, false},
+    };
+    const float size = static_cast<float>(text->fontSize);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetText(c.text);
+        text->alignment = c.anchor;
+        Frame();
+        const Box box = Find(text->color);  // rectangle: x 140..940
+        if (c.atRight) {
+            EXPECT_NEAR(box.max.x, 940.0f, size * 0.25f);
+        } else {
+            EXPECT_NEAR(box.min.x, 140.0f, size * 0.25f);
+        }
+    }
+}
+
 TEST_F(TextTest, BestFitShrinksLongTextAndKeepsShortTextLarge) {
     auto* rt = text->GetComponent<Engine::RectTransform>();
     rt->sizeDelta = {300, 120};
@@ -214,6 +241,13 @@ TEST_F(TextTest, BestFitShrinksLongTextAndKeepsShortTextLarge) {
     EXPECT_LE(box.max.y, 1020.0f + 1);
     EXPECT_GE(box.min.x, 390.0f - 1);
     EXPECT_LE(box.max.x, 690.0f + 1);
+    EXPECT_TRUE(text->Fits());
+
+    // Too long even at the smallest size: the layout says so.
+    text->minFontSize = 40;
+    text->SetText("A fairly long sentence that cannot fit at forty units in this box at all");
+    Frame();
+    EXPECT_FALSE(text->Fits());
 }
 
 TEST_F(TextTest, LaysOutAgainOnlyWhenSomethingThatShapesItChanges) {

@@ -263,7 +263,7 @@ TEST_F(AcademyTest, TheAcademyScreenShowsTheLessonAndLeadsToPracticeAndBackToThe
     auto* screen = dynamic_cast<Orvo::UIAcademy*>(manager->GetLoadedScene(Orvo::SceneID::Academy));
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->Lesson(), nullptr);
-    EXPECT_EQ(screen->lessonText->GetText(), "LEVEL 2  Lesson");
+    EXPECT_EQ(screen->lessonText->GetText(), "LEVEL 2");
     ASSERT_NE(screen->surface.Get(), nullptr);
     EXPECT_GT(DrawnVertices(*screen->surface->Paths()[0]), 0u) << "the lesson's finished face";
 
@@ -284,7 +284,7 @@ TEST_F(AcademyTest, TheAcademyScreenShowsTheLessonAndLeadsToPracticeAndBackToThe
     manager->OpenScene(Orvo::SceneID::Academy);
     Step(30);
     EXPECT_TRUE(screen->GetGameObject()->activeInHierarchy());
-    EXPECT_EQ(screen->lessonText->GetText(), "LEVEL 3  Lesson");
+    EXPECT_EQ(screen->lessonText->GetText(), "LEVEL 3");
     Tap(screen->GetGameObject()->Find("Hud/start"));
     ASSERT_TRUE(StepUntil([this] { return Game() && screens.homeOpened == 2; }, 120));
     EXPECT_FALSE(screen->GetGameObject()->activeInHierarchy());

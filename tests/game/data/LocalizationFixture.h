@@ -24,7 +24,9 @@ constexpr const char* TABLE =
     "short,only two,Short,Ngan\n"
     "empty,nothing,,,\n"
     "\"quoted, key\",x,\"Say \"\"hi\"\"\"\n"
-    "skip,again,,,,Propustit\n";
+    "skip,again,,,,Propustit\n"
+    "digit_group,between digits,\",\",.,.,\xC2\xA0\n"
+    "level_n,ribbon,LEVEL {0},MAN {0},FASE {0}\n";
 
 class DeviceWithLanguage : public Engine::DesktopDevice {
 public:

@@ -34,6 +34,45 @@ TEST_F(LocalizationTest, TextsComeFromTheDeviceLanguageColumnWithoutFallback) {
     }
 }
 
+TEST_F(LocalizationTest, NumbersAndPlaceholdersFollowTheLanguage) {
+    struct Case {
+        const char* device;
+        int64_t number;
+        const char* grouped;
+        const char* level;  // "level_n" with 5
+    };
+    const Case cases[] = {
+        {"English", 0, "0", "LEVEL 5"},
+        {"English", 999, "999", "LEVEL 5"},
+        {"English", 1250, "1,250", "LEVEL 5"},
+        {"English", -1234567, "-1,234,567", "LEVEL 5"},
+        {"Vietnamese", 1000000, "1.000.000", "MAN 5"},
+        {"Russian", 12500, "12\u00a0500", ""},
+        {"German", 12500, "12500", ""},  // no text: the digits alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        NewRun();
+        Localization* localization = WithDevice(c.device);
+        EXPECT_EQ(localization->FormatNumber(c.number), c.grouped);
+        EXPECT_EQ(localization->Format("level_n", "5"), c.level);
+        EXPECT_EQ(localization->Format("play", "5"), localization->Get("play"));
+        Engine::Destroy(localization->GetGameObject());
+        Step();
+    }
+}
+
+TEST(ShownLanguageTest, ChineseJapaneseAndKoreanNeedTheirFontElseEnglishShows) {
+    for (size_t i = 0; i < Orvo::LANGUAGE_COUNT; ++i) {
+        const auto language = static_cast<Language>(i);
+        EXPECT_EQ(Orvo::ShownLanguage(language, true), language);
+        EXPECT_EQ(Orvo::ShownLanguage(language, false),
+                  Orvo::UsesCjkScript(language) ? Language::English : language);
+    }
+    EXPECT_TRUE(Orvo::UsesCjkScript(Language::Japanese));
+    EXPECT_FALSE(Orvo::UsesCjkScript(Language::Thai));
+}
+
 TEST_F(LocalizationTest, TheLastLanguageContainedInTheDeviceNameWins) {
     Localization* localization = WithDevice("English");
     localization->Get("play");

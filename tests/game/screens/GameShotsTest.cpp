@@ -242,7 +242,7 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     ASSERT_NE(result, nullptr);
     const Engine::Texture won = Shoot(*display, "screens/result-over-level.png");
     Orvo::RoundItemView* played = result->rounds->items[(LEVEL - 1) % Orvo::RoundRow::ROUNDS].Get();
-    EXPECT_EQ(played->nameText->GetText(), "WIN");
+    EXPECT_EQ(played->nameText->GetText(), "Win");
     EXPECT_FALSE(bar->GetGameObject()->activeSelf());
     EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
 }

@@ -39,8 +39,8 @@ protected:
 TEST_F(ResultScreenTest, ShowsTheOutcome) {
     Orvo::UIResult* result = OpenResult(true);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->resultText->GetText(), "LEVEL COMPLETE!");  // no table: the English text
-    EXPECT_EQ(result->nextLevelText->GetText(), "NEXT LEVEL");
+    EXPECT_EQ(result->resultText->GetText(), "LEVEL COMPLETE!");
+    EXPECT_EQ(result->nextLevelText->GetText(), "Next level");
     EXPECT_TRUE(Shown(result->nextButton.Get()));
     EXPECT_FALSE(Shown(result->restartButton.Get()));
     EXPECT_FALSE(Shown(result->fill.Get()));
@@ -48,8 +48,8 @@ TEST_F(ResultScreenTest, ShowsTheOutcome) {
     EXPECT_EQ(result->canvasGroup->alpha, 1.0f);
 
     result->Init(std::any{});  // no data counts as a loss
-    EXPECT_EQ(result->resultText->GetText(), "OOPS!");
-    EXPECT_EQ(result->nextLevelText->GetText(), "REPLAY");
+    EXPECT_EQ(result->resultText->GetText(), "Oops!");
+    EXPECT_EQ(result->nextLevelText->GetText(), "Replay");
     EXPECT_FALSE(Shown(result->nextButton.Get()));
     EXPECT_TRUE(Shown(result->restartButton.Get()));
     EXPECT_TRUE(Shown(result->fill.Get()));
@@ -115,21 +115,21 @@ TEST_F(ResultScreenTest, RoundsShowTheBoxCycleWithTheLevelJustPlayed) {
         {4,
          true,
          {Shown::WonBefore, Shown::WonBefore, Shown::Won, Shown::Next, Shown::Plain, Shown::Plain},
-         {"1", "2", "WIN", "4", "5", "6"}},
+         {"1", "2", "Win", "4", "5", "6"}},
         {3,
          false,
          {Shown::WonBefore, Shown::WonBefore, Shown::Lost, Shown::Plain, Shown::Plain,
           Shown::Plain},
-         {"1", "2", "FAIL", "4", "5", "6"}},
+         {"1", "2", "Fail", "4", "5", "6"}},
         {7,
          true,
          {Shown::WonBefore, Shown::WonBefore, Shown::WonBefore, Shown::WonBefore, Shown::WonBefore,
           Shown::Won},
-         {"1", "2", "3", "4", "5", "WIN"}},
+         {"1", "2", "3", "4", "5", "Win"}},
         {7,
          false,
          {Shown::Lost, Shown::Plain, Shown::Plain, Shown::Plain, Shown::Plain, Shown::Plain},
-         {"FAIL", "8", "9", "10", "11", "12"}},
+         {"Fail", "8", "9", "10", "11", "12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.profileLevel << (c.won ? " won" : " lost"));

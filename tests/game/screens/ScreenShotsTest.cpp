@@ -6,6 +6,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIResult.h"
@@ -102,14 +103,15 @@ TEST_F(ScreenShotsTest, ResultScreenAfterAWinAndAfterALoss) {
     manager->OpenScene(SceneID::Result, true);
     StepSeconds(1.0f);
     const Engine::Texture won = Shoot(*display, "result-won");
-    EXPECT_TRUE(Near(At(won, 540, 960 + 780), Orvo::ScreenWidgets::MINT, 0.15f));  // next
+    // The buttons' faces, to the left of their captions.
+    EXPECT_TRUE(Near(At(won, 300, 960 + 780), Orvo::ScreenWidgets::MINT, 0.15f));  // next
     manager->CloseScene(SceneID::Result);
     StepSeconds(0.5f);
     manager->OpenScene(SceneID::Result, false);
     StepSeconds(1.0f);
     const Engine::Texture lost = Shoot(*display, "result-lost");
-    EXPECT_TRUE(Near(At(lost, 540, 960 + 780), Orvo::ScreenWidgets::BUTTER, 0.15f));  // retry
-    EXPECT_EQ(Screen<Orvo::UIResult>(SceneID::Result)->resultText->GetText(), "OOPS!");
+    EXPECT_TRUE(Near(At(lost, 300, 960 + 780), Orvo::ScreenWidgets::BUTTER, 0.15f));  // retry
+    EXPECT_EQ(Screen<Orvo::UIResult>(SceneID::Result)->resultText->GetText(), "Oops!");
 }
 
 TEST_F(ScreenShotsTest, SettingsRateAndExitDialogs) {
@@ -129,6 +131,39 @@ TEST_F(ScreenShotsTest, SettingsRateAndExitDialogs) {
         EXPECT_TRUE(Near(At(frame, 160, 960), Orvo::ScreenWidgets::WHITE, 0.12f)) << d.name;
         manager->ClosePopup();
         StepSeconds(1.0f);
+    }
+}
+
+TEST_F(ScreenShotsTest, HomeShopAndResultInGermanArabicAndJapanese) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    const struct {
+        Orvo::Language language;
+        const char* suffix;
+        const char* ribbon;
+    } languages[] = {{Orvo::Language::German, "de", "LEVEL 12"},
+                     {Orvo::Language::Arabic, "ar", "المستوى 12"},
+                     {Orvo::Language::Japanese, "ja", "レベル 12"}};
+    Orvo::UIGlobal::ShowCoinInfo();
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.suffix);
+        Orvo::Localization::Instance()->ChooseLanguage(l.language);
+        const std::string suffix = std::string("-") + l.suffix;
+        manager->OpenScene(SceneID::Home);
+        StepSeconds(1.5f);
+        if (Orvo::Localization::Instance()->DisplayLanguage() == l.language) {
+            EXPECT_EQ(Screen<Orvo::UIHome>(SceneID::Home)->levelText->GetText(), l.ribbon);
+        }
+        Shoot(*display, ("home" + suffix).c_str());
+        manager->OpenScene(SceneID::Shop);
+        StepSeconds(1.5f);
+        Shoot(*display, ("shop" + suffix).c_str());
+        manager->CloseScene(SceneID::Shop);
+        manager->CloseScene(SceneID::Home);
+        manager->OpenScene(SceneID::Result, true);
+        StepSeconds(1.0f);
+        Shoot(*display, ("result-won" + suffix).c_str());
+        manager->CloseScene(SceneID::Result);
+        StepSeconds(0.5f);
     }
 }
 
