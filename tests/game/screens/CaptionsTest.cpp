@@ -158,7 +158,10 @@ protected:
 TEST_F(CaptionsTest, TheHomeScreenItsDialogsAndTheLevelInPlay) {
     OpenLevel();
     StepSeconds(1);
-    CheckEveryLanguage("home");
+    const Orvo::MiniXPromoView* tile = runtime.FindObjectOfType<Orvo::MiniXPromoView>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->popup->GetGameObject()->activeInHierarchy()) << "the more-games tile";
+    CheckEveryLanguage("home with the more-games tile");
 
     for (SceneID dialog : {SceneID::Settings, SceneID::Rate, SceneID::Exit}) {
         Popup(dialog);
