@@ -188,7 +188,7 @@ void MakeUpgradeOffer(Gameplay& gameplay, GameObject* hud) {
     W::Localize(W::ShadowLabel(offer, "Title", "", {900, 110}, 64, {0, 210}), "upgrade_your_box");
     Engine::Button* upgrade = W::TextButton(offer, "UpgradeButton", "upgrade_box", W::CENTRE,
                                             {0, 40}, {560, 170}, W::MINT);
-    W::Icon(upgrade->GetGameObject(), "Video", "Sprites/next", {0, 0.5f}, {80, 0}, {80, 80});
+    W::ButtonIcon(upgrade, "Video", "Sprites/next", 80);
     W::OnClick(upgrade, &gameplay, &Gameplay::UpgradeBox);
     gameplay.upgradeButton = upgrade->GetGameObject();
     Engine::Button* decline = W::TextButton(offer, "NoUpgrade", "no_thanks", W::CENTRE, {0, -160},

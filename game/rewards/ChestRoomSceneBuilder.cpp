@@ -109,8 +109,8 @@ void Controls(GameObject* ui, UIChestRoom* room) {
     Engine::Button* watch =
         W::TextButton(offer, "GetKeys", "", W::CENTRE, {0, 60}, {600, 170}, W::MINT);
     W::Localize(W::CaptionOf(watch), "get_more_keys", std::to_string(UIChestRoom::KEYS_PER_VISIT));
-    W::Icon(watch->GetGameObject(), "Video", "Sprites/video", {0, 0.5f}, {85, 0}, {90, 90});
-    W::Icon(watch->GetGameObject(), "Key", "Sprites/key", {1, 0.5f}, {-80, 0}, {90, 90});
+    W::ButtonIcon(watch, "Video", "Sprites/video", 90);
+    W::ButtonIcon(watch, "Key", "Sprites/key", 90, true);
     W::OnClick(watch, room, &UIChestRoom::GetKey);
     Engine::Button* skip = W::TextButton(offer, "NoThanks", "no_thanks", W::CENTRE, {0, -110},
                                          {380, 110}, {0.84f, 0.76f, 0.70f, 1});
@@ -120,7 +120,7 @@ void Controls(GameObject* ui, UIChestRoom* room) {
     GameObject* close = W::Rect(ui, "Close", {0.5f, 0}, {0, 230}, {560, 180})->GetGameObject();
     Engine::Button* next =
         W::TextButton(close, "Continue", "continue", W::CENTRE, {0, 0}, {520, 170}, W::PINK);
-    W::Icon(next->GetGameObject(), "Icon", "Sprites/close", {1, 0.5f}, {-70, 0}, {70, 70});
+    W::ButtonIcon(next, "Icon", "Sprites/close", 70, true);
     W::OnClick(next, room, &UIChestRoom::Close);
     room->closeGroup = close;
 }

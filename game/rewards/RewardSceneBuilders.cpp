@@ -94,7 +94,7 @@ void BuildGift(Engine::Scene&) {
     screen->giftText = caption->GetTransform()->GetParent();
     Engine::Button* open =
         W::TextButton(ui, "OpenButton", "open", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);
-    W::Icon(open->GetGameObject(), "Video", "Sprites/next", {0, 0.5f}, {80, 0}, {80, 80});
+    W::ButtonIcon(open, "Video", "Sprites/next", 80);
     W::OnClick(open, screen, &GiftScene::Open);
     screen->openButton = open->GetTransform();
     Engine::Button* next = W::TextButton(ui, "NextButton", "no_thanks", {0.5f, 0}, {0, 250},

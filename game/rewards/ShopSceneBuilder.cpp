@@ -151,7 +151,7 @@ void BuildButtons(GameObject* panel, UIShop& shop) {
     W::Localize(W::ShadowLabel(Go(unlock), "Caption", "", {380, 70}, 54, {0, 34}), "unlock_random");
     W::Icon(Go(unlock), "Coin", "Sprites/coin", W::CENTRE, {-70, -36}, {56, 56});
     shop.priceText =
-        W::Label(Go(unlock), "Price", "", W::CENTRE, {40, -36}, {200, 64}, 50, W::WHITE);
+        W::Label(Go(unlock), "Price", "", W::CENTRE, {65, -36}, {150, 64}, 50, W::WHITE);
     W::OnClick(unlock, &shop, &UIShop::UnlockRandom);
     shop.unlockRandomButton = unlock;
 

@@ -269,13 +269,7 @@ void BuildSettings(Engine::Scene&) {
 
     settings->socialButton =
         W::TextButton(card, "social", "follow_us", W::CENTRE, {0, -260}, {600, 150}, W::SKY);
-    GameObject* social = Go(settings->socialButton.Get());
-    social->GetTransform()
-        ->Find("label")
-        ->GetGameObject()
-        ->GetComponent<Engine::RectTransform>()
-        ->anchoredPosition.x = 40;
-    W::Icon(social, "heart", "Sprites/social", LEFT, {80, 6}, {76, 76});
+    W::ButtonIcon(settings->socialButton.Get(), "heart", "Sprites/social", 76);
     OnClick(settings->socialButton.Get(), settings, &UISettings::OpenSocialPage);
 }
 

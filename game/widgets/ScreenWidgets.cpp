@@ -29,6 +29,12 @@ private:
     std::string path;
 };
 
+/// A TextButton's caption keeps this far from the face's sides; a ButtonIcon sits this far in,
+/// this far from the caption.
+constexpr float CAPTION_MARGIN = 30;
+constexpr float ICON_MARGIN = 40;
+constexpr float ICON_GAP = 10;
+
 const Engine::Color SHADOW{0.30f, 0.12f, 0.10f, 0.28f};
 
 /// A dark copy of a label drawn beneath it at an offset.
@@ -177,12 +183,37 @@ Engine::Button* ScreenWidgets::TextButton(Engine::GameObject* parent, const char
     auto* button = face->GetGameObject()->AddComponent<Engine::Button>();
     button->targetGraphic = face;
     Engine::Text* caption =
-        ShadowLabel(face->GetGameObject(), "caption", "", {size.x - 60, size.y - 30},
-                    static_cast<int>(size.y * 0.42f));
+        ShadowLabel(face->GetGameObject(), "caption", "",
+                    {size.x - 2 * CAPTION_MARGIN, size.y - 30}, static_cast<int>(size.y * 0.42f));
     if (captionKey && *captionKey) {
         Localize(caption, captionKey);
     }
     return button;
+}
+
+Engine::Image* ScreenWidgets::ButtonIcon(Engine::Button* button, const char* name,
+                                         const char* sprite, float size, bool atEnd) {
+    const float inwards = atEnd ? -1.0f : 1.0f;
+    Engine::Image* icon = Icon(button->GetGameObject(), name, sprite, {atEnd ? 1.0f : 0.0f, 0.5f},
+                               {inwards * (ICON_MARGIN + size / 2), 0}, {size, size});
+    Engine::Transform* holder = button->GetTransform()->Find("label");
+    if (!holder) {
+        return icon;
+    }
+    // The caption box kept CAPTION_MARGIN from this edge; now it clears the icon instead.
+    const float inset = ICON_MARGIN + size + ICON_GAP - CAPTION_MARGIN;
+    auto shrink = [inset](Engine::Transform* t) {
+        if (auto* rect = t->GetGameObject()->GetComponent<Engine::RectTransform>()) {
+            rect->sizeDelta.x -= inset;
+        }
+    };
+    shrink(holder);
+    holder->GetGameObject()->GetComponent<Engine::RectTransform>()->anchoredPosition.x +=
+        inwards * inset / 2;
+    for (int i = 0; i < holder->GetChildCount(); ++i) {
+        shrink(holder->GetChild(i));
+    }
+    return icon;
 }
 
 Engine::Button* ScreenWidgets::IconButton(Engine::GameObject* parent, const char* name,

@@ -78,6 +78,10 @@ struct ScreenWidgets {
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
                                       const char* captionKey, glm::vec2 anchor, glm::vec2 position,
                                       glm::vec2 size, const Engine::Color& color);
+    /// An icon of `size` at the start (or with `atEnd`, the end) of a TextButton's face; the
+    /// caption narrows to the rest of the face, so that no caption runs under the icon.
+    static Engine::Image* ButtonIcon(Engine::Button* button, const char* name, const char* sprite,
+                                     float size, bool atEnd = false);
     /// A round, raised button of `color` carrying an icon.
     static Engine::Button* IconButton(Engine::GameObject* parent, const char* name,
                                       const char* icon, glm::vec2 anchor, glm::vec2 position,

@@ -9,12 +9,14 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Config.h"
 #include "game/data/Language.h"
@@ -23,6 +25,7 @@
 #include "game/frame/CSVReader.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/rewards/UIChestRoom.h"
 #include "game/screens/AdScreen.h"
 #include "game/screens/MiniXPromoView.h"
 #include "game/services/MiniXPromoManager.h"
@@ -117,6 +120,43 @@ protected:
         return false;
     }
 
+    /// The screen rectangle of a widget, from its corners.
+    static std::pair<glm::vec2, glm::vec2> BoxOf(const Engine::Component* widget) {
+        glm::vec2 c[4];
+        widget->GetComponent<Engine::RectTransform>()->GetScreenCorners(c);
+        return {glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+    }
+
+    /// Whether the text is drawn over the image as its backdrop (the image holds it).
+    static bool LiesOn(const Engine::Text* text, const Engine::Image* image) {
+        for (const Engine::Transform* t = text->GetTransform(); t; t = t->GetParent()) {
+            if (t == image->GetTransform()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A caption on a button never runs under one of the button's icons.
+    static void ExpectClearOfIcons(const Engine::Text* text) {
+        const auto* button = text->GetGameObject()->GetComponentInParent<Engine::Button>();
+        if (!button) {
+            return;
+        }
+        std::vector<Engine::Image*> images;
+        button->GetGameObject()->GetComponentsInChildren(images);
+        const auto [min, max] = BoxOf(text);
+        for (const Engine::Image* icon : images) {
+            if (!icon->IsActiveAndEnabled() || LiesOn(text, icon)) {
+                continue;
+            }
+            const auto [iconMin, iconMax] = BoxOf(icon);
+            const bool overlaps =
+                min.x < iconMax.x && iconMin.x < max.x && min.y < iconMax.y && iconMin.y < max.y;
+            EXPECT_FALSE(overlaps) << "runs under the icon " << icon->GetGameObject()->GetName();
+        }
+    }
+
     void CheckShownTexts() {
         const std::set<const Engine::Text*> labels = TableLabels();
         const std::set<std::string> table = TableTexts();
@@ -133,6 +173,7 @@ protected:
                 EXPECT_TRUE(labels.count(text) || table.count(shown))
                     << "a caption that is not from the table";
             }
+            ExpectClearOfIcons(text);
             ASSERT_GT(text->GetLayoutCount(), 0) << "never laid out";
             EXPECT_TRUE(text->Fits()) << "overflows its rectangle";
             for (const Engine::PlacedGlyph& glyph : text->GetGlyphs()) {
@@ -198,6 +239,16 @@ TEST_F(CaptionsTest, TheRewardScreensAndTheAcademy) {
                        SceneID::Academy, SceneID::AcademyGameplay}) {
         Open(id);
         CheckEveryLanguage(Orvo::SceneNames::GetSceneName(id));
+    }
+    // The chest room's later controls: the video offer for more keys, then the way out.
+    Open(SceneID::ChestRoom);
+    auto* room = dynamic_cast<Orvo::UIChestRoom*>(manager->GetLoadedScene(SceneID::ChestRoom));
+    ASSERT_NE(room, nullptr);
+    for (Engine::GameObject* group : {room->watchAdsGroup.Get(), room->closeGroup.Get()}) {
+        room->keyGroup->SetActive(false);
+        room->watchAdsGroup->SetActive(group == room->watchAdsGroup.Get());
+        room->closeGroup->SetActive(group == room->closeGroup.Get());
+        CheckEveryLanguage("chest room: " + group->GetName());
     }
 }
 
