@@ -392,7 +392,8 @@ TEST_F(ProfileTest, ARecordTooLargeToReadBackNeverReplacesTheLastSave) {
     Step();
     Engine::Device::Set(std::make_unique<Engine::DesktopDevice>(folder.Path().string()));
     const size_t largest = SaveFileCodec::FILE_LIMIT / 4 * 3 - 64 - 1;
-    const std::string name(largest - profile->Data().ToJson().size(), 'x');
+    const size_t others = profile->Data().ToJson().size() - profile->CharacterSkinName().size();
+    const std::string name(largest - others, 'x');
     profile->SetCharacterSkinName(name);
     Step();
     EXPECT_EQ(std::filesystem::file_size(Profile::SavePath()), SaveFileCodec::FILE_LIMIT);
@@ -400,13 +401,13 @@ TEST_F(ProfileTest, ARecordTooLargeToReadBackNeverReplacesTheLastSave) {
     Engine::LogCapture log;
     profile->SetCharacterSkinName(name + "x");
     Step();
-    EXPECT_EQ(ReadText(Profile::SavePath()), fits);
+    EXPECT_TRUE(ReadText(Profile::SavePath()) == fits);
     EXPECT_EQ(log.Count("too large"), 1);
     std::string toast;
     ASSERT_TRUE(Engine::Device::Get().PopToast(toast));
     EXPECT_EQ(toast, "Progress cannot be saved");
     NewRun();
-    EXPECT_EQ(Profile::Instance()->CharacterSkinName(), name);
+    EXPECT_TRUE(Profile::Instance()->CharacterSkinName() == name);
 }
 
 // A box every few levels once made a record too large to read: 23,821 boxes wrote a file of
