@@ -252,8 +252,11 @@ void Profile::ApplyLoadFixes() {
 void Profile::Write() const {
     SaveCodecResult encoded = SaveFileCodec::Encode(data.ToJson(), SaveFileCodec::Passphrase());
     if (!encoded.ok) {
-        Engine::Log::Error("PROFILE: the record could not be encoded: {}; the last save stays",
-                           encoded.error);
+        // Once a run, as for a failed write: the record is tried again at every change.
+        if (!toldUnsaved) {
+            Engine::Log::Error("PROFILE: the record could not be encoded: {}; the last save stays",
+                               encoded.error);
+        }
         TellUnsaved();
     } else if (!Engine::AtomicFile::Write(SavePath(), encoded.text)) {
         TellUnsaved();

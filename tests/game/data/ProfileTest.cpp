@@ -401,6 +401,8 @@ TEST_F(ProfileTest, ARecordTooLargeToReadBackNeverReplacesTheLastSave) {
     Engine::LogCapture log;
     profile->SetCharacterSkinName(name + "x");
     Step();
+    profile->SetCoinAmount(5);
+    Step();
     EXPECT_TRUE(ReadText(Profile::SavePath()) == fits);
     EXPECT_EQ(log.Count("too large"), 1);
     std::string toast;
