@@ -1,6 +1,7 @@
 #include "game/data/Profile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <system_error>
 
@@ -15,12 +16,11 @@
 #include "game/data/SaveFileCodec.h"
 #include "game/data/SkinCatalog.h"
 #include "game/frame/EventManager.h"
+#include "game/frame/MathUtils.h"
 
 namespace Orvo {
 namespace {
 
-// The record is a few hundred bytes; anything far larger is not ours.
-constexpr size_t SAVE_FILE_LIMIT = 1024 * 1024;
 constexpr std::string_view COIN_SOUND = "coin_collect";
 constexpr std::string_view UNSAVED_KEY = "progress_not_saved";
 
@@ -71,12 +71,20 @@ void Profile::SetCoinAmount(int value) {
     RequestSave();
 }
 
+void Profile::AddCoins(int amount) {
+    SetCoinAmount(MathUtils::SaturatingAdd(data.nCoins, amount));
+}
+
 void Profile::SetKeyAmount(int value) {
     if (value > data.keyAmount) {
         PlayCoinSound();
     }
     data.keyAmount = value;
     RequestSave();
+}
+
+void Profile::AddKeys(int amount) {
+    SetKeyAmount(MathUtils::SaturatingAdd(data.keyAmount, amount));
 }
 
 void Profile::SetLevel(int value) {
@@ -97,6 +105,10 @@ void Profile::SetRWLevel(int value) {
 void Profile::SetBuyCount(int value) {
     data.buyCount = value;
     RequestSave();
+}
+
+void Profile::CountPurchase() {
+    SetBuyCount(MathUtils::SaturatingAdd(data.buyCount, 1));
 }
 
 void Profile::SetCharacterSkinName(std::string id) {
@@ -146,10 +158,27 @@ void Profile::AddCharacterSkin(std::string id) {
     RequestSave();
 }
 
+size_t Profile::OwnedBoxCount() const {
+    return static_cast<size_t>(data.earlierBoxes) + data.boxes.size();
+}
+
 size_t Profile::UnlockBox(std::string name) {
     data.boxes.push_back(BoxItem{std::move(name), false});
+    CountEarlyBoxes();
     RequestSave();
     return data.boxes.size() - 1;
+}
+
+void Profile::CountEarlyBoxes() {
+    if (data.boxes.size() <= LISTED_BOXES) {
+        return;
+    }
+    // Only the number of the older boxes still matters to the game, and a list that grows
+    // with every box would one day make a save file too large to read.
+    const size_t counted = data.boxes.size() - LISTED_BOXES;
+    data.boxes.erase(data.boxes.begin(), data.boxes.begin() + static_cast<ptrdiff_t>(counted));
+    data.earlierBoxes = MathUtils::SaturatingAdd(
+        data.earlierBoxes, static_cast<int32_t>(std::min<size_t>(counted, INT32_MAX)));
 }
 
 void Profile::UpgradeBox(size_t index) {
@@ -181,7 +210,7 @@ std::optional<UserData> Profile::ReadSaveFile() const {
         return std::nullopt;
     }
     std::string error;
-    std::optional<std::string> text = Engine::ReadFile(file, &error, SAVE_FILE_LIMIT);
+    std::optional<std::string> text = Engine::ReadFile(file, &error, SaveFileCodec::FILE_LIMIT);
     std::optional<UserData> record;
     if (!text) {
         error = "unreadable: " + error;
@@ -204,6 +233,8 @@ std::optional<UserData> Profile::ReadSaveFile() const {
 
 void Profile::ApplyLoadFixes() {
     data.level = std::clamp(data.level, 1, MAX_LEVEL);
+    data.earlierBoxes = std::max(data.earlierBoxes, 0);
+    CountEarlyBoxes();
     characterSkin = FindSkin(data.characterSkin);
     const SkinCatalog* catalog = SkinCatalog::Get();
     if (!catalog || catalog->SkinCount() == 0) {
@@ -221,10 +252,19 @@ void Profile::ApplyLoadFixes() {
 void Profile::Write() const {
     SaveCodecResult encoded = SaveFileCodec::Encode(data.ToJson(), SaveFileCodec::Passphrase());
     if (!encoded.ok) {
-        Engine::Log::Error("PROFILE: the record could not be encoded: {}", encoded.error);
-        return;
+        // Once a run, as for a failed write: the record is tried again at every change.
+        if (!toldUnsaved) {
+            Engine::Log::Error("PROFILE: the record could not be encoded: {}; the last save stays",
+                               encoded.error);
+        }
+        TellUnsaved();
+    } else if (!Engine::AtomicFile::Write(SavePath(), encoded.text)) {
+        TellUnsaved();
     }
-    if (!Engine::AtomicFile::Write(SavePath(), encoded.text) && !toldUnsaved) {
+}
+
+void Profile::TellUnsaved() const {
+    if (!toldUnsaved) {
         toldUnsaved = true;
         Engine::Device::Get().ShowToast(Localization::Instance()->Get(UNSAVED_KEY));
     }

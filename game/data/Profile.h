@@ -29,9 +29,13 @@ public:
     int CoinAmount() const { return data.nCoins; }
     /// Plays "coin_collect" when raised, always announces CoinAmountChanged, saves.
     void SetCoinAmount(int value);
+    /// SetCoinAmount(coins + amount), stopping at the ends of the range.
+    void AddCoins(int amount);
     int KeyAmount() const { return data.keyAmount; }
     /// Plays "coin_collect" when raised, saves.
     void SetKeyAmount(int value);
+    /// SetKeyAmount(keys + amount), stopping at the ends of the range.
+    void AddKeys(int amount);
     /// Highest level number; the next one is still a number (the progress bar shows it).
     static constexpr int MAX_LEVEL = std::numeric_limits<int>::max() - 1;
 
@@ -44,6 +48,8 @@ public:
     void SetRWLevel(int value);
     int BuyCount() const { return data.buyCount; }
     void SetBuyCount(int value);
+    /// One more skin bought; the count stops at the top of its range.
+    void CountPurchase();
     const std::string& CharacterSkinName() const { return data.characterSkin; }
     /// Re-derives CharacterSkin, announces CharacterSkinChanged, saves.
     void SetCharacterSkinName(std::string id);
@@ -51,8 +57,13 @@ public:
     std::optional<size_t> CharacterSkin() const { return characterSkin; }
     void SetCharacterSkin(std::optional<size_t> index) { characterSkin = index; }
     LocalTime FirstOpenTime() const { return data.firstOpenTime; }
-    /// The live list of owned boxes.
+    /// The newest boxes kept by name and state; older ones are only counted. Far more than
+    /// the shelf shows, and a small part of the save file.
+    static constexpr size_t LISTED_BOXES = 600;
+    /// The live list of the newest owned boxes, oldest first: all of them up to LISTED_BOXES.
     std::vector<BoxItem>& OwnedBoxes() { return data.boxes; }
+    /// Every box owned, listed or not.
+    size_t OwnedBoxCount() const;
     int CharacterSkinAmount() const { return static_cast<int>(data.characterSkins.size()); }
     /// Price of the next skin bought in the shop.
     int CharacterPrice() const;
@@ -69,7 +80,8 @@ public:
     std::optional<size_t> RandomizeRewardedSkin();
     /// Adds an id to the owned skins unless CharacterSkinOwned.
     void AddCharacterSkin(std::string id);
-    /// Adds a box (names may repeat) and returns its index in OwnedBoxes().
+    /// Adds a box (names may repeat) and returns its index in OwnedBoxes(); past LISTED_BOXES
+    /// the oldest listed one is only counted from then on.
     size_t UnlockBox(std::string name);
     /// Marks the box at `index` of OwnedBoxes() upgraded.
     void UpgradeBox(size_t index);
@@ -91,7 +103,9 @@ public:
 
 private:
     std::optional<UserData> ReadSaveFile() const;
+    void CountEarlyBoxes();
     void Write() const;
+    void TellUnsaved() const;
 
     UserData data;
     std::optional<size_t> characterSkin;

@@ -94,7 +94,13 @@ SaveCodecResult SaveFileCodec::Encode(std::string_view plaintext, std::string_vi
         Engine::Rijndael256Cbc::Key(key->data(), Rijndael256::KEY_SIZE),
         Engine::Rijndael256Cbc::Iv(header->data() + SALT_SIZE, IV_SIZE), AsBytes(plaintext));
     header->insert(header->end(), ciphertext.begin(), ciphertext.end());
-    return {.ok = true, .text = Engine::Base64::Encode(*header), .error = {}};
+    std::string text = Engine::Base64::Encode(*header);
+    if (text.size() > FILE_LIMIT) {
+        return Failure(fmt::format(
+            "too large: a record of {} bytes makes a file of {}, over the {} a start reads",
+            plaintext.size(), text.size(), FILE_LIMIT));
+    }
+    return {.ok = true, .text = std::move(text), .error = {}};
 }
 
 SaveCodecResult SaveFileCodec::Decode(std::string_view fileText, std::string_view passphrase) {

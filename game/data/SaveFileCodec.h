@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     static constexpr size_t IV_SIZE = 32;
     static constexpr int Keysize = 256;
     static constexpr int DerivationIterations = 1000;
+    /// The largest save file a start reads; Encode makes none larger, so whatever is written
+    /// can be read back.
+    static constexpr size_t FILE_LIMIT = 1024 * 1024;
     /// The run setting that holds the pass phrase (default from the build option).
     static constexpr std::string_view PASSPHASE_SETTING = "FROSTING_PASSPHASE";
 
@@ -30,7 +34,8 @@ public:
     static std::string Passphrase();
 
     /// Encrypts UTF-8 `plaintext` with a fresh salt and IV; fails for text that is not UTF-8
-    /// (it could never be read back) or when the random generator fails.
+    /// or whose file would pass FILE_LIMIT (either could never be read back), or when the
+    /// random generator fails.
     static SaveCodecResult Encode(std::string_view plaintext, std::string_view passphrase);
     /// Recovers the record text; fails with a reason that starts with what went wrong ("not
     /// Base64", "truncated", "wrong pass phrase or damaged"). A trailing line break is tolerated.

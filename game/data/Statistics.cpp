@@ -1,6 +1,7 @@
 #include "game/data/Statistics.h"
 
 #include "game/data/PlayerSettings.h"
+#include "game/frame/MathUtils.h"
 
 namespace Orvo {
 
@@ -22,13 +23,21 @@ void Statistics::SetPlayCount(int32_t count) {
     PlayerSettings::Get().SetInt(PLAY_COUNT, count);
 }
 
+void Statistics::CountPlay() {
+    SetPlayCount(MathUtils::SaturatingAdd(playCount, 1));
+}
+
 void Statistics::SetKeyCount(int32_t count) {
     keyCount = count;
     PlayerSettings::Get().SetInt(KEY_COUNT, count);
 }
 
+void Statistics::CountKey() {
+    SetKeyCount(MathUtils::SaturatingAdd(keyCount, 1));
+}
+
 void Statistics::TakeGift(int32_t level) {
-    giftLevel = level + GIFT_INTERVAL;
+    giftLevel = MathUtils::SaturatingAdd(level, GIFT_INTERVAL);
     PlayerSettings::Get().SetInt(GIFT_LEVEL, giftLevel);
 }
 

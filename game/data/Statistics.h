@@ -24,12 +24,17 @@ public:
     void SetRatingRequestShown(bool shown);
     int32_t PlayCount() const { return playCount; }
     void SetPlayCount(int32_t count);
+    /// One more level played; the count stops at the top of its range.
+    void CountPlay();
     int32_t KeyCount() const { return keyCount; }
     void SetKeyCount(int32_t count);
+    /// One more key collected; the count stops at the top of its range.
+    void CountKey();
     /// True when the free gift waits for a player at level number `level`: GIFT_INTERVAL
     /// levels have been won since the last gift was taken (or since the first start).
     bool GiftDue(int32_t level) const { return level >= giftLevel; }
-    /// The gift is taken at level number `level`; the next one comes GIFT_INTERVAL wins later.
+    /// The gift is taken at level number `level`; the next one comes GIFT_INTERVAL wins later
+    /// (never, when that is past the last level number).
     void TakeGift(int32_t level);
 
 private:

@@ -161,6 +161,9 @@ std::string UserData::ToJson() const {
         list.push_back({{"name", box.name}, {"upgraded", box.upgraded}});
     }
     j["buyCount"] = buyCount;
+    if (earlierBoxes != 0) {
+        j["earlierBoxes"] = earlierBoxes;
+    }
     // A name that is not UTF-8 is stored with replacement characters rather than lost.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -179,7 +182,7 @@ std::optional<UserData> UserData::FromJson(std::string_view text, std::string* e
                     r.Int("rwLevel", data.rwLevel) && r.Text("characterSkin", data.characterSkin) &&
                     r.TextList("characterSkins", data.characterSkins) &&
                     r.Int("keyAmount", data.keyAmount) && r.Boxes("boxes", data.boxes) &&
-                    r.Int("buyCount", data.buyCount);
+                    r.Int("buyCount", data.buyCount) && r.Int("earlierBoxes", data.earlierBoxes);
     if (!ok) {
         if (error) {
             *error = r.Error();

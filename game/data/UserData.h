@@ -31,6 +31,9 @@ struct UserData {
     int32_t keyAmount = 0;
     std::vector<BoxItem> boxes;
     int32_t buyCount = 0;
+    /// Boxes owned before the listed ones, kept only as a number; written when not 0, so a
+    /// record without them reads and writes as before.
+    int32_t earlierBoxes = 0;
 
     /// The record as one JSON object without whitespace, keys in member order.
     std::string ToJson() const;

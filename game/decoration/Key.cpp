@@ -68,8 +68,7 @@ void Key::Collect() {
                 anim->SetEnabled(false);
                 Engine::TransformTweens::Scale(anim->GetTransform(), 0.0f, 0.3f);
             }
-            Statistics* stats = Statistics::Instance();
-            stats->SetKeyCount(stats->KeyCount() + 1);
+            Statistics::Instance()->CountKey();
         });
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/Profile.h"
 #include "game/decoration/LevelHost.h"
 #include "game/decoration/TriggerAnimator.h"
+#include "game/frame/MathUtils.h"
 
 namespace Orvo {
 
@@ -16,7 +17,8 @@ namespace {
 
 int HeldKeys() {
     const LevelHost* gameplay = LevelHost::Current();
-    return Profile::Instance()->KeyAmount() + (gameplay ? gameplay->KeyAmount() : 0);
+    return MathUtils::SaturatingAdd(Profile::Instance()->KeyAmount(),
+                                    gameplay ? gameplay->KeyAmount() : 0);
 }
 
 int ClampSlot(int slot) {

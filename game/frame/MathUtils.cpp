@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Orvo {
 
@@ -30,6 +32,11 @@ float MathUtils::Clamp360(float angle) {
 glm::vec2 MathUtils::Normalized(glm::vec2 v) {
     const float m = glm::length(v);
     return m > 0 ? v / m : glm::vec2(0.0f);
+}
+
+int32_t MathUtils::SaturatingAdd(int32_t a, int32_t b) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
 }
 
 }  // namespace Orvo

@@ -295,7 +295,7 @@ bool Gameplay::PutCakeInBox() {
         return false;
     }
     HideBoxProgress();
-    const std::string& name = names[profile->OwnedBoxes().size() % names.size()];
+    const std::string& name = names[profile->OwnedBoxCount() % names.size()];
     const std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("Boxes/" + name);
     CakeBox* box = templ ? templ->Root()->GetComponent<CakeBox>() : nullptr;
     if (!box) {

@@ -16,8 +16,7 @@ namespace Orvo {
 void LoseState::Enter() {
     Analytics::Instance()->LogEvent(fmt::format("level_{}_failed", Profile::Instance()->Level()));
     GameplayScene::NoteResult(Profile::Instance()->Level(), false);
-    Statistics* stats = Statistics::Instance();
-    stats->SetPlayCount(stats->PlayCount() + 1);
+    Statistics::Instance()->CountPlay();
     Utils::Instance()->VibrateMedium();
     // Tied to the controller: a scene reloaded within the delay opens no stale result.
     Engine::Tweens::DelayedCall(

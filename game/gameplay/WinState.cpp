@@ -19,9 +19,8 @@ void WinState::Enter() {
     GameplayScene::NoteResult(profile->Level(), true);
     Gameplay::PlaySound("success");
     profile->AddLevels(1);
-    Statistics* stats = Statistics::Instance();
-    stats->SetPlayCount(stats->PlayCount() + 1);
-    profile->SetKeyAmount(profile->KeyAmount() + gameplay->KeyAmount());
+    Statistics::Instance()->CountPlay();
+    profile->AddKeys(gameplay->KeyAmount());
     gameplay->ShowWinFx();
     SceneManager::Instance()->OpenScene(SceneID::Result, true);
     Utils::Instance()->Vibrate(40, 100);

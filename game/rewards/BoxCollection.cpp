@@ -1,5 +1,8 @@
 #include "game/rewards/BoxCollection.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -86,18 +89,23 @@ void BoxCollection::OnEnable() {
 
 void BoxCollection::LayOut() {
     SceneManager::Instance()->HideLoading();
-    const std::vector<BoxItem> owned = Profile::Instance()->OwnedBoxes();
-    if (owned.empty() || shelves.size() < SET_SIZE) {
+    Profile* profile = Profile::Instance();
+    const size_t count = profile->OwnedBoxCount();
+    if (count == 0 || shelves.size() < SET_SIZE) {
         return;
     }
-    const size_t first = SET_SIZE * ((owned.size() - 1) / SET_SIZE);
+    // The current set is the newest boxes; the list always holds them unless an edited
+    // record counts boxes it does not list, whose places then stay empty.
+    const size_t placed = (count - 1) % SET_SIZE + 1;
+    const std::vector<BoxItem>& listed = profile->OwnedBoxes();
+    const auto shown = static_cast<ptrdiff_t>(std::min(placed, listed.size()));
+    const std::vector<BoxItem> set(listed.end() - shown, listed.end());
     CakeBox* newest = nullptr;
-    for (size_t i = first; i < owned.size(); ++i) {
-        if (CakeBox* box = PlaceBox(owned[i].name, owned[i].upgraded, i - first)) {
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (CakeBox* box = PlaceBox(set[i].name, set[i].upgraded, placed - set.size() + i)) {
             newest = box;
         }
     }
-    const size_t placed = owned.size() - first;
     if (newest) {
         PopIn(newest, placed - 1);
     }
@@ -204,7 +212,7 @@ Engine::Routine BoxCollection::CollectGift() {
         unit->GetGameObject()->SetActive(false);
     }
     Profile* profile = Profile::Instance();
-    gift = ChooseGift(profile->OwnedBoxes().size(), catalogue, *profile);
+    gift = ChooseGift(profile->OwnedBoxCount(), catalogue, *profile);
     const CharacterSkin* skin = gift->skin && catalogue ? catalogue->At(*gift->skin) : nullptr;
     if (skin) {
         profile->AddCharacterSkin(skin->id);
@@ -250,7 +258,7 @@ Engine::Routine BoxCollection::RewardGems(int amount) {
     co_await WaitSeconds(flight);
 
     Profile* profile = Profile::Instance();
-    profile->SetCoinAmount(profile->CoinAmount() + amount);
+    profile->AddCoins(amount);
     UIGlobal::ShowCoinAmount(profile->CoinAmount());
     co_await WaitSeconds(1);
     UIGlobal::HideCoinInfo();

@@ -26,7 +26,7 @@ void CharacterItemView::Buy(const std::string& itemId) {
     Profile* profile = Profile::Instance();
     profile->AddCharacterSkin(itemId);
     Select();
-    profile->SetBuyCount(profile->BuyCount() + 1);
+    profile->CountPurchase();
     Analytics* analytics = Analytics::Instance();
     analytics->LogEvent("unlock_ramdom_" + std::to_string(profile->BuyCount()));
     analytics->LogEvent("unlock_item_in_shop", "item_name", itemId);

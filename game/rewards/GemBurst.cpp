@@ -15,6 +15,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/data/Profile.h"
+#include "game/frame/MathUtils.h"
 #include "game/navigation/UIGlobal.h"
 
 namespace Orvo {
@@ -80,7 +81,8 @@ void GemBurst::FlyToCounter(Engine::Transform* holder, const glm::vec3& target, 
                     object->SetActive(false);
                 }
                 if (++*landed <= amount) {
-                    UIGlobal::ShowCoinAmount(Profile::Instance()->CoinAmount() + *landed);
+                    UIGlobal::ShowCoinAmount(
+                        MathUtils::SaturatingAdd(Profile::Instance()->CoinAmount(), *landed));
                 }
             });
     }

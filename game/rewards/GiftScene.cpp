@@ -120,7 +120,7 @@ Engine::Routine GiftScene::RewardGems(int coins) {
 
     Profile* profile = Profile::Instance();
     amount = coins;
-    profile->SetCoinAmount(profile->CoinAmount() + coins);
+    profile->AddCoins(coins);
     UIGlobal::ShowCoinAmount(profile->CoinAmount());
     co_await WaitSeconds(1);
     UIGlobal::HideCoinInfo();

@@ -93,7 +93,7 @@ void ShopItemView::Buy() {
     }
     W::SetShown(selectButton.Get(), false);
     W::SetShown(selectedIcon.Get(), true);
-    profile->SetCoinAmount(profile->CoinAmount() - price);
+    profile->AddCoins(-price);
     Buy(data->id);
     Refresh();
     EventManager::Instance()->Annouce(EventType::BuyCharacter, data->id);

@@ -221,7 +221,7 @@ void UIChestRoom::StopWave() {
 void UIChestRoom::CollectRewardItem(const RewardItem& item) {
     Profile* profile = Profile::Instance();
     if (!item.IsSkin()) {
-        profile->SetCoinAmount(profile->CoinAmount() + item.diamond);
+        profile->AddCoins(item.diamond);
         return;
     }
     profile->AddCharacterSkin(item.skinId);

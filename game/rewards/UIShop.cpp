@@ -303,7 +303,7 @@ void UIShop::WatchAd() {
             return;
         }
         Profile* profile = Profile::Instance();
-        profile->SetCoinAmount(profile->CoinAmount() + VIDEO_COINS);
+        profile->AddCoins(VIDEO_COINS);
         if (self && CanUnlock()) {
             SetInteractable(self->unlockRandomButton.Get(), true);
         }

@@ -385,6 +385,96 @@ TEST_F(ProfileTest, AnUnwritableFolderLosesNothingButTheWrite) {
     EXPECT_FALSE(Engine::Device::Get().PopToast(toast));
 }
 
+// The longest skin name whose record still fits the largest file a start reads is saved and
+// read back; one letter more is not written over it, and the player hears of it.
+TEST_F(ProfileTest, ARecordTooLargeToReadBackNeverReplacesTheLastSave) {
+    Profile* profile = Profile::Instance();
+    Step();
+    Engine::Device::Set(std::make_unique<Engine::DesktopDevice>(folder.Path().string()));
+    const size_t largest = SaveFileCodec::FILE_LIMIT / 4 * 3 - 64 - 1;
+    const size_t others = profile->Data().ToJson().size() - profile->CharacterSkinName().size();
+    const std::string name(largest - others, 'x');
+    profile->SetCharacterSkinName(name);
+    Step();
+    EXPECT_EQ(std::filesystem::file_size(Profile::SavePath()), SaveFileCodec::FILE_LIMIT);
+    const std::string fits = ReadText(Profile::SavePath());
+    Engine::LogCapture log;
+    profile->SetCharacterSkinName(name + "x");
+    Step();
+    profile->SetCoinAmount(5);
+    Step();
+    EXPECT_TRUE(ReadText(Profile::SavePath()) == fits);
+    EXPECT_EQ(log.Count("too large"), 1);
+    std::string toast;
+    ASSERT_TRUE(Engine::Device::Get().PopToast(toast));
+    EXPECT_EQ(toast, "Progress cannot be saved");
+    NewRun();
+    EXPECT_TRUE(Profile::Instance()->CharacterSkinName() == name);
+}
+
+// A box every few levels once made a record too large to read: 23,821 boxes wrote a file of
+// 1,048,620 bytes and the next start began again at level 1.
+TEST_F(ProfileTest, BoxesPastTheListAreCountedAndTheRecordStaysSmall) {
+    std::string boxes;
+    for (int i = 0; i < 20000; ++i) {
+        boxes += fmt::format("{}{{\"name\":\"Box{}\",\"upgraded\":{}}}", i ? "," : "", i % 6,
+                             i == 19999);
+    }
+    WriteRecord(fmt::format(R"({{"level":100000,"boxes":[{}]}})", boxes));
+    Profile* profile = Profile::Instance();
+    ASSERT_EQ(profile->Level(), 100000);
+    EXPECT_EQ(profile->OwnedBoxCount(), 20000u);
+    ASSERT_EQ(profile->OwnedBoxes().size(), Profile::LISTED_BOXES);
+    EXPECT_TRUE(profile->OwnedBoxes().back().upgraded);
+    for (int i = 0; i < 3821; ++i) {
+        profile->UnlockBox("BoxNew");
+    }
+    profile->UpgradeBox(profile->UnlockBox("BoxLast"));
+    Step();
+    EXPECT_LT(std::filesystem::file_size(Profile::SavePath()), SaveFileCodec::FILE_LIMIT / 16);
+    NewRun();
+    profile = Profile::Instance();
+    EXPECT_EQ(profile->Level(), 100000);
+    EXPECT_EQ(profile->OwnedBoxCount(), 23822u);
+    ASSERT_EQ(profile->OwnedBoxes().size(), Profile::LISTED_BOXES);
+    EXPECT_EQ(profile->OwnedBoxes().back(), (Orvo::BoxItem{"BoxLast", true}));
+    EXPECT_EQ(profile->OwnedBoxes().front(), (Orvo::BoxItem{"BoxNew", false}));
+}
+
+// The count of unlisted boxes is saved as it is, mended when negative, and stops at the top.
+TEST_F(ProfileTest, TheCountOfUnlistedBoxesStaysInRange) {
+    const struct {
+        const char* json;
+        size_t before;
+        size_t after;
+    } cases[] = {
+        {R"({"boxes":[{"name":"A"}],"earlierBoxes":-4})", 1, 2},
+        {R"({"boxes":[{"name":"A"}],"earlierBoxes":12})", 13, 14},
+        {R"({"boxes":[],"earlierBoxes":2147483647})", 2147483647, 2147483648},
+    };
+    for (const auto& c : cases) {
+        NewRun();
+        WriteRecord(c.json);
+        Profile* profile = Profile::Instance();
+        EXPECT_EQ(profile->OwnedBoxCount(), c.before) << c.json;
+        profile->UnlockBox("B");
+        EXPECT_EQ(profile->OwnedBoxCount(), c.after) << c.json;
+        Step();
+        EXPECT_EQ(SavedRecord()->earlierBoxes, profile->Data().earlierBoxes) << c.json;
+        Engine::Destroy(profile->GetGameObject());
+        Step();
+    }
+    // A full list at the top of the count: the oldest box is dropped, the count stays.
+    NewRun();
+    WriteRecord(R"({"earlierBoxes":2147483647})");
+    Profile* profile = Profile::Instance();
+    for (size_t i = 0; i <= Profile::LISTED_BOXES; ++i) {
+        profile->UnlockBox("C");
+    }
+    EXPECT_EQ(profile->Data().earlierBoxes, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(profile->OwnedBoxes().size(), Profile::LISTED_BOXES);
+}
+
 }  // namespace
 
 namespace {

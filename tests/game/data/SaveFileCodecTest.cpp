@@ -68,6 +68,21 @@ TEST(SaveFileCodec, RefusesTextThatCouldNotBeReadBack) {
     EXPECT_NE(result.error.find("UTF-8"), std::string::npos) << result.error;
 }
 
+// Salt and IV take 64 of the 786,432 bytes under 1 MiB of Base64, and the padding at least
+// one: a record one byte longer than the largest makes a whole new block.
+TEST(SaveFileCodec, TheLargestFileItWritesIsTheLargestAStartReads) {
+    const size_t largest = SaveFileCodec::FILE_LIMIT / 4 * 3 - 64 - 1;
+    for (const size_t bytes : {largest - 31, largest}) {
+        const auto file = SaveFileCodec::Encode(std::string(bytes, 'x'), PASS);
+        ASSERT_TRUE(file.ok) << bytes << ": " << file.error;
+        EXPECT_EQ(file.text.size(), SaveFileCodec::FILE_LIMIT);
+        EXPECT_EQ(SaveFileCodec::Decode(file.text, PASS).text.size(), bytes);
+    }
+    const auto over = SaveFileCodec::Encode(std::string(largest + 1, 'x'), PASS);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.error.starts_with("too large")) << over.error;
+}
+
 // A well-formed file whose plaintext is exactly `plain` (for damaged-content cases).
 std::string EncryptRaw(const Engine::Bytes& plain) {
     const Engine::Bytes salt(32, 0x11);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/core/Animator.h"
@@ -170,6 +171,31 @@ TEST_F(BoxCollectionTest, TheOwnedBoxesAndTheirUpgradesSurviveARestart) {
     screen->ShelvedBoxes()[0]->GetGameObject()->GetComponentsInChildren(plain, true);
     EXPECT_EQ(plain.at(Orvo::CakeBox::BODY)->GetMaterial()->GetColor(),
               screen->ShelvedBoxes()[0]->color);
+}
+
+}  // namespace
+}  // namespace RewardTests
+
+namespace RewardTests {
+namespace {
+
+TEST_F(BoxCollectionTest, ACoinGiftAtTheTopOfTheCoinRangeStopsThere) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    Open(6);
+    Orvo::Profile::Instance()->SetCoinAmount(TOP - 5);
+    Step(2);
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(SceneID::BoxCollection); }, 900));
+    EXPECT_EQ(Orvo::Profile::Instance()->CoinAmount(), TOP);
+    EXPECT_EQ(Counter(), std::to_string(TOP));
+}
+
+// Past the listed boxes only their number is kept; the shelf and the gifts go by the number.
+TEST_F(BoxCollectionTest, WithBoxesBeyondTheListTheShelfShowsTheNewestOfTheCount) {
+    const size_t owned = Orvo::Profile::LISTED_BOXES + 4;
+    BoxCollection* screen = Open(owned);
+    ASSERT_EQ(Orvo::Profile::Instance()->OwnedBoxCount(), owned);
+    ASSERT_EQ(screen->ShelvedBoxes().size(), 1u);
+    EXPECT_EQ(screen->ShelvedBoxes()[0]->GetGameObject()->GetName(), "BoxLemon");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,17 @@ TEST_F(ChestRoomVisitTest, ThreeKeysAfterTheResultLeadToTheRoomAndItsWinningsSur
     EXPECT_TRUE(profile->CharacterSkinOwned(skin));
     EXPECT_EQ(profile->CharacterSkinName(), skin);
     EXPECT_EQ(profile->KeyAmount(), 0);
+}
+
+TEST_F(ChestRoomTest, ChestCoinsAtTheTopOfTheCoinRangeStopThere) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    UIChestRoom* room = Open(5, 3);
+    ASSERT_NE(room, nullptr);
+    Orvo::Profile::Instance()->SetCoinAmount(TOP - 5);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(TapClosed(*room), nullptr);
+    }
+    EXPECT_EQ(Orvo::Profile::Instance()->CoinAmount(), TOP);
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ TEST_F(HomeScreenTest, TheRatingPromptOpensOnceAtTheConfiguredLevel) {
     }
 }
 
+// The next gift would be past the last level number: taking one there is the last, not one on
+// every visit home.
+TEST_F(HomeScreenTest, AtTheLastLevelATakenGiftIsNotOfferedAgain) {
+    Orvo::Profile::Instance()->SetLevel(Orvo::Profile::MAX_LEVEL);
+    Orvo::UIHome* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->giftButton->activeSelf());
+    home->Gift();
+    StepSeconds(2);
+    manager->CloseScene(SceneID::Home);
+    StepSeconds(1);
+    home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->giftButton->activeSelf());
+}
+
 TEST_F(HomeScreenTest, TheShopButtonShowsWhenThereIsSomethingToBuyOrToChange) {
     const std::vector<Orvo::CharacterSkin>& catalogue =
         Orvo::ShopManager::Instance()->CharacterSkins();
