@@ -186,7 +186,7 @@ TEST_F(BoxCollectionTest, ACoinGiftAtTheTopOfTheCoinRangeStopsThere) {
     Step(2);
     ASSERT_TRUE(StepUntil([] { return !IsOpen(SceneID::BoxCollection); }, 900));
     EXPECT_EQ(Orvo::Profile::Instance()->CoinAmount(), TOP);
-    EXPECT_EQ(Counter(), std::to_string(TOP));
+    EXPECT_EQ(Counter(), "2,147,483,647");
 }
 
 // Past the listed boxes only their number is kept; the shelf and the gifts go by the number.
