@@ -51,6 +51,7 @@ void Gameplay::VisitFields(Engine::FieldVisitor& v) {
     v.Field("upgradeButton", upgradeButton);
     v.Field("noUpgrade", noUpgrade);
     v.Field("continueButton", continueButton);
+    v.Field("upgradeTitle", upgradeTitle);
     v.Field("hints", hints);
 }
 
@@ -324,6 +325,7 @@ void Gameplay::ShowBoxUpgradeOption() {
         Engine::TransformTweens::LocalMoveZ(bag->GetTransform(), 6, 0.5f);
     }
     ScreenWidgets::SetShown(upgradeBoxUI.Get(), true);
+    ScreenWidgets::SetShown(upgradeTitle.Get(), true);
     ScreenWidgets::SetShown(noUpgrade.Get(), false);
     ScreenWidgets::SetShown(continueButton.Get(), false);
     if (Engine::GameObject* button = upgradeButton.Get()) {
@@ -365,6 +367,7 @@ void Gameplay::BoxUpgraded(Engine::Ref<Engine::GameObject> effect) {
     ScreenWidgets::SetShown(noUpgrade.Get(), false);
     ScreenWidgets::SetShown(continueButton.Get(), true);
     ScreenWidgets::SetShown(upgradeButton.Get(), false);
+    ScreenWidgets::SetShown(upgradeTitle.Get(), false);
     Engine::Ref<CakeBox> box = cakeBox;
     Engine::Tweens::DelayedCall(1, [box, effect] {
         if (!box) {

@@ -58,6 +58,8 @@ public:
     Engine::Ref<Engine::Transform> boxProgressDots;
     Engine::Ref<KeyGroup> keyGroup;
     Engine::Ref<Engine::GameObject> upgradeBoxUI;
+    /// The offer's question, which goes once the box is upgraded.
+    Engine::Ref<Engine::GameObject> upgradeTitle;
     Engine::Ref<Engine::GameObject> upgradeButton;
     Engine::Ref<Engine::GameObject> noUpgrade;
     Engine::Ref<Engine::GameObject> continueButton;

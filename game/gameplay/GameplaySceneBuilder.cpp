@@ -185,7 +185,13 @@ void MakeUpgradeOffer(Gameplay& gameplay, GameObject* hud) {
     GameObject* offer =
         W::Rect(hud, "UpgradeBox", {0.5f, 0}, {0, 330}, {900, 520})->GetGameObject();
     gameplay.upgradeBoxUI = offer;
-    W::Localize(W::ShadowLabel(offer, "Title", "", {900, 110}, 64, {0, 210}), "upgrade_your_box");
+    // Outlined: the question lies on the pale tablecloth.
+    gameplay.upgradeTitle =
+        W::Localize(W::OutlinedLabel(offer, "Title", "", {900, 110}, 64, {0, 210}),
+                    "upgrade_your_box")
+            ->GetTransform()
+            ->GetParent()
+            ->GetGameObject();
     Engine::Button* upgrade = W::TextButton(offer, "UpgradeButton", "upgrade_box", W::CENTRE,
                                             {0, 40}, {560, 170}, W::MINT);
     W::ButtonIcon(upgrade, "Video", "Sprites/next", 80);

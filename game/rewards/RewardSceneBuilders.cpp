@@ -68,7 +68,7 @@ void BuildBoxCollection(Engine::Scene&) {
         W::TextButton(ui, "NextButton", "next", {0.5f, 0}, {0, 260}, {520, 170}, W::PINK);
     W::OnClick(next, screen, &BoxCollection::Close);
     screen->nextButton = next->GetGameObject();
-    W::Localize(W::ShadowLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes");
+    W::Localize(W::OutlinedLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes");
 }
 
 void BuildGift(Engine::Scene&) {
@@ -90,7 +90,7 @@ void BuildGift(Engine::Scene&) {
 
     GameObject* ui = Stage::Canvas(root);
     Engine::Text* caption =
-        W::Localize(W::ShadowLabel(ui, "GiftText", "", {900, 140}, 84, {0, 640}), "gift");
+        W::Localize(W::OutlinedLabel(ui, "GiftText", "", {900, 140}, 84, {0, 640}), "gift");
     screen->giftText = caption->GetTransform()->GetParent();
     Engine::Button* open =
         W::TextButton(ui, "OpenButton", "open", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);

@@ -167,6 +167,7 @@ TEST_F(CakeBoxTest, TwoPressesBeforeAWatchedVideoMakeTwoEffectsAndOnlyWatchingUp
     EXPECT_EQ(AskedPlaces(), (std::vector<std::string>{"UpgradeBox", "UpgradeBox"}));
     EXPECT_FALSE(Orvo::Profile::Instance()->OwnedBoxes()[0].upgraded);
     EXPECT_TRUE(Shown(Game()->upgradeButton.Get()));  // the offer stands
+    EXPECT_TRUE(Shown(Game()->upgradeTitle.Get()));
 
     std::vector<Engine::MeshRenderer*> parts;
     box->GetGameObject()->GetComponentsInChildren(parts, true);
@@ -178,6 +179,7 @@ TEST_F(CakeBoxTest, TwoPressesBeforeAWatchedVideoMakeTwoEffectsAndOnlyWatchingUp
     EXPECT_TRUE(Shown(Game()->continueButton.Get()));
     EXPECT_FALSE(Shown(Game()->upgradeButton.Get()));
     EXPECT_FALSE(Shown(Game()->noUpgrade.Get()));
+    EXPECT_FALSE(Shown(Game()->upgradeTitle.Get())) << "the question is answered";
     Seconds(0.9f);
     EXPECT_EQ(body->GetMaterial(), plain);  // the new look comes a second later
     Seconds(0.2f);
