@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "game/services/AdClient.h"
+#include "game/services/HouseAds.h"
 
 namespace Orvo {
-
-/// One ad of the house inventory: one of the studio's other games.
-struct HouseAd {
-    std::string title;
-    /// The clip resource it plays (empty: a still card).
-    std::string clip;
-    /// Seconds it runs before it counts as watched.
-    float length = 5;
-};
 
 /// What the player did with an ad on screen; the presenter calls each at most once, in this
 /// order (ended only when the ad ran to its end).
@@ -31,11 +23,11 @@ struct AdShowCallbacks {
 using AdPresenter =
     std::function<void(const HouseAd& ad, bool rewarded, AdShowCallbacks callbacks)>;
 
-/// Our own ad network: it fills from the house inventory and shows its ads through the
-/// presenter. How it fills is set by FROSTING_ADS: "fill" (default), "nofill", "fail" (ads
-/// load but fail to show), "slow" (loads take a few seconds), or "fill:R" with a fill rate R
-/// drawn from the seeded random. Every event reaches the listener on the main thread, from a
-/// later frame than the call that caused it.
+/// Our own ad network: it fills from the house inventory (none: it never fills) and shows its
+/// ads through the presenter. How it fills is set by FROSTING_ADS: "fill" (default), "nofill",
+/// "fail" (ads load but fail to show), "slow" (loads take a few seconds), or "fill:R" with a
+/// fill rate R drawn from the seeded random. Every event reaches the listener on the main
+/// thread, from a later frame than the call that caused it.
 class LocalAdClient : public AdClient {
 public:
     static constexpr const char* SETTING = "FROSTING_ADS";
