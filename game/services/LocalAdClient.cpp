@@ -1,5 +1,6 @@
 #include "game/services/LocalAdClient.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -82,8 +83,24 @@ void LocalAdClient::LoadRewarded() {
     rewardedReady = false;
     const bool fills = Fills();
     Engine::Tweens::DelayedCall(loadSeconds, [this, fills, alive = std::weak_ptr(life)] {
+        if (alive.expired()) {
+            return;
+        }
+        rewardedReady = fills;
+        if (fills) {
+            retrySeconds = RETRY_SECONDS;
+        } else {
+            RetryRewarded();
+        }
+    });
+}
+
+void LocalAdClient::RetryRewarded() {
+    const float delay = retrySeconds;
+    retrySeconds = std::min(retrySeconds * 2, MAX_RETRY_SECONDS);
+    Engine::Tweens::DelayedCall(delay, [this, alive = std::weak_ptr(life)] {
         if (!alive.expired()) {
-            rewardedReady = fills;
+            LoadRewarded();
         }
     });
 }
