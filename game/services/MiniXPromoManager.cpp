@@ -76,6 +76,9 @@ void MiniXPromoManager::Init(const std::string& url, int version) {
     if (ec) {
         Log::Warning("XPROMO: cannot create {}: {}", Folder().string(), ec.message());
     }
+    // Before this run's first download: what is left half-written here is a killed run's.
+    Engine::AtomicFile::RemoveLeftovers(Folder());
+    Engine::HttpClient::RemoveParts(Folder());
     const int localVersion = PlayerSettings::Get().GetInt(CONFIG_VERSION_KEY, -1);
     if (localVersion >= version || url.empty()) {
         LoadLocal(localVersion);
