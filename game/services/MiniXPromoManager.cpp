@@ -226,7 +226,8 @@ void MiniXPromoManager::Search() {
             rotateState = RotateState::Found;
             return;
         }
-        if (!Utils::Instance()->IsAppInstalled(item->packageName)) {
+        // A shipped clip that is unavailable failed to load: nothing to fetch.
+        if (!item->Embbeded() && !Utils::Instance()->IsAppInstalled(item->packageName)) {
             DownloadVideo(iActive);
             return;
         }
@@ -271,13 +272,16 @@ void MiniXPromoManager::PrepareVideo() {
         return;
     }
     Engine::VideoPlayer* player = videoPlayer.Get();
-    const MiniXPromoItem& item = *Item(showableOne);
+    MiniXPromoItem& item = list->items[static_cast<size_t>(showableOne)];
     if (!player) {
         return;
     }
     if (item.Embbeded()) {
         auto clip = Engine::Resources::Load<Engine::VideoClip>(item.FilePath);
         if (!clip) {
+            // The loader said why, once: the item leaves this run's rotation.
+            item.Available = false;
+            Rotate();
             return;
         }
         player->SetClip(std::move(clip));
