@@ -2,10 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
