@@ -7,6 +7,7 @@
 #   widget.mp4  584x660 (the cross-promotion widget's size), 30 frames at 30 fps, main profile
 #               with B-frames, a moving test pattern: what the benchmark decodes.
 #   wide.mp4    2080x16, one frame: wider than the player accepts.
+#   huge.mp4    8000x8000, one grey frame: a picture whose decoding alone would take 100 MB.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -34,5 +35,8 @@ ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=584x660:rate=30
 
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i color=c=gray:size=2080x16:rate=1:duration=1 \
     -c:v libx264 -profile:v baseline -pix_fmt yuv420p "${REPEATABLE[@]}" "$OUT/wide.mp4"
+
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i color=c=gray:size=8000x8000:rate=1:duration=1 \
+    -c:v libx264 -profile:v high -pix_fmt yuv420p "${REPEATABLE[@]}" "$OUT/huge.mp4"
 
 ls -l "$OUT"/*.mp4

@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CheckedJson.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingComponent.h"
@@ -35,6 +32,7 @@ struct HierarchyAccess {
 namespace {
 
 using nlohmann::json;
+using namespace CheckedJson;
 
 struct ObjectIdHash {
     size_t operator()(ObjectId id) const {
@@ -49,70 +47,6 @@ struct PendingRef {
     Object* (*cast)(Object*);
     std::string field;
 };
-
-/// Warns that `field` of `source` has the wrong type; the caller keeps its default.
-void WrongType(std::string_view source, std::string_view field, std::string_view expected) {
-    Log::Warning("RESOURCE: {}: field '{}' should be {}; default kept", source, field, expected);
-}
-
-/// The member `key` of `object`, or null when `object` is not an object or lacks it.
-const json* Member(const json& object, const char* key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-template <class T>
-bool HoldsType(const json& j) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return j.is_boolean();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (j.is_boolean()) {
-            return true;
-        }
-        constexpr auto LOW = std::numeric_limits<int>::min();
-        constexpr auto HIGH = std::numeric_limits<int>::max();
-        return (j.is_number_unsigned() && j.get<uint64_t>() <= HIGH) ||
-               (j.is_number_integer() && !j.is_number_unsigned() && j.get<int64_t>() >= LOW &&
-                j.get<int64_t>() <= HIGH);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return j.is_number() && std::isfinite(j.get<double>()) &&
-               std::abs(j.get<double>()) <= std::numeric_limits<T>::max();
-    } else {
-        static_assert(std::is_same_v<T, std::string>);
-        return j.is_string();
-    }
-}
-
-template <class T>
-constexpr std::string_view TypeName() {
-    if constexpr (std::is_same_v<T, bool>) {
-        return "true or false";
-    } else if constexpr (std::is_same_v<T, int>) {
-        return "a whole number";
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return "a number";
-    } else {
-        return "a string";
-    }
-}
-
-/// The one way outside JSON reaches a value: a missing value keeps the default, a value of
-/// another type warns, naming the file and the field, and keeps the default. True if read.
-template <class T>
-bool ReadChecked(const json* j, T& value, std::string_view source, std::string_view field) {
-    if (!j) {
-        return false;
-    }
-    if (!HoldsType<T>(*j)) {
-        WrongType(source, field, TypeName<T>());
-        return false;
-    }
-    value = j->get<T>();
-    return true;
-}
 
 bool ReadFloats(const json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) {
@@ -267,7 +201,7 @@ private:
     }
 
     void WrongType(const char* name, std::string_view expected) {
-        Engine::WrongType(source, FieldName(name), expected);
+        CheckedJson::WrongType(source, FieldName(name), expected);
     }
 
     std::string_view source;

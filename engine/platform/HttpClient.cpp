@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/platform/curl/CurlGet.h"
 
 namespace Engine {
@@ -37,7 +38,7 @@ HttpResponse DownloadToFile(const std::string& url, const std::filesystem::path&
                             double timeoutSeconds, size_t maxBytes,
                             const std::atomic<bool>& cancelled) {
     std::filesystem::path part = file;
-    part += ".part";
+    part += HttpClient::PART_SUFFIX;
     HttpResponse response;
     std::FILE* sink = std::fopen(part.c_str(), "wb");
     if (!sink) {
@@ -125,6 +126,17 @@ size_t HttpClient::InFlight() const {
     std::lock_guard lock(mutex);
     return static_cast<size_t>(std::count_if(workers.begin(), workers.end(),
                                              [](const Worker& w) { return !w.finished->load(); }));
+}
+
+void HttpClient::RemoveParts(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() == PART_SUFFIX && entry.is_regular_file(ec) &&
+            std::filesystem::remove(path, ec)) {
+            Log::Info("HTTP: removed {}, left by an interrupted download", path.string());
+        }
+    }
 }
 
 void HttpClient::Fail(Callback callback, std::string error) {

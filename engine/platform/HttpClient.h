@@ -29,6 +29,8 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+    /// Added to a download's file name while its body arrives.
+    static constexpr const char* PART_SUFFIX = ".part";
 
     explicit HttpClient(MainThreadQueue& queue = MainThreadQueue::Main());
     /// Cancels transfers in flight and waits for their threads; their callbacks never run.
@@ -40,7 +42,7 @@ public:
     /// bring at most `maxBytes` of body. `callback` runs exactly once, on a later Drain of the
     /// queue, also when the address is refused or the transfer fails.
     void Get(std::string url, double timeoutSeconds, size_t maxBytes, Callback callback);
-    /// A GET like the one above whose body streams into `file` + ".part", renamed to `file`
+    /// A GET like the one above whose body streams into `file` + PART_SUFFIX, renamed to `file`
     /// only once it is complete: a failed or cut transfer leaves no `file` and no part behind
     /// (an older `file` stays). The response's body is empty; `error` also tells of a file
     /// that could not be written.
@@ -48,6 +50,9 @@ public:
                   size_t maxBytes, Callback callback);
     /// Transfers whose worker thread has not finished yet.
     size_t InFlight() const;
+    /// Deletes the part files in `folder`, each with one log line: those a killed process
+    /// left. Only for a folder none of this process's downloads writes to yet.
+    static void RemoveParts(const std::filesystem::path& folder);
 
 private:
     struct Worker {

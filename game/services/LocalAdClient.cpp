@@ -1,61 +1,26 @@
 #include "game/services/LocalAdClient.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProgramState.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/RunSettings.h"
 #include "engine/tween/Tweens.h"
 
 namespace Orvo {
 namespace {
 
-constexpr const char* INVENTORY = "Ads/HouseAds";
-constexpr float MAX_AD_SECONDS = 60;
-
 AdPresenter& Presenter() {
     static Engine::Global<AdPresenter> presenter;
     return *presenter;
 }
 
-/// The house inventory; a missing or broken list leaves one still card, so the network
-/// always has something to show.
-std::vector<HouseAd> ReadInventory() {
-    std::vector<HouseAd> ads;
-    if (Engine::Resources::Exists(INVENTORY, ".json")) {
-        const auto text = Engine::Resources::LoadText(INVENTORY);
-        const nlohmann::json doc =
-            text ? nlohmann::json::parse(text->text, nullptr, false) : nlohmann::json();
-        const nlohmann::json* list = doc.is_object() && doc.contains("ads") ? &doc["ads"] : nullptr;
-        if (!list || !list->is_array()) {
-            Engine::Log::Warning("ADS: {}: no \"ads\" list; showing a still card", INVENTORY);
-        } else {
-            for (const nlohmann::json& item : *list) {
-                HouseAd ad;
-                ad.title = item.value("title", std::string());
-                ad.clip = item.value("clip", std::string());
-                const double length = item.value("length", 5.0);
-                ad.length = static_cast<float>(length > 0 && length <= MAX_AD_SECONDS ? length : 5);
-                if (!ad.title.empty()) {
-                    ads.push_back(std::move(ad));
-                }
-            }
-        }
-    }
-    if (ads.empty()) {
-        ads.push_back({"Frosting", "", 5});
-    }
-    return ads;
-}
-
 }  // namespace
 
-LocalAdClient::LocalAdClient() : inventory(ReadInventory()) {
+LocalAdClient::LocalAdClient() : inventory(HouseAds::Load()) {
     ReadSetting();
 }
 
@@ -110,15 +75,32 @@ void LocalAdClient::ValidateIntegration() {
 }
 
 bool LocalAdClient::Fills() const {
-    return mode != Mode::NoFill && (fillRate >= 1 || Engine::Random::value() < fillRate);
+    return mode != Mode::NoFill && !inventory.empty() &&
+           (fillRate >= 1 || Engine::Random::value() < fillRate);
 }
 
 void LocalAdClient::LoadRewarded() {
     rewardedReady = false;
     const bool fills = Fills();
     Engine::Tweens::DelayedCall(loadSeconds, [this, fills, alive = std::weak_ptr(life)] {
+        if (alive.expired()) {
+            return;
+        }
+        rewardedReady = fills;
+        if (fills) {
+            retrySeconds = RETRY_SECONDS;
+        } else {
+            RetryRewarded();
+        }
+    });
+}
+
+void LocalAdClient::RetryRewarded() {
+    const float delay = retrySeconds;
+    retrySeconds = std::min(retrySeconds * 2, MAX_RETRY_SECONDS);
+    Engine::Tweens::DelayedCall(delay, [this, alive = std::weak_ptr(life)] {
         if (!alive.expired()) {
-            rewardedReady = fills;
+            LoadRewarded();
         }
     });
 }

@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "game/services/AdClient.h"
+#include "game/services/HouseAds.h"
 
 namespace Orvo {
-
-/// One ad of the house inventory: one of the studio's other games.
-struct HouseAd {
-    std::string title;
-    /// The clip resource it plays (empty: a still card).
-    std::string clip;
-    /// Seconds it runs before it counts as watched.
-    float length = 5;
-};
 
 /// What the player did with an ad on screen; the presenter calls each at most once, in this
 /// order (ended only when the ad ran to its end).
@@ -31,17 +23,21 @@ struct AdShowCallbacks {
 using AdPresenter =
     std::function<void(const HouseAd& ad, bool rewarded, AdShowCallbacks callbacks)>;
 
-/// Our own ad network: it fills from the house inventory and shows its ads through the
-/// presenter. How it fills is set by FROSTING_ADS: "fill" (default), "nofill", "fail" (ads
-/// load but fail to show), "slow" (loads take a few seconds), or "fill:R" with a fill rate R
-/// drawn from the seeded random. Every event reaches the listener on the main thread, from a
-/// later frame than the call that caused it.
+/// Our own ad network: it fills from the house inventory (none: it never fills) and shows its
+/// ads through the presenter. It keeps a rewarded video loaded: a load that does not fill is
+/// tried again after RETRY_SECONDS, twice as long after each further miss up to
+/// MAX_RETRY_SECONDS, as mediation networks do. How it fills is set by FROSTING_ADS: "fill"
+/// (default), "nofill", "fail" (ads load but fail to show), "slow" (loads take a few seconds), or
+/// "fill:R" with a fill rate R drawn from the seeded random. Every event reaches the listener on
+/// the main thread, from a later frame than the call that caused it.
 class LocalAdClient : public AdClient {
 public:
     static constexpr const char* SETTING = "FROSTING_ADS";
     /// Seconds a load takes; "slow" takes SLOW_LOAD_SECONDS.
     static constexpr float LOAD_SECONDS = 0.5f;
     static constexpr float SLOW_LOAD_SECONDS = 3;
+    static constexpr float RETRY_SECONDS = 2;
+    static constexpr float MAX_RETRY_SECONDS = 64;
 
     LocalAdClient();
 
@@ -67,6 +63,8 @@ private:
 
     void ReadSetting();
     void LoadRewarded();
+    /// Loads the rewarded video again after the current retry delay, and grows the delay.
+    void RetryRewarded();
     /// Whether the next load fills, drawn from the fill rate.
     bool Fills() const;
     void Show(bool rewarded);
@@ -83,6 +81,7 @@ private:
     Mode mode = Mode::Fill;
     float fillRate = 1;
     float loadSeconds = LOAD_SECONDS;
+    float retrySeconds = RETRY_SECONDS;
     std::vector<HouseAd> inventory;
     size_t nextAd = 0;
     std::string userId;

@@ -76,6 +76,9 @@ void MiniXPromoManager::Init(const std::string& url, int version) {
     if (ec) {
         Log::Warning("XPROMO: cannot create {}: {}", Folder().string(), ec.message());
     }
+    // Before this run's first download: what is left half-written here is a killed run's.
+    Engine::AtomicFile::RemoveLeftovers(Folder());
+    Engine::HttpClient::RemoveParts(Folder());
     const int localVersion = PlayerSettings::Get().GetInt(CONFIG_VERSION_KEY, -1);
     if (localVersion >= version || url.empty()) {
         LoadLocal(localVersion);
@@ -223,7 +226,8 @@ void MiniXPromoManager::Search() {
             rotateState = RotateState::Found;
             return;
         }
-        if (!Utils::Instance()->IsAppInstalled(item->packageName)) {
+        // A shipped clip that is unavailable failed to load: nothing to fetch.
+        if (!item->Embbeded() && !Utils::Instance()->IsAppInstalled(item->packageName)) {
             DownloadVideo(iActive);
             return;
         }
@@ -268,13 +272,16 @@ void MiniXPromoManager::PrepareVideo() {
         return;
     }
     Engine::VideoPlayer* player = videoPlayer.Get();
-    const MiniXPromoItem& item = *Item(showableOne);
+    MiniXPromoItem& item = list->items[static_cast<size_t>(showableOne)];
     if (!player) {
         return;
     }
     if (item.Embbeded()) {
         auto clip = Engine::Resources::Load<Engine::VideoClip>(item.FilePath);
         if (!clip) {
+            // The loader said why, once: the item leaves this run's rotation.
+            item.Available = false;
+            Rotate();
             return;
         }
         player->SetClip(std::move(clip));

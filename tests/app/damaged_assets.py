@@ -101,6 +101,21 @@ def content_check_cases(tool: str, assets: Path, work: Path, failures: list) -> 
           run.stdout, run)
 
 
+def house_ads_check_cases(tool: str, assets: Path, work: Path, failures: list) -> None:
+    folder = damaged_copy(assets, work, "house-ads")
+    (folder / "Ads" / "HouseAds.json").write_text(
+        '{"ads": [{"title": 5}, {"title": "Gone", "clip": "XPromo/Mini/Gone"}]}')
+    run = subprocess.run([tool, "levels", "check", "--assets", str(folder)], capture_output=True,
+                         text=True, timeout=600)
+    check(failures, f"levels check: exit code {run.returncode}", run.returncode == 1, run)
+    check(failures, "levels check: the house ad title of the wrong type",
+          "assets/Ads/HouseAds.json: RESOURCE: Ads/HouseAds: field 'ads[0].title' should be" in
+          run.stdout, run)
+    check(failures, "levels check: the house ad clip that is not shipped",
+          "assets/Ads/HouseAds.json: \"Gone\" plays XPromo/Mini/Gone, which is not shipped" in
+          run.stdout, run)
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True)
@@ -113,6 +128,7 @@ def main() -> int:
         skipped_level_cases(args.game, args.assets, work, failures)
         no_level_cases(args.game, args.assets, work, failures)
         content_check_cases(args.tool, args.assets, work, failures)
+        house_ads_check_cases(args.tool, args.assets, work, failures)
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -13,6 +14,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -41,6 +43,25 @@ double FrameRateOf(const AVStream& s) {
         }
     }
     return DEFAULT_FRAME_RATE;
+}
+
+// True for a picture the player takes; otherwise false with the reason in `error`.
+bool FitsSide(const char* what, int width, int height, std::string& error) {
+    constexpr int MAX = FfmpegDecoder::MAX_SIDE;
+    if (width > 0 && height > 0 && width <= MAX && height <= MAX) {
+        return true;
+    }
+    error = fmt::format("{} of {}x{} is outside 1..{} on a side", what, width, height, MAX);
+    return false;
+}
+
+// What a decoder may allocate for one picture; a stream can claim another size than its
+// container, so the decoders refuse larger frames before allocating them.
+AVDictionary* PixelLimit() {
+    AVDictionary* options = nullptr;
+    av_dict_set_int(&options, "max_pixels",
+                    int64_t{FfmpegDecoder::MAX_SIDE} * FfmpegDecoder::MAX_SIDE, 0);
+    return options;
 }
 
 }  // namespace
@@ -117,7 +138,18 @@ bool FfmpegDecoder::OpenInput(std::string& error) {
         error = fmt::format("not an MP4 clip ({})", Describe(r));
         return false;
     }
-    r = avformat_find_stream_info(format, nullptr);
+    // Probing decodes pictures of every stream: a size too large is refused as declared.
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters& declared = *format->streams[i]->codecpar;
+        if (declared.codec_type == AVMEDIA_TYPE_VIDEO && (declared.width || declared.height) &&
+            !FitsSide("picture", declared.width, declared.height, error)) {
+            return false;
+        }
+    }
+    std::vector<AVDictionary*> limits(format->nb_streams);
+    std::generate(limits.begin(), limits.end(), PixelLimit);
+    r = avformat_find_stream_info(format, limits.data());
+    std::for_each(limits.begin(), limits.end(), [](AVDictionary*& d) { av_dict_free(&d); });
     if (r < 0) {
         error = fmt::format("cannot read its streams ({})", Describe(r));
         return false;
@@ -132,9 +164,7 @@ bool FfmpegDecoder::OpenInput(std::string& error) {
         error = fmt::format("video is {}, not H.264", avcodec_get_name(par.codec_id));
         return false;
     }
-    if (par.width <= 0 || par.height <= 0 || par.width > MAX_SIDE || par.height > MAX_SIDE) {
-        error = fmt::format("picture of {}x{} is outside 1..{} on a side", par.width, par.height,
-                            MAX_SIDE);
+    if (!FitsSide("picture", par.width, par.height, error)) {
         return false;
     }
     width = par.width;
@@ -151,7 +181,9 @@ bool FfmpegDecoder::OpenCodec(std::string& error) {
         return false;
     }
     codec->thread_count = 1;  // the player's worker is the parallelism
-    const int r = avcodec_open2(codec, decoder, nullptr);
+    AVDictionary* limit = PixelLimit();
+    const int r = avcodec_open2(codec, decoder, &limit);
+    av_dict_free(&limit);
     if (r < 0) {
         error = fmt::format("cannot open the decoder ({})", Describe(r));
         return false;
@@ -215,10 +247,7 @@ int FfmpegDecoder::FeedPacket() {
 }
 
 bool FfmpegDecoder::Convert(uint8_t* rgba, std::string& error) {
-    if (frame->width <= 0 || frame->height <= 0 || frame->width > MAX_SIDE ||
-        frame->height > MAX_SIDE) {
-        error = fmt::format("frame of {}x{} is outside 1..{} on a side", frame->width,
-                            frame->height, MAX_SIDE);
+    if (!FitsSide("frame", frame->width, frame->height, error)) {
         return false;
     }
     // Scales to the size the clip was opened with, should a frame differ from it.

@@ -1,7 +1,11 @@
 #include "engine/video/ffmpeg/FfmpegDecoder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,64 @@ TEST(FfmpegDecoderPixels, FramesComeOutInOrderRightWayUp) {
     const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(rgba[3], 255);  // opaque
+}
+
+}  // namespace
+}  // namespace VideoTest
+
+namespace VideoTest {
+namespace {
+
+/// huge.mp4 with its sample description claiming a picture of 64x48: the container lies.
+std::string ClaimingSmall(std::string clip) {
+    const size_t entry = clip.find("avc1");
+    // The width and height of a visual sample entry follow 24 bytes of other fields.
+    const size_t at = entry + 4 + 24;
+    if (entry == std::string::npos || at + 4 > clip.size()) {
+        ADD_FAILURE() << "no avc1 sample entry";
+        return clip;
+    }
+    const char small[4] = {0, 64, 0, 48};
+    clip.replace(at, 4, small, 4);
+    return clip;
+}
+
+/// The peak resident memory, in kB, of a child process that opens `bytes` and exits.
+long PeakKilobytesOpening(const std::string& bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        FfmpegDecoder decoder;
+        std::string error;
+        std::_Exit(decoder.Open(bytes, error) ? 1 : 0);
+    }
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the clip was refused";
+    return usage.ru_maxrss;
+}
+
+TEST(FfmpegDecoderLimits, AHugePictureIsRefusedBeforeAnyOfItIsDecoded) {
+    const std::string huge = *Engine::Resources::ReadFile(ClipFile("huge.mp4"));
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"as declared", huge, "picture of 8000x8000 is outside 1..2048 on a side"},
+        {"declared small", ClaimingSmall(huge), "outside 1..2048 on a side"},
+    };
+    // What opening a small clip costs, copy-on-write pages of the parent included.
+    const long baseline = PeakKilobytesOpening(ClaimingSmall(huge).substr(0, 300));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FfmpegDecoder decoder;
+        std::string error;
+        EXPECT_FALSE(decoder.Open(c.bytes, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        // One decoded 8000x8000 picture alone takes 96 MB.
+        EXPECT_LT(PeakKilobytesOpening(c.bytes) - baseline, 24 * 1024);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,30 @@ TEST_F(MiniXPromoViewTest, ClosingTheScreenStopsTheVideoAndTheNextVisitShowsTheN
     EXPECT_EQ(Ids("mini_cross_show"), (std::vector<std::string>{"sprinkletown", "donutdrop"}));
 }
 
+TEST_F(MiniXPromoViewTest, AShippedClipThatIsMissingIsSkippedWithOneLineAndTheNextOneShows) {
+    const auto folder = MiniXPromoManager::Folder();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Engine::AtomicFile::Write(folder / "Config.json", R"({"items": [
+        {"id": "gone", "title": "Gone", "file": "Gone"},
+        {"id": "donutdrop", "title": "Donut Drop", "file": "DonutDrop"}]})"));
+    Orvo::PlayerSettings::Get().SetInt(MiniXPromoManager::CONFIG_VERSION_KEY, 3);
+    Engine::LogCapture log;
+    MiniXPromoManager::Instance()->Init("", 0);
+    MiniXPromoView* view = OpenHome();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->Playing());
+    EXPECT_EQ(view->title->GetText(), "Donut Drop");
+    EXPECT_EQ(log.Count("XPromo/Mini/Gone"), 1);
+    const size_t lines = log.Lines().size();
+    Step(600);
+    EXPECT_EQ(log.Lines().size(), lines) << "nothing is logged frame after frame";
+
+    view->Stop();  // the next rotation passes the bad item by
+    Step(60);
+    EXPECT_EQ(log.Count("XPromo/Mini/Gone"), 1);
+    EXPECT_EQ(MiniXPromoManager::Instance()->ShowingOne()->id, "donutdrop");
+}
+
 // The address comes from a downloaded list: the phone's own check refuses what is not a web or
 // store address.
 TEST_F(MiniXPromoViewTest, AStoreAddressThatIsNotAWebOrStoreLinkIsNeverOpened) {

@@ -233,6 +233,26 @@ TEST_F(MiniXPromoTest, ThreeUnavailableGamesShowNothingAndTheNextRotationStartsO
     EXPECT_EQ(server.RequestCount(), 4);
 }
 
+TEST_F(MiniXPromoTest, AStartRemovesThePartFilesKilledDownloadsLeft) {
+    CacheList(ListOf({{"kept", server.Url("/kept.mp4")}}), 3);
+    CacheVideo("kept.mp4", "1");
+    const std::vector<std::string> parts = {"kept.mp4.part", "dropped.mp4.part", "old.part"};
+    for (const std::string& part : parts) {
+        ASSERT_TRUE(Engine::AtomicFile::Write(Cached(part), "half a video"));
+    }
+    Engine::LogCapture log;
+    manager->Init("", 0);
+    for (const std::string& part : parts) {
+        EXPECT_FALSE(fs::exists(Cached(part))) << part;
+    }
+    EXPECT_EQ(log.Count("left by an interrupted download"), 3);
+    EXPECT_TRUE(fs::exists(Cached("kept.mp4")));
+    EXPECT_TRUE(fs::exists(Cached("Config.json")));
+    ASSERT_TRUE(SearchEnds());
+    EXPECT_EQ(Showable(), "kept");
+    EXPECT_EQ(server.RequestCount(), 0);
+}
+
 TEST_F(MiniXPromoTest, TheSearchDoesNotWrapPastTheEndOfTheList) {
     CacheList(
         ListOf({{"a", "", 1, "DonutDrop"}, {"b", "", 1, "SprinkleTown"}, {"c", server.Url("/c")}}),
