@@ -155,8 +155,9 @@ void BuildButtons(GameObject* panel, UIShop& shop) {
     W::OnClick(unlock, &shop, &UIShop::UnlockRandom);
     shop.unlockRandomButton = unlock;
 
-    Engine::Button* video =
-        W::TextButton(panel, "VideoButton", "", {0.5f, 0}, {250, 250}, {400, 180}, W::MINT);
+    Engine::Button* video = W::TextButton(panel, "VideoButton", "", {0.5f, 0},
+                                          {UIShop::VIDEO_BUTTON_X, 250}, {400, 180}, W::MINT);
+    shop.videoButton = video;
     W::Icon(Go(video), "Video", "Sprites/video", W::CENTRE, {-100, 0}, {90, 90});
     W::ShadowLabel(Go(video), "Caption", fmt::format("+{}", UIShop::VIDEO_COINS), {200, 80}, 60,
                    {50, 0});

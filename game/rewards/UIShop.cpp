@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/data/Localization.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/decoration/Layers.h"
@@ -62,6 +63,7 @@ void UIShop::VisitFields(Engine::FieldVisitor& v) {
     v.Field("animation", animation);
     v.Field("priceText", priceText);
     v.Field("unlockRandomButton", unlockRandomButton);
+    v.Field("videoButton", videoButton);
     v.Field("scroll", scroll);
     v.Field("dots", dots);
     v.Field("pastryBag", pastryBag);
@@ -147,11 +149,17 @@ void UIShop::Update() {
 
 void UIShop::RefreshUnlockButton() {
     if (Engine::Text* price = priceText.Get()) {
-        price->SetText(std::to_string(Profile::Instance()->CharacterPrice()));
+        price->SetText(
+            Localization::Instance()->FormatNumber(Profile::Instance()->CharacterPrice()));
     }
+    const bool allUnlocked = ShopManager::Instance()->AllUnlocked();
     if (Engine::Button* button = unlockRandomButton.Get()) {
-        button->GetGameObject()->SetActive(!ShopManager::Instance()->AllUnlocked());
+        button->GetGameObject()->SetActive(!allUnlocked);
         button->interactable = CanUnlock();
+    }
+    if (Engine::Button* button = videoButton.Get()) {
+        button->GetComponent<Engine::RectTransform>()->anchoredPosition.x =
+            allUnlocked ? 0 : VIDEO_BUTTON_X;
     }
 }
 

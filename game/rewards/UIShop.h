@@ -32,6 +32,8 @@ class UIShop final : public Scene {
 public:
     static constexpr float PAGE_WIDTH = 1080;
     static constexpr int VIDEO_COINS = 100;
+    /// The video button's place right of the unlock button; alone, it stands in the middle.
+    static constexpr float VIDEO_BUTTON_X = 250;
     static constexpr float SLIDE_SECONDS = 0.3f;
     static constexpr float SCROLL_SECONDS = 0.5f;
     /// Real seconds between landing on the prize's page and buying it.
@@ -48,6 +50,7 @@ public:
     Engine::Ref<Engine::RectTransform> animation;
     Engine::Ref<Engine::Text> priceText;
     Engine::Ref<Engine::Button> unlockRandomButton;
+    Engine::Ref<Engine::Button> videoButton;
     Engine::Ref<Engine::ScrollRect> scroll;
     std::vector<Engine::Ref<Engine::Image>> dots;
     Engine::Ref<PastryBag> pastryBag;

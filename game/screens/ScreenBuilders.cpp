@@ -151,8 +151,12 @@ void BuildResult(Engine::Scene&) {
 
     // The card hangs from the top, its ribbon under the coin counter, and the buttons stand on
     // the bottom, at any screen height; the finished cake turns between them.
-    GameObject* card = Go(W::Panel(go, "card", "Sprites/panel", TOP, {0, -RESULT_CARD_TOP - 235},
-                                   {CARD_WIDTH, 470}, W::WHITE));
+    auto* cardRect = W::Panel(go, "card", "Sprites/panel", TOP, {0, -RESULT_CARD_TOP},
+                              {CARD_WIDTH, UIResult::WON_CARD_HEIGHT}, W::WHITE)
+                         ->GetComponent<Engine::RectTransform>();
+    cardRect->pivot = TOP;
+    result->card = cardRect;
+    GameObject* card = Go(cardRect);
     GameObject* band =
         Go(W::Panel(card, "ribbon", "Sprites/ribbon", TOP, {0, 10}, {800, 190}, W::PINK));
     result->resultText = W::ShadowLabel(band, "result", "", {560, 110}, 64, {0, 12});
@@ -164,7 +168,11 @@ void BuildResult(Engine::Scene&) {
                 {s.z, s.z});
     }
 
-    result->rounds = RoundRow::Create(card, {0, -115});
+    // The rounds keep to the card's bottom edge, under the stars or, after a loss, the ribbon.
+    result->rounds = RoundRow::Create(card, {0, 0});
+    Engine::RectTransform* rounds = result->rounds->GetComponent<Engine::RectTransform>();
+    rounds->anchorMin = rounds->anchorMax = {0.5f, 0};
+    rounds->anchoredPosition = {0, UIResult::WON_CARD_HEIGHT / 2 - 115};
 
     result->nextButton =
         W::TextButton(go, "next", "continue", BOTTOM, {0, 180}, {580, 160}, W::MINT);

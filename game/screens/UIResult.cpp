@@ -18,6 +18,7 @@ void UIResult::VisitFields(Engine::FieldVisitor& v) {
     v.Field("canvasGroup", canvasGroup);
     v.Field("fill", fill);
     v.Field("wonDecoration", wonDecoration);
+    v.Field("card", card);
     v.Field("rounds", rounds);
 }
 
@@ -41,6 +42,9 @@ void UIResult::Init(const std::any& data) {
     ScreenWidgets::SetShown(fill.Get(), !won);
     if (wonDecoration) {
         wonDecoration->SetActive(won);
+    }
+    if (Engine::RectTransform* rect = card.Get()) {
+        rect->sizeDelta.y = won ? WON_CARD_HEIGHT : WON_CARD_HEIGHT - STARS_BAND;
     }
     if (RoundRow* row = rounds.Get()) {
         // A win has already moved the profile on to the next level.

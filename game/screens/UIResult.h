@@ -19,6 +19,9 @@ public:
     static constexpr float FADE_TIME = 0.1f;
     /// Keys from which the result leads to the chest room.
     static constexpr int CHEST_ROOM_KEYS = 3;
+    /// The card's height with the stars of a win; a loss leaves their band out.
+    static constexpr float WON_CARD_HEIGHT = 470;
+    static constexpr float STARS_BAND = 190;
 
     Engine::Ref<Engine::Text> nextLevelText;
     Engine::Ref<Engine::Text> resultText;
@@ -29,6 +32,8 @@ public:
     Engine::Ref<Engine::Image> fill;
     /// Shown only after a win (the stars over the cake).
     Engine::Ref<Engine::GameObject> wonDecoration;
+    /// Hangs from its top edge, so that it shortens upwards.
+    Engine::Ref<Engine::RectTransform> card;
     /// The levels of the box cycle with the one just played.
     Engine::Ref<RoundRow> rounds;
     bool finished = false;

@@ -85,10 +85,12 @@ TEST_F(ShopTest, EachUnlockCostsMoreUpToTheLastPriceAndDebitsThePriceBeforeIt) {
     Profile::Instance()->SetCoinAmount(20000);
     UIShop* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    const int expected[] = {300, 600, 900, 1200, 1500, 1800, 1800, 1800};
-    for (const int price : expected) {
+    const std::pair<int, const char*> expected[] = {
+        {300, "300"},    {600, "600"},    {900, "900"},    {1200, "1,200"},
+        {1500, "1,500"}, {1800, "1,800"}, {1800, "1,800"}, {1800, "1,800"}};
+    for (const auto& [price, shown] : expected) {
         SCOPED_TRACE(price);
-        EXPECT_EQ(PriceText(*shop), std::to_string(price));
+        EXPECT_EQ(PriceText(*shop), shown);
         const int before = Profile::Instance()->CoinAmount();
         const size_t owned = OwnedCount();
         shop->UnlockRandom();
@@ -134,6 +136,10 @@ TEST_F(ShopTest, TheLastLockedSkinIsBoughtAtOnceAndTheButtonGoes) {
     AffordSkin();
     UIShop* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
+    const auto videoX = [shop] {
+        return shop->videoButton->GetComponent<Engine::RectTransform>()->anchoredPosition.x;
+    };
+    EXPECT_EQ(videoX(), UIShop::VIDEO_BUTTON_X);
     const glm::vec2 before = shop->scroll->GetNormalizedPosition();
     shop->UnlockRandom();  // no frame runs: nothing waits for a scroll
     EXPECT_TRUE(Profile::Instance()->CharacterSkinOwned(Skins().back().id));
@@ -141,6 +147,7 @@ TEST_F(ShopTest, TheLastLockedSkinIsBoughtAtOnceAndTheButtonGoes) {
     EXPECT_EQ(Profile::Instance()->CoinAmount(), 0);
     EXPECT_FALSE(Shown(shop->unlockRandomButton->GetGameObject()));
     EXPECT_TRUE(Orvo::ShopManager::Instance()->AllUnlocked());
+    EXPECT_EQ(videoX(), 0) << "alone, the video button stands in the middle";
     Step();
     EXPECT_EQ(shop->scroll->GetNormalizedPosition(), before);
     shop->UnlockRandom();  // nothing left to draw

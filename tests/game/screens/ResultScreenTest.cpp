@@ -47,7 +47,16 @@ TEST_F(ResultScreenTest, ShowsTheOutcome) {
     EXPECT_FALSE(result->loadingGO->activeSelf());
     EXPECT_EQ(result->canvasGroup->alpha, 1.0f);
 
+    const float wonHeight = result->card->sizeDelta.y;
     result->Init(std::any{});  // no data counts as a loss
+    // No empty band where a win's stars stand: the card is shorter and still holds the rounds.
+    EXPECT_EQ(result->card->sizeDelta.y, wonHeight - Orvo::UIResult::STARS_BAND);
+    glm::vec2 card[4], rounds[4];
+    Step();
+    result->card->GetScreenCorners(card);
+    result->rounds->GetComponent<Engine::RectTransform>()->GetScreenCorners(rounds);
+    EXPECT_GE(rounds[0].y, card[0].y);
+    EXPECT_LE(rounds[2].y, card[2].y);
     EXPECT_EQ(result->resultText->GetText(), "Oops!");
     EXPECT_EQ(result->nextLevelText->GetText(), "Replay");
     EXPECT_FALSE(Shown(result->nextButton.Get()));
