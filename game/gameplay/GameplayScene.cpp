@@ -63,6 +63,10 @@ void GameplayScene::VisitFields(Engine::FieldVisitor& v) {
 
 void GameplayScene::Start() {
     Engine::RoutineScheduler::Current().Start(this, WatchScreenshotKey());
+    RefreshSkip();
+}
+
+void GameplayScene::RefreshSkip() {
     ScreenWidgets::SetShown(skipButton.Get(), LossesInARow(Profile::Instance()->Level()) > 0);
 }
 
@@ -90,10 +94,15 @@ void GameplayScene::Restart(int step) {
 }
 
 void GameplayScene::Skip() {
-    Analytics::Instance()->LogEvent(fmt::format("level_{0}_skip", Profile::Instance()->Level()));
+    const int lost = Profile::Instance()->Level();
+    if (LossesInARow(lost) == 0) {
+        return;  // the level was won since the control was shown
+    }
+    Analytics::Instance()->LogEvent(fmt::format("level_{0}_skip", lost));
     Engine::Ref<GameplayScene> self(this);
     Ads::Instance()->ShowRewardedVideo("gameplay_skip", [self](RewardedVideoState state) {
         if (self && state == RewardedVideoState::Watched) {
+            Streak() = {};     // the skipped level offers no skip again
             self->Restart(1);  // a watched skip moves on; Next() would replay the level
         }
     });

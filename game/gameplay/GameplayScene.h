@@ -28,7 +28,7 @@ public:
     int resHeight = 1080;
     bool takeHiResShot = false;
     Engine::Ref<Engine::Camera> camera;
-    /// The skip control: shown once the current level has been lost.
+    /// The skip control: shown while the current level is one lost in a row.
     Engine::Ref<Engine::Button> skipButton;
 
     void VisitFields(Engine::FieldVisitor& v) override;
@@ -40,8 +40,11 @@ public:
 
     /// Moves the level number by `step` and reloads the scene.
     void Restart(int step);
-    /// Offers to skip the level for a rewarded video.
+    /// Offers to skip the lost level for a rewarded video; does nothing once it is won.
     void Skip();
+    /// Shows the skip control while the current level is one lost in a row (a win, which
+    /// moves the level on, takes it away).
+    void RefreshSkip();
     void Next();
     void Prev();
     void TakeScreenShot();
