@@ -25,6 +25,7 @@
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
+#include "game/frame/EventManager.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/gameplay/LevelHints.h"
 #include "game/navigation/SceneManager.h"
@@ -114,6 +115,8 @@ void Gameplay::Init() {
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
         upgrade->SetActive(false);
     }
+    // A home screen left open over the reload (a watched skip) shows the new level.
+    EventManager::Instance()->Annouce(EventType::LevelLoaded);
 }
 
 int Gameplay::BoxDot(int level) {
