@@ -1,7 +1,8 @@
 """The six cake boxes ("Boxes/<name>"), their meshes and materials, the box list ("BoxData")
 and the box upgrade effect ("BoxFx"). Each box has a lid, a strap and a body (the first three
 mesh renderers, in that order, under its first child, which spins on an upgrade) and a flat
-front face with paths the player decorates with the pencil."""
+front face with paths the player decorates with the pencil, under the same child so that the
+piping turns with the box."""
 import meshes
 import motifs as m
 import tips
@@ -61,7 +62,7 @@ def face_paths(design):
 
 def box(name, outlines):
     body, lid, strap, upgrade, ink, designs = BOXES[name]
-    base = "Surface"
+    base = "Spin/Surface"
     paths = []
     for i, d in enumerate(d for design in designs for d in face_paths(design)):
         o = outlines[d]
@@ -85,11 +86,10 @@ def box(name, outlines):
     return {"name": "Box" + name, "position": [6, 0, 0],
             "components": [{"type": "CakeBox", "strapColor": _hex(strap) + [1], "capColor": _hex(lid) + [1],
                             "color": _hex(body) + [1], "upgrade": "Materials/Boxes/" + upgrade,
-                            "cap": {"ref": "Spin/Lid"}, "surface": {"ref": "Surface"}}],
+                            "cap": {"ref": "Spin/Lid"}, "surface": {"ref": base}}],
             "children": [{"name": "Spin", "children": [part("Lid", "Meshes/Box/Lid"), part("Strap", "Meshes/Box/Strap"),
-                                                       part("Body", "Meshes/Box/Body")]},
-                         {"name": "Tools", "children": [tips.tip_object("round")]},
-                         surface]}
+                                                       part("Body", "Meshes/Box/Body"), surface]},
+                         {"name": "Tools", "children": [tips.tip_object("round")]}]}
 
 
 def path_data():

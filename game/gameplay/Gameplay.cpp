@@ -377,8 +377,9 @@ void Gameplay::BoxUpgraded(Engine::Ref<Engine::GameObject> effect) {
         if (Engine::Transform* spin = box->GetTransform()->GetChildCount() > 0
                                           ? box->GetTransform()->GetChild(0)
                                           : nullptr) {
-            Engine::TransformTweens::Rotate(spin, {0, 359, 0}, 0.5f,
-                                            Engine::RotateMode::FastBeyond360);
+            // A whole turn within the swaying box: lid, body and piping end where they began.
+            Engine::TransformTweens::LocalRotate(spin, {0, 360, 0}, 0.5f,
+                                                 Engine::RotateMode::FastBeyond360);
         }
         if (effect) {
             Engine::ParticleSystem::PlayAll(effect.Get());
