@@ -19,6 +19,7 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
 #include "game/gameplay/Gameplay.h"
+#include "game/gameplay/GameplayScene.h"
 #include "game/navigation/SceneManager.h"
 #include "game/tools/PastryBag.h"
 #include "game/widgets/ScreenWidgets.h"
@@ -127,7 +128,15 @@ void AcademyGameplay::Win() {
     ShowWinFx();
     Profile* profile = Profile::Instance();
     const int wonLevel = profile->Level();
+    GameplayScene::NoteResult(wonLevel, true);
     profile->SetLevel(wonLevel + 1);
+    if (Gameplay::BoxDue(wonLevel + 1)) {
+        const std::string box = Gameplay::NextBoxName();
+        if (!box.empty()) {
+            profile->UnlockBox(box);
+            boxWon = true;
+        }
+    }
     ScreenWidgets::SetShown(nextButton.Get(), true);
     if (Engine::Text* message = winMessage.Get()) {
         message->SetText(fmt::format("LEVEL {} WON!", wonLevel));

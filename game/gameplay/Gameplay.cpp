@@ -286,19 +286,30 @@ bool Gameplay::BoxDue(int level) {
     return level > 1 && level % BOX_DOTS == 1;
 }
 
+std::string Gameplay::NextBoxName() {
+    const std::vector<std::string>& names = AssetManager::Instance()->Boxes();
+    if (names.empty()) {
+        Engine::Log::Error("GAMEPLAY: no box names; no box is given for the win");
+        return {};
+    }
+    return names[Profile::Instance()->OwnedBoxes().size() % names.size()];
+}
+
 bool Gameplay::PutCakeInBox() {
     Profile* profile = Profile::Instance();
     if (!BoxDue(profile->Level())) {
         return false;
     }
-    const std::vector<std::string>& names = AssetManager::Instance()->Boxes();
+    const std::string name = NextBoxName();
+    if (name.empty()) {
+        return false;  // logged
+    }
     Orvo::Level* played = level.Get();
-    if (names.empty() || !played) {
-        Engine::Log::Error("GAMEPLAY: no box names or no level; the cake stays unpacked");
+    if (!played) {
+        Engine::Log::Error("GAMEPLAY: no level; the cake stays unpacked");
         return false;
     }
     HideBoxProgress();
-    const std::string& name = names[profile->OwnedBoxes().size() % names.size()];
     const std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("Boxes/" + name);
     CakeBox* box = templ ? templ->Root()->GetComponent<CakeBox>() : nullptr;
     if (!box) {
