@@ -30,11 +30,25 @@ UPGRADES = {"Gold": _lit(_hex("#F2C14E"), 80, 0.9, rim=0.3), "Silver": _lit(_hex
             "Glitter": _lit(_hex("#FFC6E8"), 90, 1.0, "Textures/Icing/Glitter", rim=0.35)}
 
 
+def body_and_lid(half, height, lid_half, lid_height):
+    """A rounded square body and the lid that sits on its top."""
+    return (meshes.cake_tier(half, height, 0, "square", bevel=0.08),
+            meshes.cake_tier(lid_half, lid_height, height, "square", bevel=0.06))
+
+
+def band(half, width, base):
+    """A band round a body of half width `half`, `width` high from `base`."""
+    return meshes.cake_tier(half, width, base, "square", bevel=0.02)
+
+
+def finish(colour):
+    """The boxes' plain look: lit, with no shadows drawn on it."""
+    return {"shader": "Frosting/Lit", "properties": {"_Color": colour + [1]}}
+
+
 def box_meshes():
-    body = meshes.cake_tier(HALF, HEIGHT, 0, "square", bevel=0.08)
-    lid = meshes.cake_tier(LID_HALF, LID_HEIGHT, HEIGHT, "square", bevel=0.06)
-    strap = meshes.cake_tier(HALF + 0.03, 0.24, 0.62, "square", bevel=0.02)
-    return {"Meshes/Box/Body": body, "Meshes/Box/Lid": lid, "Meshes/Box/Strap": strap}
+    body, lid = body_and_lid(HALF, HEIGHT, LID_HALF, LID_HEIGHT)
+    return {"Meshes/Box/Body": body, "Meshes/Box/Lid": lid, "Meshes/Box/Strap": band(HALF + 0.03, 0.24, 0.62)}
 
 
 def face_paths(design):
@@ -112,4 +126,5 @@ def box_fx():
 
 
 def materials():
-    return {f"Materials/Boxes/{k}": v for k, v in UPGRADES.items()}
+    # The plain look is tinted per box by the game.
+    return {"Materials/Box": finish([1, 1, 1]), **{f"Materials/Boxes/{k}": v for k, v in UPGRADES.items()}}
