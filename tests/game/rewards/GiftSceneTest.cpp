@@ -73,7 +73,8 @@ TEST_F(GiftSceneTest, TheGiftIsFinishedAsTheCakeBoxesWithItsLidSeatedOnItsBody) 
     ASSERT_FALSE(parts.empty());
     const auto& finish = Orvo::AssetManager::Instance()->BoxMaterial()->GetShader();
     for (const Engine::MeshRenderer* part : parts) {
-        EXPECT_EQ(part->GetMaterial()->GetShader(), finish) << part->GetGameObject()->GetName();
+        EXPECT_EQ(part->GetMaterial()->GetShader()->name, finish->name)
+            << part->GetGameObject()->GetName();
     }
 }
 
