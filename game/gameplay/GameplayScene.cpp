@@ -94,11 +94,7 @@ void GameplayScene::Restart(int step) {
 }
 
 void GameplayScene::Skip() {
-    const int lost = Profile::Instance()->Level();
-    if (LossesInARow(lost) == 0) {
-        return;  // the level was won since the control was shown
-    }
-    Analytics::Instance()->LogEvent(fmt::format("level_{0}_skip", lost));
+    Analytics::Instance()->LogEvent(fmt::format("level_{0}_skip", Profile::Instance()->Level()));
     Engine::Ref<GameplayScene> self(this);
     Ads::Instance()->ShowRewardedVideo("gameplay_skip", [self](RewardedVideoState state) {
         if (self && state == RewardedVideoState::Watched) {

@@ -40,7 +40,7 @@ public:
 
     /// Moves the level number by `step` and reloads the scene.
     void Restart(int step);
-    /// Offers to skip the lost level for a rewarded video; does nothing once it is won.
+    /// Offers to skip the level for a rewarded video.
     void Skip();
     /// Shows the skip control while the current level is one lost in a row (a win, which
     /// moves the level on, takes it away).

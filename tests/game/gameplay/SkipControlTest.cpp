@@ -82,8 +82,6 @@ TEST_F(SkipControlTest, WinningTheLostLevelTakesTheOfferAwayAndASkippedLevelOffe
     ASSERT_TRUE(StepUntil([] { return InState(Game()->winState); }, 2400));
     ReleaseFinger();
     EXPECT_FALSE(Shown(Skip())) << "the win of the lost level ends its skip offer";
-    Skip()->OnClick();
-    EXPECT_EQ(Orvo::Profile::Instance()->Level(), 7) << "a tap after the win skips level 7";
 
     NewLaunch();
     Orvo::GameplayScene::NoteResult(7, false);
