@@ -129,6 +129,8 @@ TEST_F(RewardShotsTest, TheFirstBoxUpgradedWithItsPiping) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
     Start(7, 0, false);  // level 6 won: the result screen's next button packs the cake
     ASSERT_TRUE(StepUntil([] { return Open<Orvo::UIHome>(Orvo::SceneID::Home); }, 600));
+    Orvo::SceneManager::Instance()->CloseScene(Orvo::SceneID::Home);  // a tap there would play
+    Step(30);
     ASSERT_TRUE(Game()->PutCakeInBox());
     ASSERT_TRUE(
         StepUntil([] { return Game()->StateManager().CurrentState() == &Game()->boxState; }, 300));
