@@ -19,7 +19,6 @@
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
 #include "game/gameplay/Gameplay.h"
-#include "game/gameplay/GameplayScene.h"
 #include "game/navigation/SceneManager.h"
 #include "game/tools/PastryBag.h"
 #include "game/widgets/ScreenWidgets.h"
@@ -128,7 +127,6 @@ void AcademyGameplay::Win() {
     ShowWinFx();
     Profile* profile = Profile::Instance();
     const int wonLevel = profile->Level();
-    GameplayScene::NoteResult(wonLevel, true);
     profile->SetLevel(wonLevel + 1);
     if (Gameplay::BoxDue(wonLevel + 1)) {
         const std::string box = Gameplay::NextBoxName();
