@@ -1,7 +1,8 @@
 """The six cake boxes ("Boxes/<name>"), their meshes and materials, the box list ("BoxData")
 and the box upgrade effect ("BoxFx"). Each box has a lid, a strap and a body (the first three
 mesh renderers, in that order, under its first child, which spins on an upgrade) and a flat
-front face with paths the player decorates with the pencil."""
+front face with paths the player decorates with the pencil, under the same child so that the
+piping turns with the box."""
 import meshes
 import motifs as m
 import tips
@@ -29,11 +30,25 @@ UPGRADES = {"Gold": _lit(_hex("#F2C14E"), 80, 0.9, rim=0.3), "Silver": _lit(_hex
             "Glitter": _lit(_hex("#FFC6E8"), 90, 1.0, "Textures/Icing/Glitter", rim=0.35)}
 
 
+def body_and_lid(half, height, lid_half, lid_height):
+    """A rounded square body and the lid that sits on its top."""
+    return (meshes.cake_tier(half, height, 0, "square", bevel=0.08),
+            meshes.cake_tier(lid_half, lid_height, height, "square", bevel=0.06))
+
+
+def band(half, width, base):
+    """A band round a body of half width `half`, `width` high from `base`."""
+    return meshes.cake_tier(half, width, base, "square", bevel=0.02)
+
+
+def finish(colour):
+    """The boxes' plain look: lit, with no shadows drawn on it."""
+    return {"shader": "Frosting/Lit", "properties": {"_Color": colour + [1]}}
+
+
 def box_meshes():
-    body = meshes.cake_tier(HALF, HEIGHT, 0, "square", bevel=0.08)
-    lid = meshes.cake_tier(LID_HALF, LID_HEIGHT, HEIGHT, "square", bevel=0.06)
-    strap = meshes.cake_tier(HALF + 0.03, 0.24, 0.62, "square", bevel=0.02)
-    return {"Meshes/Box/Body": body, "Meshes/Box/Lid": lid, "Meshes/Box/Strap": strap}
+    body, lid = body_and_lid(HALF, HEIGHT, LID_HALF, LID_HEIGHT)
+    return {"Meshes/Box/Body": body, "Meshes/Box/Lid": lid, "Meshes/Box/Strap": band(HALF + 0.03, 0.24, 0.62)}
 
 
 def face_paths(design):
@@ -61,7 +76,7 @@ def face_paths(design):
 
 def box(name, outlines):
     body, lid, strap, upgrade, ink, designs = BOXES[name]
-    base = "Surface"
+    base = "Spin/Surface"
     paths = []
     for i, d in enumerate(d for design in designs for d in face_paths(design)):
         o = outlines[d]
@@ -85,11 +100,10 @@ def box(name, outlines):
     return {"name": "Box" + name, "position": [6, 0, 0],
             "components": [{"type": "CakeBox", "strapColor": _hex(strap) + [1], "capColor": _hex(lid) + [1],
                             "color": _hex(body) + [1], "upgrade": "Materials/Boxes/" + upgrade,
-                            "cap": {"ref": "Spin/Lid"}, "surface": {"ref": "Surface"}}],
+                            "cap": {"ref": "Spin/Lid"}, "surface": {"ref": base}}],
             "children": [{"name": "Spin", "children": [part("Lid", "Meshes/Box/Lid"), part("Strap", "Meshes/Box/Strap"),
-                                                       part("Body", "Meshes/Box/Body")]},
-                         {"name": "Tools", "children": [tips.tip_object("round")]},
-                         surface]}
+                                                       part("Body", "Meshes/Box/Body"), surface]},
+                         {"name": "Tools", "children": [tips.tip_object("round")]}]}
 
 
 def path_data():
@@ -112,4 +126,5 @@ def box_fx():
 
 
 def materials():
-    return {f"Materials/Boxes/{k}": v for k, v in UPGRADES.items()}
+    # The plain look is tinted per box by the game.
+    return {"Materials/Box": finish([1, 1, 1]), **{f"Materials/Boxes/{k}": v for k, v in UPGRADES.items()}}

@@ -86,7 +86,8 @@ def outputs(tool):
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     for name, mesh in boxes.box_meshes().items():
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
-    files["assets/Meshes/Rewards/Gem.mesh.json"] = dump(rewards.gem_mesh().doc(), True)
+    for name, mesh in rewards.meshes_().items():
+        files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     for name, mesh in shop.meshes_().items():
         files[f"assets/{name}.mesh.json"] = dump(mesh.doc(), True)
     every_material = {**materials.materials(), **catalogue.materials(), **boxes.materials(),

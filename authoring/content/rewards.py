@@ -1,6 +1,7 @@
 """The box collection's and the gift scene's props: the shelf unit with its three places and
 its animator (an idle clip, and "stop" closing its doors), the coin gem, the gift box, the
 dark backdrop and the shine behind a won skin."""
+import boxes
 import meshes
 from materials import _hex, _lit
 
@@ -20,8 +21,8 @@ def materials():
     return {"Materials/Rewards/Wood": _lit(_hex("#C98B5A"), 20, 0.15),
             "Materials/Rewards/WoodDark": _lit(_hex("#9A6440"), 15, 0.1),
             "Materials/Rewards/Gem": _lit(_hex("#FFC83D"), 95, 1.0, rim=0.5),
-            "Materials/Rewards/Paper": _lit(_hex("#FF7A93"), 30, 0.3, rim=0.2),
-            "Materials/Rewards/Ribbon": _lit(_hex("#FFE26B"), 70, 0.7, rim=0.3),
+            "Materials/Rewards/Paper": boxes.finish(_hex("#FF7A93")),
+            "Materials/Rewards/Ribbon": boxes.finish(_hex("#FFE26B")),
             "Materials/Rewards/Dark": unlit([0, 0, 0, 0]),
             "Materials/Rewards/Shine": unlit([1, 1, 1, 0], "Sprites/Rewards/shine")}
 
@@ -29,6 +30,26 @@ def materials():
 def gem_mesh():
     """A cut coin gem: a six-sided double cone."""
     return meshes.sphere(0.09, rings=2, segments=6, squash=0.8)
+
+
+GIFT_HALF = 0.9
+GIFT_HEIGHT = 1.55
+GIFT_LID_HALF = 0.94
+GIFT_LID_HEIGHT = 0.3
+GIFT_TOP = GIFT_HEIGHT + GIFT_LID_HEIGHT
+RIBBON_WIDTH = 0.3
+RIBBON_LIFT = 0.01  # how far a ribbon stands off what it is tied round
+
+
+def gift_meshes():
+    """The gift's body and lid are made as the cake boxes' are; its bow as round loops."""
+    body, lid = boxes.body_and_lid(GIFT_HALF, GIFT_HEIGHT, GIFT_LID_HALF, GIFT_LID_HEIGHT)
+    return {"Meshes/Rewards/GiftBody": body, "Meshes/Rewards/GiftLid": lid,
+            "Meshes/Rewards/GiftBow": meshes.sphere(0.5)}
+
+
+def meshes_():
+    return {"Meshes/Rewards/Gem": gem_mesh(), **gift_meshes()}
 
 
 def _cube(name, position, size, material, rotation=None):
@@ -86,16 +107,38 @@ def gem():
                                           {"type": "MeshRenderer", "materials": ["Materials/Rewards/Gem"]}]}
 
 
+def _part(name, mesh, material, position, scale, rotation):
+    return {"name": name, "position": position, "rotation": rotation, "scale": scale,
+            "components": [{"type": "MeshFilter", "mesh": "Meshes/Rewards/" + mesh},
+                           {"type": "MeshRenderer", "materials": [material]}]}
+
+
+def _ribbon(axis, lift):
+    """The ribbon tied round the gift across `axis` ("X" or "Z"): a strip down the body and one
+    over the lid, each lying on what it covers; `lift` raises one ribbon over the other where
+    they cross."""
+    ribbon = "Materials/Rewards/Ribbon"
+    strips = []
+    for part, half, bottom, top in (("Body", GIFT_HALF, 0, GIFT_HEIGHT), ("Lid", GIFT_LID_HALF, GIFT_HEIGHT, GIFT_TOP)):
+        length = 2 * (half + RIBBON_LIFT + lift)
+        height = top - bottom + RIBBON_LIFT + lift
+        size = [RIBBON_WIDTH, height, length] if axis == "X" else [length, height, RIBBON_WIDTH]
+        strips.append(_cube("Ribbon" + axis + part, [0, bottom + height / 2, 0], size, ribbon))
+    return strips
+
+
 def gift_box():
     """A wrapped present two units wide; the scene shows it at half size."""
     paper, ribbon = "Materials/Rewards/Paper", "Materials/Rewards/Ribbon"
+    none = [0, 0, 0]
+    bow = GIFT_TOP + RIBBON_LIFT
     return {"name": "GiftBox", "children": [
-        _cube("Box", [0, 0.8, 0], [1.8, 1.6, 1.8], paper),
-        _cube("Lid", [0, 1.7, 0], [2.0, 0.3, 2.0], paper),
-        _cube("RibbonX", [0, 0.93, 0], [0.3, 1.9, 2.04], ribbon),
-        _cube("RibbonZ", [0, 0.93, 0], [2.04, 1.9, 0.3], ribbon),
-        _cube("BowLeft", [-0.3, 2.0, 0], [0.55, 0.3, 0.2], ribbon, [0, 0, 30]),
-        _cube("BowRight", [0.3, 2.0, 0], [0.55, 0.3, 0.2], ribbon, [0, 0, -30])]}
+        _part("Box", "GiftBody", paper, none, [1, 1, 1], none),
+        _part("Lid", "GiftLid", paper, none, [1, 1, 1], none),
+        *_ribbon("X", 0), *_ribbon("Z", 0.004),
+        _part("BowLeft", "GiftBow", ribbon, [-0.24, bow + 0.09, 0], [0.5, 0.22, 0.2], [0, 0, 25]),
+        _part("BowRight", "GiftBow", ribbon, [0.24, bow + 0.09, 0], [0.5, 0.22, 0.2], [0, 0, -25]),
+        _part("Knot", "GiftBow", ribbon, [0, bow + 0.03, 0], [0.18, 0.14, 0.18], none)]}
 
 
 def quad(name, material):

@@ -128,6 +128,13 @@ void AcademyGameplay::Win() {
     Profile* profile = Profile::Instance();
     const int wonLevel = profile->Level();
     profile->SetLevel(wonLevel + 1);
+    if (Gameplay::BoxDue(wonLevel + 1)) {
+        const std::string box = Gameplay::NextBoxName();
+        if (!box.empty()) {
+            profile->UnlockBox(box);
+            boxWon = true;
+        }
+    }
     ScreenWidgets::SetShown(nextButton.Get(), true);
     if (Engine::Text* message = winMessage.Get()) {
         ScreenWidgets::Localize(message, "level_n_won", std::to_string(wonLevel));

@@ -53,7 +53,8 @@ public:
 
     /// Dresses the bag, copies the level and begins its first draw surface.
     void Init();
-    /// The last surface is done: the bag leaves, the confetti starts, the level number grows.
+    /// The last surface is done: the bag leaves, the confetti starts, the level number grows
+    /// and, on a box level, the cake box of the cycle is given as a won level gives it.
     void Win();
     void ShowWinFx();
     /// Reloads the scene (the level number as it is now).
@@ -77,6 +78,8 @@ public:
     int SurfaceIndex() const { return iSurface; }
     /// True once every surface is done.
     bool Won() const { return won; }
+    /// True once the win has given a cake box, which the box collection shows next.
+    bool BoxWon() const { return boxWon; }
 
 private:
     static inline Engine::Global<Engine::Ref<AcademyGameplay>> instance;
@@ -89,6 +92,7 @@ private:
     std::vector<Engine::Ref<DrawSurface>> surfaces;
     int iSurface = 0;
     bool won = false;
+    bool boxWon = false;
 };
 
 }  // namespace Orvo

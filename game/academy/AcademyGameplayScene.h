@@ -16,9 +16,11 @@ public:
 
     /// Moves the level number by `step` and reloads the scene.
     void Restart(int step);
-    /// The next control: the next lesson (the win has already raised the level number).
+    /// The next control: the next lesson (the win has already raised the level number), or
+    /// the box collection when the win gave a box.
     void Next();
-    /// The home control: back to the game's home screen.
+    /// The home control: back to the game's home screen, by the box collection when the win
+    /// gave a box.
     void Home();
     /// No preview shots are taken in the academy.
     void TakeScreenShot();

@@ -21,10 +21,12 @@ enum class EventType {
     ShowBackgroundGameplay,
     BuyCharacter,
     OnChangeLanguage,
+    /// The gameplay scene has set up the profile's current level.
+    LevelLoaded,
 };
 
 /// How many identifiers EventType has.
-inline constexpr size_t EVENT_TYPE_COUNT = static_cast<size_t>(EventType::OnChangeLanguage) + 1;
+inline constexpr size_t EVENT_TYPE_COUNT = static_cast<size_t>(EventType::LevelLoaded) + 1;
 
 /// The identifier as written in code, for log lines; "?" for a value outside the list.
 inline const char* EventTypeName(EventType type) {
@@ -33,7 +35,7 @@ inline const char* EventTypeName(EventType type) {
         "CoinAmountChanged", "KeyAmountChanged",     "LevelComplete",
         "RestartLevel",      "ConfigsLoaded",        "AvaibleItem",
         "NewItem",           "LevelPregressChanged", "ShowBackgroundGameplay",
-        "BuyCharacter",      "OnChangeLanguage"};
+        "BuyCharacter",      "OnChangeLanguage",     "LevelLoaded"};
     const auto index = static_cast<size_t>(type);
     return index < EVENT_TYPE_COUNT ? NAMES[index] : "?";
 }

@@ -19,8 +19,8 @@ class PastryBag;
 
 /// The component of a cake box template ("Boxes/" + name): its plain colours, the material of
 /// its upgraded look, its lid and the face the player decorates. Its first three mesh
-/// renderers are the lid, the strap and the body, in that order; its first child spins when
-/// the box is upgraded.
+/// renderers are the lid, the strap and the body, in that order; its first child, which holds
+/// them and the decorated face, spins when the box is upgraded.
 class CakeBox final : public Engine::Component {
 public:
     /// Renderer indices of the parts, in hierarchy order.

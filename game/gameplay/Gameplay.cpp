@@ -25,6 +25,7 @@
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/Level.h"
 #include "game/decoration/Path.h"
+#include "game/frame/EventManager.h"
 #include "game/gameplay/CakeBox.h"
 #include "game/gameplay/LevelHints.h"
 #include "game/navigation/SceneManager.h"
@@ -115,6 +116,8 @@ void Gameplay::Init() {
     if (Engine::GameObject* upgrade = upgradeBoxUI.Get()) {
         upgrade->SetActive(false);
     }
+    // A home screen left open over the reload (a watched skip) shows the new level.
+    EventManager::Instance()->Annouce(EventType::LevelLoaded);
 }
 
 int Gameplay::BoxDot(int level) {
@@ -284,19 +287,30 @@ bool Gameplay::BoxDue(int level) {
     return level > 1 && level % BOX_DOTS == 1;
 }
 
+std::string Gameplay::NextBoxName() {
+    const std::vector<std::string>& names = AssetManager::Instance()->Boxes();
+    if (names.empty()) {
+        Engine::Log::Error("GAMEPLAY: no box names; no box is given for the win");
+        return {};
+    }
+    return names[Profile::Instance()->OwnedBoxCount() % names.size()];
+}
+
 bool Gameplay::PutCakeInBox() {
     Profile* profile = Profile::Instance();
     if (!BoxDue(profile->Level())) {
         return false;
     }
-    const std::vector<std::string>& names = AssetManager::Instance()->Boxes();
+    const std::string name = NextBoxName();
+    if (name.empty()) {
+        return false;  // logged
+    }
     Orvo::Level* played = level.Get();
-    if (names.empty() || !played) {
-        Engine::Log::Error("GAMEPLAY: no box names or no level; the cake stays unpacked");
+    if (!played) {
+        Engine::Log::Error("GAMEPLAY: no level; the cake stays unpacked");
         return false;
     }
     HideBoxProgress();
-    const std::string& name = names[profile->OwnedBoxCount() % names.size()];
     const std::shared_ptr<Engine::Prefab> templ = Engine::Resources::LoadPrefab("Boxes/" + name);
     CakeBox* box = templ ? templ->Root()->GetComponent<CakeBox>() : nullptr;
     if (!box) {
@@ -377,8 +391,9 @@ void Gameplay::BoxUpgraded(Engine::Ref<Engine::GameObject> effect) {
         if (Engine::Transform* spin = box->GetTransform()->GetChildCount() > 0
                                           ? box->GetTransform()->GetChild(0)
                                           : nullptr) {
-            Engine::TransformTweens::Rotate(spin, {0, 359, 0}, 0.5f,
-                                            Engine::RotateMode::FastBeyond360);
+            // A whole turn within the swaying box: lid, body and piping end where they began.
+            Engine::TransformTweens::LocalRotate(spin, {0, 360, 0}, 0.5f,
+                                                 Engine::RotateMode::FastBeyond360);
         }
         if (effect) {
             Engine::ParticleSystem::PlayAll(effect.Get());

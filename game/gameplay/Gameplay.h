@@ -99,6 +99,9 @@ public:
 
     /// True when the win that raised the level number to `level` earns a cake box.
     static bool BoxDue(int level);
+    /// The name of the box a win gives next (the list of boxes, round and round); empty, with
+    /// one log line, without a list.
+    static std::string NextBoxName();
     /// Starts packing the cake into the next box when one is due (the result screen's next
     /// button); false, doing nothing, otherwise.
     bool PutCakeInBox();

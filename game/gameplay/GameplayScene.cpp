@@ -63,6 +63,10 @@ void GameplayScene::VisitFields(Engine::FieldVisitor& v) {
 
 void GameplayScene::Start() {
     Engine::RoutineScheduler::Current().Start(this, WatchScreenshotKey());
+    RefreshSkip();
+}
+
+void GameplayScene::RefreshSkip() {
     ScreenWidgets::SetShown(skipButton.Get(), LossesInARow(Profile::Instance()->Level()) > 0);
 }
 
@@ -94,6 +98,7 @@ void GameplayScene::Skip() {
     Engine::Ref<GameplayScene> self(this);
     Ads::Instance()->ShowRewardedVideo("gameplay_skip", [self](RewardedVideoState state) {
         if (self && state == RewardedVideoState::Watched) {
+            Streak() = {};     // the skipped level offers no skip again
             self->Restart(1);  // a watched skip moves on; Next() would replay the level
         }
     });

@@ -28,7 +28,7 @@ public:
     int resHeight = 1080;
     bool takeHiResShot = false;
     Engine::Ref<Engine::Camera> camera;
-    /// The skip control: shown once the current level has been lost.
+    /// The skip control: shown while the current level is one lost in a row.
     Engine::Ref<Engine::Button> skipButton;
 
     void VisitFields(Engine::FieldVisitor& v) override;
@@ -42,6 +42,9 @@ public:
     void Restart(int step);
     /// Offers to skip the level for a rewarded video.
     void Skip();
+    /// Shows the skip control while the current level is one lost in a row (a win, which
+    /// moves the level on, takes it away).
+    void RefreshSkip();
     void Next();
     void Prev();
     void TakeScreenShot();

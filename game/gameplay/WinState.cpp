@@ -19,6 +19,9 @@ void WinState::Enter() {
     GameplayScene::NoteResult(profile->Level(), true);
     Gameplay::PlaySound("success");
     profile->AddLevels(1);
+    if (auto* scene = gameplay->GetComponent<GameplayScene>()) {
+        scene->RefreshSkip();
+    }
     Statistics::Instance()->CountPlay();
     profile->AddKeys(gameplay->KeyAmount());
     gameplay->ShowWinFx();

@@ -6,6 +6,7 @@
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
+#include "game/frame/EventManager.h"
 #include "game/frame/Utils.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/navigation/SceneManager.h"
@@ -29,15 +30,26 @@ void UIHome::VisitFields(Engine::FieldVisitor& v) {
 
 void UIHome::OnEnable() {
     active = true;
+    EventManager::Instance()->Subscribe(EventType::LevelLoaded, this, &UIHome::ShowLevel);
+    ShowLevel();
+    if (settingsGO) {
+        settingsGO->SetActive(true);
+    }
+    ShowShopButton();
+}
+
+void UIHome::OnDisable() {
+    if (EventManager* bus = EventManager::Existing()) {
+        bus->Unsubscribe(EventType::LevelLoaded, this, &UIHome::ShowLevel);
+    }
+}
+
+void UIHome::ShowLevel(const std::any&) {
     const int level = Profile::Instance()->Level();
     if (Engine::Text* text = levelText.Get()) {
         ScreenWidgets::Localize(text, "level_n", std::to_string(level));
     }
     OfferRating();
-    if (settingsGO) {
-        settingsGO->SetActive(true);
-    }
-    ShowShopButton();
     ScreenWidgets::SetShown(giftButton.Get(), Statistics::Instance()->GiftDue(level));
 }
 

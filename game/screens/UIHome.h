@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +32,7 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void Rate();
@@ -44,6 +47,8 @@ public:
     void AnimateOut() override;
 
 private:
+    /// The level ribbon, the rating request and the gift button of the profile's level.
+    void ShowLevel(const std::any& = {});
     /// Fades the live level's box-progress panel out.
     static void HideBoxProgress();
     void OfferRating();

@@ -171,6 +171,32 @@ TEST_F(AcademyTest, CompletingTheLastPathOfAFaceMovesToTheNextAndTheLastOneWins)
     EXPECT_EQ(Orvo::Profile::Instance()->Level(), 6);
 }
 
+TEST_F(AcademyTest, AWonBoxLevelGivesItsBoxAndShowsItOnTheShelfWhicheverWayOut) {
+    for (const char* way : {"next", "home"}) {
+        StartAcademy(StraightLesson(2), 6);
+        Orvo::AcademyGameplay* academy = Academy();
+        const size_t owned = Orvo::Profile::Instance()->OwnedBoxes().size();
+        DrawUntilInk(1.2f);
+        Lift();
+        Tap(academy->completeDecorationButton.Get());
+        Step();
+        ASSERT_TRUE(academy->Won());
+        EXPECT_EQ(Orvo::Profile::Instance()->OwnedBoxes().size(), owned + 1) << way;
+        Tap(academy->GetGameObject()->Find(std::string("Hud/") + way));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                const Orvo::SceneBase* shelf =
+                    Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::BoxCollection);
+                return shelf && shelf->GetGameObject()->activeInHierarchy();
+            },
+            120))
+            << way;
+        EXPECT_EQ(Academy(), nullptr) << way;
+        EXPECT_EQ(Orvo::Profile::Instance()->Level(), 7);
+        NewLaunch();
+    }
+}
+
 TEST_F(AcademyTest, ALevelWithoutDrawSurfacesLeavesTheAcademyIdle) {
     Authoring::LevelBuilder::Output out = Authoring::LevelBuilder::Build(TwoFaceLevel());
     ASSERT_EQ(out.error, "");

@@ -210,7 +210,8 @@ TEST(EventTypeTest, LogNamesLineUpWithTheIdentifiers) {
         {EventType::ProfileReloaded, "ProfileReloaded"},
         {EventType::AvaibleItem, "AvaibleItem"},
         {EventType::LevelPregressChanged, "LevelPregressChanged"},
-        {EventType::OnChangeLanguage, "OnChangeLanguage"}};
+        {EventType::OnChangeLanguage, "OnChangeLanguage"},
+        {EventType::LevelLoaded, "LevelLoaded"}};
     for (const auto& [type, name] : samples) {
         EXPECT_STREQ(EventTypeName(type), name);
     }

@@ -24,9 +24,17 @@ protected:
         Orvo::AdClient::Set(std::move(scripted));
     }
 
-    Engine::Button* Skip() const {
-        auto* scene = runtime->Scenes().FindObjectOfType<Orvo::GameplayScene>();
-        return scene ? scene->skipButton.Get() : nullptr;
+    Orvo::GameplayScene* Scene() const {
+        return runtime->Scenes().FindObjectOfType<Orvo::GameplayScene>();
+    }
+    Engine::Button* Skip() const { return Scene() ? Scene()->skipButton.Get() : nullptr; }
+    /// Waits until the gameplay scene has been loaded again and has set up `level`.
+    void ReloadedAt(int level) {
+        // (A handle, not the address: the new scene may be allocated where the old one was.)
+        const Engine::Ref<Orvo::GameplayScene> old(Scene());
+        ASSERT_TRUE(StepUntil([&] { return !old && Scene() && Level(); }, 60));
+        Step(2);
+        EXPECT_EQ(Orvo::Profile::Instance()->Level(), level);
     }
     static bool Shown(const Engine::Button* b) { return b && b->GetGameObject()->activeSelf(); }
 
@@ -62,6 +70,29 @@ TEST_F(SkipControlTest, ShownOnceTheLevelWasLostAndAWatchedVideoMovesOn) {
     ads->outcome = Orvo::RewardedVideoState::Watched;
     Skip()->OnClick();
     EXPECT_EQ(Orvo::Profile::Instance()->Level(), 4);
+}
+
+TEST_F(SkipControlTest, WinningTheLostLevelTakesTheOfferAwayAndASkippedLevelOffersNoMore) {
+    Orvo::GameplayScene::NoteResult(6, false);
+    StartRun(6);  // the try again after the loss
+    Step(2);
+    ASSERT_TRUE(Shown(Skip()));
+    Game()->Play();
+    PressFinger();
+    ASSERT_TRUE(StepUntil([] { return InState(Game()->winState); }, 2400));
+    ReleaseFinger();
+    EXPECT_FALSE(Shown(Skip())) << "the win of the lost level ends its skip offer";
+
+    NewLaunch();
+    Orvo::GameplayScene::NoteResult(7, false);
+    StartRun(7);
+    Step(2);
+    Skip()->OnClick();
+    ReloadedAt(8);
+    // The developers' previous-level control back on the skipped level.
+    Scene()->Restart(-1);
+    ReloadedAt(7);
+    EXPECT_FALSE(Shown(Skip())) << "a skipped level is no lost one any more";
 }
 
 }  // namespace

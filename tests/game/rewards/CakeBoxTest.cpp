@@ -187,6 +187,53 @@ TEST_F(CakeBoxTest, TwoPressesBeforeAWatchedVideoMakeTwoEffectsAndOnlyWatchingUp
     EXPECT_EQ(body->GetMaterial()->GetColor(), box->upgrade->GetColor());
 }
 
+TEST_F(CakeBoxTest, TheUpgradeTurnsThePipingWithTheBoxAndLeavesEveryStrokeInPlace) {
+    // The first box is Rose (a heart and a wave), the second Mint (a star and a zigzag).
+    for (size_t owned : {0u, 1u}) {
+        StartRun(7);
+        OwnBoxes(owned);
+        Orvo::CakeBox* box = Pack();
+        ASSERT_TRUE(DecorateBox());
+        Step();
+        std::vector<Engine::MeshRenderer*> parts;
+        box->GetGameObject()->GetComponentsInChildren(parts, true);
+        const Engine::Transform* body = parts.at(Orvo::CakeBox::BODY)->GetTransform();
+        // What shows on the face: the strokes (the guidelines went with the last path).
+        std::vector<Engine::MeshRenderer*> strokes;
+        box->surface->GetGameObject()->GetComponentsInChildren(strokes);
+        ASSERT_EQ(strokes.size(), 2u);
+        // Where each stroke sits on the body.
+        const auto onBody = [body](const Engine::MeshRenderer* stroke) {
+            return body->GetWorldToLocalMatrix() * stroke->GetTransform()->GetLocalToWorldMatrix();
+        };
+        std::vector<glm::mat4> piped;
+        for (const Engine::MeshRenderer* stroke : strokes) {
+            piped.push_back(onBody(stroke));
+        }
+
+        ads->outcome = Orvo::RewardedVideoState::Watched;
+        Tap(Game()->upgradeButton.Get());
+        for (int frame = 0; frame < 120; ++frame) {  // the delay, the turn and a little more
+            Step();
+            for (size_t i = 0; i < strokes.size(); ++i) {
+                const glm::mat4 now = onBody(strokes[i]);
+                float off = 0;
+                for (int c = 0; c < 4; ++c) {
+                    off = std::max(off, glm::length(now[c] - piped[i][c]));
+                }
+                ASSERT_LT(off, 1e-4f)
+                    << box->GetGameObject()->GetName() << " stroke " << i << " frame " << frame;
+                ASSERT_TRUE(strokes[i]->GetGameObject()->activeInHierarchy());
+            }
+        }
+        // A whole turn: the box faces the way it did.
+        EXPECT_GT(std::abs(glm::dot(body->GetParent()->localRotation, glm::quat(1, 0, 0, 0))),
+                  0.9999f)
+            << box->GetGameObject()->GetName();
+        NewLaunch();
+    }
+}
+
 TEST_F(CakeBoxTest, ContinuingOpensTheCollectionInPlaceOfTheLevelAndTheBoxStandsThere) {
     StartRun(7);
     Pack();

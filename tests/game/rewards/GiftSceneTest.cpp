@@ -4,7 +4,12 @@
 #include <array>
 
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/Statistics.h"
+#include "game/decoration/AssetManager.h"
 #include "game/rewards/GemBurst.h"
 #include "game/rewards/GiftScene.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -40,6 +45,37 @@ TEST_F(GiftSceneTest, AGiftWaitsAfterEveryEightWinsAndTakingItStartsTheCountAgai
     StartRun(1);
     EXPECT_FALSE(Orvo::Statistics::Instance()->GiftDue(18));
     EXPECT_TRUE(Orvo::Statistics::Instance()->GiftDue(19));
+}
+
+TEST_F(GiftSceneTest, TheGiftIsFinishedAsTheCakeBoxesWithItsLidSeatedOnItsBody) {
+    GiftScene* gift = Open();
+    ASSERT_NE(gift, nullptr);
+    Engine::Transform* box = gift->giftBox.Get();
+    // The height a part spans in the gift's own space (its parts stand upright in it).
+    const auto span = [box](const char* part) {
+        const Engine::Transform* t = box->Find(part);
+        glm::vec3 low, high;
+        t->GetGameObject()->GetComponent<Engine::MeshFilter>()->GetMesh()->GetBounds(low, high);
+        return std::pair(t->localPosition + t->localScale * low,
+                         t->localPosition + t->localScale * high);
+    };
+    const auto [bodyLow, bodyHigh] = span("Box");
+    const auto [lidLow, lidHigh] = span("Lid");
+    EXPECT_NEAR(lidLow.y, bodyHigh.y, 1e-3f) << "the lid sits on the body";
+    EXPECT_GT(lidHigh.x, bodyHigh.x);
+    // Rounded like a cake box: the body's top edge has normals between the side and the top.
+    const Engine::Mesh& body =
+        *box->Find("Box")->GetGameObject()->GetComponent<Engine::MeshFilter>()->GetMesh();
+    EXPECT_TRUE(std::any_of(body.normals.begin(), body.normals.end(),
+                            [](const glm::vec3& n) { return n.y > 0.2f && n.y < 0.9f; }));
+    std::vector<Engine::MeshRenderer*> parts;
+    box->GetGameObject()->GetComponentsInChildren(parts);
+    ASSERT_FALSE(parts.empty());
+    const auto& finish = Orvo::AssetManager::Instance()->BoxMaterial()->GetShader();
+    for (const Engine::MeshRenderer* part : parts) {
+        EXPECT_EQ(part->GetMaterial()->GetShader()->name, finish->name)
+            << part->GetGameObject()->GetName();
+    }
 }
 
 TEST(GiftAmounts, TheThreeAmountsAreEquallyLikely) {

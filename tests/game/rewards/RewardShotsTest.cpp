@@ -125,6 +125,24 @@ TEST_F(RewardShotsTest, TheThirdBoxFromPackingToTheSkinGift) {
     EXPECT_TRUE(shelf->Gift() && shelf->Gift()->skin);
 }
 
+TEST_F(RewardShotsTest, TheFirstBoxUpgradedWithItsPiping) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Start(7, 0, false);  // level 6 won: the result screen's next button packs the cake
+    ASSERT_TRUE(StepUntil([] { return Open<Orvo::UIHome>(Orvo::SceneID::Home); }, 600));
+    Orvo::SceneManager::Instance()->CloseScene(Orvo::SceneID::Home);  // a tap there would play
+    Step(30);
+    ASSERT_TRUE(Game()->PutCakeInBox());
+    ASSERT_TRUE(
+        StepUntil([] { return Game()->StateManager().CurrentState() == &Game()->boxState; }, 300));
+    Engine::Input::PressFinger(0, {SHOT_WIDTH / 2.0f, SHOT_HEIGHT / 2.0f});
+    ASSERT_TRUE(StepUntil([] { return Game()->upgradeBoxUI->activeInHierarchy(); }, 3000));
+    Engine::Input::ReleaseFinger(0);
+    Game()->UpgradeBox();  // the video is watched
+    Step(150);             // the new look, the whole turn and the sway after it
+    Shoot(*display, "screens/box-upgraded.png");
+    EXPECT_TRUE(Orvo::Profile::Instance()->OwnedBoxes().at(0).upgraded);
+}
+
 TEST_F(RewardShotsTest, TheSecondSetGivesCoinsAndTheFreeGiftScene) {
     REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
     Start(36, 5);

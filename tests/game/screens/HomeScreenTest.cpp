@@ -3,6 +3,7 @@
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/data/Statistics.h"
+#include "game/gameplay/GameplayScene.h"
 #include "game/screens/ButtonPulse.h"
 #include "game/screens/UIHome.h"
 #include "game/tools/ShopManager.h"
@@ -68,6 +69,23 @@ TEST_F(HomeScreenTest, ButtonsOpenTheirScreensWithoutStartingTheLevel) {
     EXPECT_TRUE(IsOpen(SceneID::Shop));
     EXPECT_FALSE(IsOpen(SceneID::Home));
     EXPECT_FALSE(Game()->Playing());
+}
+
+TEST_F(HomeScreenTest, AWatchedSkipUnderTheHomeScreenRelabelsItsRibbon) {
+    Orvo::Profile::Instance()->SetLevel(17);
+    Orvo::GameplayScene::NoteResult(17, false);
+    Orvo::UIHome* home = OpenHomeOverLevel();
+    auto* level = runtime.FindObjectOfType<Orvo::GameplayScene>();
+    ASSERT_TRUE(level->skipButton->GetGameObject()->activeInHierarchy());
+    ads->outcome = Orvo::RewardedVideoState::Watched;
+    Tap(level->skipButton->GetGameObject());
+    Settle();
+    StepSeconds(0.5f);
+    ASSERT_EQ(Orvo::Profile::Instance()->Level(), 18);
+    ASSERT_TRUE(IsOpen(SceneID::Home)) << "the home screen stays over the new level";
+    const std::string ribbon = home->levelText->GetText();
+    EXPECT_NE(ribbon.find("18"), std::string::npos) << ribbon;
+    EXPECT_EQ(ribbon.find("17"), std::string::npos) << ribbon;
 }
 
 TEST_F(HomeScreenTest, TheBackKeyAsksToQuit) {
