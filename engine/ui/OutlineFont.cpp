@@ -8,17 +8,21 @@
 
 namespace Engine {
 
-std::unique_ptr<OutlineFont> OutlineFont::Open(FT_LibraryRec_* freetype, const std::string& path,
+std::unique_ptr<OutlineFont> OutlineFont::Open(FT_LibraryRec_* freetype, std::string bytes,
                                                std::string name, int faceIndex) {
-    std::unique_ptr<OutlineFont> font(new OutlineFont(std::move(name)));
-    if (!freetype || FT_New_Face(freetype, path.c_str(), faceIndex, &font->face) != 0) {
+    std::unique_ptr<OutlineFont> font(new OutlineFont(std::move(bytes), std::move(name)));
+    const auto* data = reinterpret_cast<const FT_Byte*>(font->bytes.data());
+    if (!freetype || FT_New_Memory_Face(freetype, data, static_cast<FT_Long>(font->bytes.size()),
+                                        faceIndex, &font->face) != 0) {
         font->face = nullptr;
         return nullptr;
     }
     if (!FT_IS_SCALABLE(font->face) || font->face->units_per_EM == 0) {
         return nullptr;
     }
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+    hb_blob_t* blob =
+        hb_blob_create_or_fail(font->bytes.data(), static_cast<unsigned>(font->bytes.size()),
+                               HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     if (!blob) {
         return nullptr;
     }

@@ -16,8 +16,9 @@ namespace Engine {
 /// renders its glyphs.
 class OutlineFont final : public Font {
 public:
-    /// Opens a face of a font file; nullptr when the file is not a usable font.
-    static std::unique_ptr<OutlineFont> Open(FT_LibraryRec_* freetype, const std::string& path,
+    /// Opens a face of a font file's bytes, which the font keeps; nullptr when they are not a
+    /// usable font.
+    static std::unique_ptr<OutlineFont> Open(FT_LibraryRec_* freetype, std::string bytes,
                                              std::string name, int faceIndex = 0);
     ~OutlineFont() override;
 
@@ -28,8 +29,11 @@ public:
     bool Rasterize(uint32_t glyph, int pixelSize, GlyphBitmap& out) override;
 
 private:
-    explicit OutlineFont(std::string name) : Font(std::move(name)) {}
+    OutlineFont(std::string bytes, std::string name)
+        : Font(std::move(name)), bytes(std::move(bytes)) {}
 
+    // FreeType and HarfBuzz read the file where it is, for as long as the font lives.
+    const std::string bytes;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = nullptr;
