@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -38,7 +39,8 @@ using nlohmann::json;
 
 struct ObjectIdHash {
     size_t operator()(ObjectId id) const {
-        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
+        // In 64 bits whatever size_t is: a shift by 32 of a 32-bit size_t is undefined.
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(id.index) << 32) | id.generation);
     }
 };
 
