@@ -118,7 +118,10 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
 
 }  // namespace
 
-extern "C" int SDL_main(int argc, char* argv[]) {
+// C linkage: SDL's Android glue looks the name up in the library.
+extern "C" int SDL_main(int argc, char* argv[]);
+
+int SDL_main(int argc, char* argv[]) {
     CommandLine cmd;
     CLI::App app{"Frosting"};
     app.add_flag("--headless", cmd.headless, "Run without a window, at a fixed 1/60 s per frame");
