@@ -26,9 +26,21 @@ bool FontExists(const std::string& file, bool asset) {
     return asset ? AssetReader::Exists(file) : std::filesystem::is_regular_file(file, ec);
 }
 
-std::optional<std::string> ReadFont(const std::string& file, std::string& error) {
-    return IsAssetFolder(file) ? AssetReader::Read(file, error)
-                               : AssetReader::ReadFile(file, error);
+// A shipped font is read through the asset reader; the device's are mapped where they are.
+// nullptr with one error line when the file cannot be used.
+std::unique_ptr<OutlineFont> OpenFont(FT_LibraryRec_* freetype, const std::string& file,
+                                      std::string name) {
+    std::string error = "not a usable font file";
+    std::unique_ptr<OutlineFont> font;
+    if (!IsAssetFolder(file)) {
+        font = OutlineFont::FromFile(freetype, file, std::move(name));
+    } else if (auto bytes = AssetReader::Read(file, error)) {
+        font = OutlineFont::FromBytes(freetype, std::move(*bytes), std::move(name));
+    }
+    if (!font) {
+        Log::Error("UI: {}: {}", file, error);
+    }
+    return font;
 }
 
 }  // namespace
@@ -78,17 +90,9 @@ int FontLibrary::Open(std::string_view name) {
     }
     int id = -1;
     const std::string path = freetype ? FindFile(name) : std::string();
-    std::string error;
-    auto bytes = path.empty() ? std::nullopt : ReadFont(path, error);
-    if (bytes) {
-        if (auto font = OutlineFont::Open(freetype, std::move(*bytes), std::string(name))) {
-            id = static_cast<int>(fonts.size());
-            fonts.push_back(std::move(font));
-        } else {
-            Log::Error("UI: {}: not a usable font file", path);
-        }
-    } else if (!path.empty()) {
-        Log::Error("UI: {}: font {}", path, error);
+    if (auto font = path.empty() ? nullptr : OpenFont(freetype, path, std::string(name))) {
+        id = static_cast<int>(fonts.size());
+        fonts.push_back(std::move(font));
     }
     opened.emplace(std::string(name), id);
     return id;
