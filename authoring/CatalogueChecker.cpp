@@ -57,10 +57,10 @@ std::shared_ptr<Engine::Prefab> CatalogueChecker::Load(const std::string& path,
 
 void CatalogueChecker::NeedSprite(const std::string& name, const std::string& file) {
     const std::string path = "Sprites/" + name;
-    const auto found = Engine::Resources::FindFile(path, {".png"});
-    const auto bytes = found ? Engine::Resources::ReadFile(*found) : std::nullopt;
+    std::string error;
+    const auto bytes = Engine::Resources::Read(path, {".png"}, error);
     if (!bytes) {
-        checker.Fail(file, "missing resource " + path);
+        checker.Fail(file, "missing resource " + path + " (" + error + ")");
     } else if (const std::string refusal = Engine::PngFile::Refusal(*bytes); !refusal.empty()) {
         checker.Fail("assets/" + path + ".png", "the game refuses this picture: " + refusal);
     }
@@ -117,8 +117,8 @@ void CatalogueChecker::CheckSkins() {
 
 void CatalogueChecker::CheckBoxes() {
     const std::string file = "assets/BoxData.json";
-    const auto found = Engine::Resources::FindFile("BoxData", {".json"});
-    const auto text = found ? Engine::Resources::ReadFile(*found) : std::nullopt;
+    std::string error;
+    const auto text = Engine::Resources::Read("BoxData", {".json"}, error);
     const nlohmann::json doc =
         text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object() || !doc.contains("boxes") || !doc["boxes"].is_array() ||

@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
@@ -21,7 +21,9 @@ target_compile_definitions(frosting_public_deps INTERFACE GLM_FORCE_XYZW_ONLY GL
 target_link_libraries(frosting_public_deps INTERFACE nlohmann_json::nlohmann_json fmt::fmt glm::glm)
 
 add_library(frosting_private_deps INTERFACE)
-target_include_directories(frosting_private_deps INTERFACE /usr/include/stb)
 target_link_libraries(frosting_private_deps INTERFACE
   Threads::Threads OpenSSL::Crypto CURL::libcurl PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET
   PkgConfig::FFMPEG PkgConfig::TEXT PkgConfig::STB)
+if(ANDROID)
+  target_link_libraries(frosting_private_deps INTERFACE log)  # the platform log (logcat)
+endif()

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Frosting developer tool"};
     app.require_subcommand(1);
     int exitCode = 0;
-    for (const auto add : {AddCsvCommand, AddLevelCommand, AddLevelsCommand, AddMeshCommand,
-                           AddRenderCommand, AddSaveCommand, AddSkinsCommand, AddSvgCommand}) {
+    for (const auto add :
+         {AddAssetsCommand, AddCsvCommand, AddLevelCommand, AddLevelsCommand, AddMeshCommand,
+          AddRenderCommand, AddSaveCommand, AddSkinsCommand, AddSvgCommand}) {
         add(app, exitCode);
     }
     CLI11_PARSE(app, argc, argv);

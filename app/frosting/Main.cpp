@@ -1,5 +1,6 @@
 // frosting: the game. Parses the command line, opens the display, starts the runtime and runs
-// the frame loop.
+// the frame loop. SDL_main is the entry point an SDL activity calls in libmain.so on Android;
+// the desktop program's main calls it too.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -117,7 +118,10 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// C linkage: SDL's Android glue looks the name up in the library.
+extern "C" int SDL_main(int argc, char* argv[]);
+
+int SDL_main(int argc, char* argv[]) {
     CommandLine cmd;
     CLI::App app{"Frosting"};
     app.add_flag("--headless", cmd.headless, "Run without a window, at a fixed 1/60 s per frame");
@@ -132,8 +136,9 @@ int main(int argc, char** argv) {
                  "At exit, print frame times, where the time went and the peak memory");
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
-    app.add_option("--assets", cmd.runtime.assetsDir, "Folder of the shipped resources")
-        ->check(CLI::ExistingDirectory);
+    app.add_option("--assets", cmd.runtime.assetsDir,
+                   "Folder of the shipped resources, or a pack of them")
+        ->check(CLI::ExistingPath);
     app.add_option("--seed", cmd.runtime.seed, "Seed of the game's random numbers");
     app.add_option("--set", cmd.runtime.settings, "Override a setting: KEY=VALUE (repeatable)");
     CLI11_PARSE(app, argc, argv);
@@ -167,3 +172,9 @@ int main(int argc, char** argv) {
     }
     return shotFailed ? 1 : 0;
 }
+
+#ifndef FROSTING_MAIN_LIBRARY
+int main(int argc, char* argv[]) {
+    return SDL_main(argc, argv);
+}
+#endif

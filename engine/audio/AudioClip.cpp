@@ -53,13 +53,13 @@ void Resample(const MixerChunk& source, float pitch, std::vector<int16_t>& out) 
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file, const std::string& name) {
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view bytes, const std::string& name) {
     if (!AudioDevice::Open()) {
         return nullptr;  // the device has said why, once
     }
-    auto chunk = MixerChunk::Decode(file);
+    auto chunk = MixerChunk::Decode(bytes);
     if (!chunk) {
-        Log::Error("AUDIO: {}: cannot decode {} ({})", name, file, MixerOutput::LastError());
+        Log::Error("AUDIO: {}: cannot decode ({})", name, MixerOutput::LastError());
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(name, std::move(chunk)));

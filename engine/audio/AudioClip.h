@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -13,8 +14,8 @@ class MixerChunk;
 /// Resources::Load<AudioClip>("Audio/…"), which tries .ogg, then .wav.
 class AudioClip {
 public:
-    /// Decodes a file; nullptr with one error line when it cannot.
-    static std::shared_ptr<AudioClip> Load(const std::string& file, const std::string& name);
+    /// Decodes the bytes of a sound file; nullptr with one error line when it cannot.
+    static std::shared_ptr<AudioClip> Load(std::string_view bytes, const std::string& name);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -11,12 +11,13 @@ namespace Engine {
 void RegisterAudioTypes() {
     ComponentRegistry::Register<AudioSource>("AudioSource");
     Resources::RegisterLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
-        auto file = Resources::FindFile(path, {".ogg", ".wav"});
-        if (!file) {
-            Log::Error("AUDIO: {}: sound not found", path);
+        std::string error;
+        const auto bytes = Resources::Read(path, {".ogg", ".wav"}, error);
+        if (!bytes) {
+            Log::Error("AUDIO: {}: sound {}", path, error);
             return nullptr;
         }
-        return AudioClip::Load(*file, path);
+        return AudioClip::Load(*bytes, path);
     });
 }
 

@@ -4,6 +4,10 @@
 #include <mutex>
 #include <vector>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 #include "engine/core/ProgramState.h"
 #include "engine/core/RotatingFile.h"
 
@@ -36,6 +40,19 @@ const char* LevelName(LogLevel level) {
     return "info";
 }
 
+// Android drops what a program writes to stderr; logcat shows the platform log.
+void WriteToConsole(LogLevel level, std::string_view text) {
+#ifdef __ANDROID__
+    const int priority = level == LogLevel::Error     ? ANDROID_LOG_ERROR
+                         : level == LogLevel::Warning ? ANDROID_LOG_WARN
+                         : level == LogLevel::Debug   ? ANDROID_LOG_DEBUG
+                                                      : ANDROID_LOG_INFO;
+    __android_log_print(priority, "Frosting", "%.*s", static_cast<int>(text.size()), text.data());
+#else
+    fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
+#endif
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -47,7 +64,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.sink) {
         s.sink(level, text);
     } else {
-        fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
+        WriteToConsole(level, text);
     }
     if (s.file.IsOpen()) {
         s.file.Append(fmt::format("[{}] {}\n", LevelName(level), text));

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +38,8 @@ using namespace CheckedJson;
 
 struct ObjectIdHash {
     size_t operator()(ObjectId id) const {
-        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
+        // In 64 bits whatever size_t is: a shift by 32 of a 32-bit size_t is undefined.
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(id.index) << 32) | id.generation);
     }
 };
 

@@ -1,10 +1,8 @@
 #include "engine/core/Resources.h"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/core/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/ProgramState.h"
@@ -13,7 +11,6 @@ namespace Engine {
 namespace {
 
 struct Cache {
-    std::string root = "assets";  // until the program sets the folder it found
     std::map<std::type_index, Resources::AnyLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> entries;
 };
@@ -47,12 +44,12 @@ bool IsSafePath(std::string_view path) {
 }  // namespace
 
 void Resources::SetRoot(std::string directory) {
-    GetCache().root = std::move(directory);
+    AssetReader::SetRoot(std::move(directory));
     GetCache().entries.clear();
 }
 
 const std::string& Resources::Root() {
-    return GetCache().root;
+    return AssetReader::Root();
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view path,
@@ -61,10 +58,9 @@ std::optional<std::string> Resources::FindFile(std::string_view path,
         return std::nullopt;
     }
     for (const char* ext : extensions) {
-        std::string file = Root() + "/" + std::string(path) + ext;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            return file;
+        std::string name = std::string(path) + ext;
+        if (AssetReader::Exists(name)) {
+            return name;
         }
     }
     return std::nullopt;
@@ -74,14 +70,20 @@ bool Resources::Exists(std::string_view path, const char* extension) {
     return FindFile(path, {extension}).has_value();
 }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+std::optional<std::string> Resources::Read(std::string_view path,
+                                           std::initializer_list<const char*> extensions,
+                                           std::string& error) {
+    const auto name = FindFile(path, extensions);
+    if (!name) {
+        error = "not found";
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return AssetReader::Read(*name, error);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    std::string error;
+    return AssetReader::ReadFile(file, error);
 }
 
 void Resources::AddLoader(std::type_index type, AnyLoader loader) {
@@ -127,19 +129,19 @@ void Resources::UnloadAll() {
 
 void RegisterCoreLoaders() {
     Resources::RegisterLoader<TextAsset>([](const std::string& path) -> std::shared_ptr<TextAsset> {
-        auto file = Resources::FindFile(path, {".csv", ".txt", ".json"});
-        auto text = file ? Resources::ReadFile(*file) : std::nullopt;
+        std::string error;
+        auto text = Resources::Read(path, {".csv", ".txt", ".json"}, error);
         if (!text) {
-            Log::Error("RESOURCE: {}: text not found", path);
+            Log::Error("RESOURCE: {}: text {}", path, error);
             return nullptr;
         }
         return std::make_shared<TextAsset>(TextAsset{std::move(*text)});
     });
     Resources::RegisterLoader<Prefab>([](const std::string& path) -> std::shared_ptr<Prefab> {
-        auto file = Resources::FindFile(path, {".json"});
-        auto text = file ? Resources::ReadFile(*file) : std::nullopt;
+        std::string error;
+        auto text = Resources::Read(path, {".json"}, error);
         if (!text) {
-            Log::Error("RESOURCE: {}: prefab not found", path);
+            Log::Error("RESOURCE: {}: prefab {}", path, error);
             return nullptr;
         }
         return Prefab::FromText(*text, path);

@@ -18,7 +18,7 @@ struct TextAsset {
 };
 
 /// Shipped resources addressed by path without extension ("Levels/L01", "Audio/success"),
-/// loaded from the assets folder and cached until unloaded.
+/// read through the AssetReader and cached until unloaded.
 class Resources {
 public:
     /// Builds a resource of type T from its path; nullptr when it cannot.
@@ -28,11 +28,16 @@ public:
     static void SetRoot(std::string directory);
     static const std::string& Root();
 
-    /// The file behind a resource path, trying each extension in order.
+    /// The asset behind a resource path ("Levels/L01.json"), trying each extension in order.
     static std::optional<std::string> FindFile(std::string_view path,
                                                std::initializer_list<const char*> extensions);
     static bool Exists(std::string_view path, const char* extension);
-    /// Reads a whole file; nullopt when it cannot be read.
+    /// The bytes of the first asset found for the extensions; nullopt with `error` saying
+    /// why ("not found", too large…).
+    static std::optional<std::string> Read(std::string_view path,
+                                           std::initializer_list<const char*> extensions,
+                                           std::string& error);
+    /// Reads a whole file by path (a file outside the assets); nullopt when it cannot.
     static std::optional<std::string> ReadFile(const std::string& file);
 
     /// Registers how resources of type T are made (engine subsystems call this once).

@@ -33,13 +33,12 @@ std::shared_ptr<Texture> MissingTexture(const std::string& path) {
 }
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path) {
-    const auto file = Resources::FindFile(path, {".png"});
-    const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
+    std::string error;
+    const auto bytes = Resources::Read(path, {".png"}, error);
     if (!bytes) {
-        Log::Error("RESOURCE: {}: texture not found, drawing magenta", path);
+        Log::Error("RESOURCE: {}: texture {}, drawing magenta", path, error);
         return MissingTexture(path);
     }
-    std::string error;
     auto texture = PngFile::Decode(*bytes, error);
     if (!texture) {
         Log::Error("RESOURCE: {}: not a readable PNG ({}), drawing magenta", path, error);
@@ -50,10 +49,10 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
 }
 
 std::optional<json> ReadJson(const std::string& path, const char* extension, const char* what) {
-    const auto file = Resources::FindFile(path, {extension});
-    const auto text = file ? Resources::ReadFile(*file) : std::nullopt;
+    std::string error;
+    const auto text = Resources::Read(path, {extension}, error);
     if (!text) {
-        Log::Error("RESOURCE: {}: {} not found", path, what);
+        Log::Error("RESOURCE: {}: {} {}", path, what, error);
         return std::nullopt;
     }
     json doc = json::parse(*text, nullptr, false);

@@ -7,16 +7,47 @@
 
 #include <filesystem>
 
+#include "engine/core/AssetReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/BitmapFont.h"
 #include "engine/ui/OutlineFont.h"
 
 namespace Engine {
 
+namespace {
+
+// A relative folder is one of the assets; an absolute one is the device's.
+bool IsAssetFolder(std::string_view directory) {
+    return !directory.empty() && directory.front() != '/';
+}
+
+bool FontExists(const std::string& file, bool asset) {
+    std::error_code ec;
+    return asset ? AssetReader::Exists(file) : std::filesystem::is_regular_file(file, ec);
+}
+
+// A shipped font is read through the asset reader; the device's are mapped where they are.
+// nullptr with one error line when the file cannot be used.
+std::unique_ptr<OutlineFont> OpenFont(FT_LibraryRec_* freetype, const std::string& file,
+                                      std::string name) {
+    std::string error = "not a usable font file";
+    std::unique_ptr<OutlineFont> font;
+    if (!IsAssetFolder(file)) {
+        font = OutlineFont::FromFile(freetype, file, std::move(name));
+    } else if (auto bytes = AssetReader::Read(file, error)) {
+        font = OutlineFont::FromBytes(freetype, std::move(*bytes), std::move(name));
+    }
+    if (!font) {
+        Log::Error("UI: {}: {}", file, error);
+    }
+    return font;
+}
+
+}  // namespace
+
 std::vector<std::string> FontLibrary::DefaultDirectories() {
-    return {Resources::Root() + "/Fonts", "/usr/share/fonts/truetype/noto",
-            "/usr/share/fonts/opentype/noto", "/system/fonts"};
+    return {"Fonts", "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
+            "/system/fonts"};
 }
 
 std::vector<std::string> FontLibrary::DefaultFallbacks() {
@@ -42,11 +73,10 @@ FontLibrary::~FontLibrary() {
 
 std::string FontLibrary::FindFileIn(const std::vector<std::string>& directories,
                                     std::string_view name) {
-    std::error_code ec;
     for (const std::string& dir : directories) {
         for (const char* ext : {".ttf", ".otf", ".ttc"}) {
             std::string path = dir + "/" + std::string(name) + ext;
-            if (std::filesystem::is_regular_file(path, ec)) {
+            if (FontExists(path, IsAssetFolder(dir))) {
                 return path;
             }
         }
@@ -60,13 +90,9 @@ int FontLibrary::Open(std::string_view name) {
     }
     int id = -1;
     const std::string path = freetype ? FindFile(name) : std::string();
-    if (!path.empty()) {
-        if (auto font = OutlineFont::Open(freetype, path, std::string(name))) {
-            id = static_cast<int>(fonts.size());
-            fonts.push_back(std::move(font));
-        } else {
-            Log::Error("UI: {}: not a usable font file", path);
-        }
+    if (auto font = path.empty() ? nullptr : OpenFont(freetype, path, std::string(name))) {
+        id = static_cast<int>(fonts.size());
+        fonts.push_back(std::move(font));
     }
     opened.emplace(std::string(name), id);
     return id;

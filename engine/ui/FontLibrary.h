@@ -38,7 +38,8 @@ public:
     /// Id of the built-in bitmap font.
     static constexpr uint16_t BUILTIN_FONT = 0;
 
-    /// The assets' "Fonts" folder, then the system's Noto folders (Debian, Android).
+    /// The assets' "Fonts" folder (a relative folder is one of the assets), then the system's
+    /// Noto folders (Debian, Android).
     static std::vector<std::string> DefaultDirectories();
     /// The fonts tried after the named one: Latin, Cyrillic and Vietnamese; Thai; Arabic; CJK.
     static std::vector<std::string> DefaultFallbacks();

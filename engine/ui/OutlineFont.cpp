@@ -8,22 +8,40 @@
 
 namespace Engine {
 
-std::unique_ptr<OutlineFont> OutlineFont::Open(FT_LibraryRec_* freetype, const std::string& path,
+std::unique_ptr<OutlineFont> OutlineFont::FromBytes(FT_LibraryRec_* freetype, std::string bytes,
+                                                    std::string name, int faceIndex) {
+    auto* kept = new std::string(std::move(bytes));
+    hb_blob_t* file = hb_blob_create_or_fail(
+        kept->data(), static_cast<unsigned>(kept->size()), HB_MEMORY_MODE_READONLY, kept,
+        [](void* owned) { delete static_cast<std::string*>(owned); });
+    if (!file) {
+        delete kept;  // HarfBuzz calls no destroy when it fails
+        return nullptr;
+    }
+    return Open(freetype, file, std::move(name), faceIndex);
+}
+
+std::unique_ptr<OutlineFont> OutlineFont::FromFile(FT_LibraryRec_* freetype,
+                                                   const std::string& path, std::string name,
+                                                   int faceIndex) {
+    hb_blob_t* file = hb_blob_create_from_file_or_fail(path.c_str());
+    return file ? Open(freetype, file, std::move(name), faceIndex) : nullptr;
+}
+
+std::unique_ptr<OutlineFont> OutlineFont::Open(FT_LibraryRec_* freetype, hb_blob_t* file,
                                                std::string name, int faceIndex) {
-    std::unique_ptr<OutlineFont> font(new OutlineFont(std::move(name)));
-    if (!freetype || FT_New_Face(freetype, path.c_str(), faceIndex, &font->face) != 0) {
+    std::unique_ptr<OutlineFont> font(new OutlineFont(file, std::move(name)));
+    unsigned size = 0;
+    const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(file, &size));
+    if (!freetype || FT_New_Memory_Face(freetype, data, static_cast<FT_Long>(size), faceIndex,
+                                        &font->face) != 0) {
         font->face = nullptr;
         return nullptr;
     }
     if (!FT_IS_SCALABLE(font->face) || font->face->units_per_EM == 0) {
         return nullptr;
     }
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-    if (!blob) {
-        return nullptr;
-    }
-    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
-    hb_blob_destroy(blob);
+    hb_face_t* hbFace = hb_face_create(file, static_cast<unsigned>(faceIndex));
     const int upem = static_cast<int>(hb_face_get_upem(hbFace));
     font->shaper = hb_font_create(hbFace);
     hb_face_destroy(hbFace);
@@ -50,6 +68,7 @@ OutlineFont::~OutlineFont() {
     if (face) {
         FT_Done_Face(face);
     }
+    hb_blob_destroy(file);
 }
 
 bool OutlineFont::HasGlyph(char32_t character) const {

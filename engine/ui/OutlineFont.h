@@ -7,6 +7,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct hb_blob_t;
 struct hb_font_t;
 struct hb_buffer_t;
 
@@ -16,9 +17,14 @@ namespace Engine {
 /// renders its glyphs.
 class OutlineFont final : public Font {
 public:
-    /// Opens a face of a font file; nullptr when the file is not a usable font.
-    static std::unique_ptr<OutlineFont> Open(FT_LibraryRec_* freetype, const std::string& path,
-                                             std::string name, int faceIndex = 0);
+    /// Opens a face of a font file's bytes, which the font keeps; nullptr when they are not a
+    /// usable font.
+    static std::unique_ptr<OutlineFont> FromBytes(FT_LibraryRec_* freetype, std::string bytes,
+                                                  std::string name, int faceIndex = 0);
+    /// Opens a face of a font file on the device, mapped rather than read: a system
+    /// collection is tens of megabytes of which a game touches little.
+    static std::unique_ptr<OutlineFont> FromFile(FT_LibraryRec_* freetype, const std::string& path,
+                                                 std::string name, int faceIndex = 0);
     ~OutlineFont() override;
 
     bool HasGlyph(char32_t character) const override;
@@ -28,8 +34,13 @@ public:
     bool Rasterize(uint32_t glyph, int pixelSize, GlyphBitmap& out) override;
 
 private:
-    explicit OutlineFont(std::string name) : Font(std::move(name)) {}
+    OutlineFont(hb_blob_t* file, std::string name) : Font(std::move(name)), file(file) {}
+    /// Takes the reference to `file`; nullptr when it holds no usable font.
+    static std::unique_ptr<OutlineFont> Open(FT_LibraryRec_* freetype, hb_blob_t* file,
+                                             std::string name, int faceIndex);
 
+    // FreeType and HarfBuzz both read the font's bytes where they are, for as long as it lives.
+    hb_blob_t* file = nullptr;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = nullptr;

@@ -1,34 +1,32 @@
 #include "engine/video/VideoClip.h"
 
-#include <filesystem>
-
-#include "engine/core/Resources.h"
+#include "engine/core/AssetReader.h"
 
 namespace Engine {
+namespace {
 
-std::shared_ptr<VideoClip> VideoClip::ReadFile(const std::string& file, const std::string& name,
-                                               std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        error = "cannot read the file";
-        return nullptr;
+std::shared_ptr<VideoClip> FromBytes(std::optional<std::string> bytes, const std::string& name,
+                                     std::string& error) {
+    if (!bytes) {
+        return nullptr;  // the reader said why
     }
-    if (size == 0) {
+    if (bytes->empty()) {
         error = "empty file";
         return nullptr;
     }
-    if (size > MAX_BYTES) {
-        error = "file of " + std::to_string(size) + " bytes is over the limit of " +
-                std::to_string(MAX_BYTES);
-        return nullptr;
-    }
-    auto bytes = Resources::ReadFile(file);
-    if (!bytes) {
-        error = "cannot read the file";
-        return nullptr;
-    }
     return std::make_shared<VideoClip>(name, std::move(*bytes));
+}
+
+}  // namespace
+
+std::shared_ptr<VideoClip> VideoClip::ReadFile(const std::string& file, const std::string& name,
+                                               std::string& error) {
+    return FromBytes(AssetReader::ReadFile(file, error, MAX_BYTES), name, error);
+}
+
+std::shared_ptr<VideoClip> VideoClip::ReadAsset(const std::string& asset, const std::string& name,
+                                                std::string& error) {
+    return FromBytes(AssetReader::Read(asset, error, MAX_BYTES), name, error);
 }
 
 }  // namespace Engine

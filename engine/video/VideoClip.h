@@ -19,6 +19,9 @@ public:
     /// Reads a clip file; nullptr with `error` set when it is missing, empty or too large.
     static std::shared_ptr<VideoClip> ReadFile(const std::string& file, const std::string& name,
                                                std::string& error);
+    /// Reads a shipped clip through the AssetReader, with the same checks.
+    static std::shared_ptr<VideoClip> ReadAsset(const std::string& asset, const std::string& name,
+                                                std::string& error);
 
     const std::string& GetName() const { return name; }
     const std::string& GetBytes() const { return bytes; }

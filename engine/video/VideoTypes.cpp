@@ -13,7 +13,7 @@ void RegisterVideoTypes() {
     Resources::RegisterLoader<VideoClip>([](const std::string& path) -> std::shared_ptr<VideoClip> {
         const auto file = Resources::FindFile(path, {".mp4"});
         std::string error = "clip not found";
-        auto clip = file ? VideoClip::ReadFile(*file, path, error) : nullptr;
+        auto clip = file ? VideoClip::ReadAsset(*file, path, error) : nullptr;
         if (!clip) {
             Log::Error("VIDEO: {}: {}", path, error);
         }

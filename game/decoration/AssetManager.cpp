@@ -48,8 +48,8 @@ T* CopyUnder(const std::shared_ptr<Engine::Prefab>& prefab, Engine::GameObject* 
 
 /// The box names of "BoxData"; an empty list, with one error line, when it is missing or bad.
 std::vector<std::string> LoadBoxNames() {
-    const auto file = Engine::Resources::FindFile("BoxData", {".json"});
-    const auto text = file ? Engine::Resources::ReadFile(*file) : std::nullopt;
+    std::string error;
+    const auto text = Engine::Resources::Read("BoxData", {".json"}, error);
     const nlohmann::json doc =
         text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     std::vector<std::string> names;

@@ -31,10 +31,10 @@ std::shared_ptr<StringList> StringList::FromJson(std::string_view text, std::str
 void StringList::RegisterLoader() {
     Engine::Resources::RegisterLoader<StringList>(
         [](const std::string& path) -> std::shared_ptr<StringList> {
-            const auto file = Engine::Resources::FindFile(path, {".json"});
-            const auto text = file ? Engine::Resources::ReadFile(*file) : std::nullopt;
+            std::string error;
+            const auto text = Engine::Resources::Read(path, {".json"}, error);
             if (!text) {
-                Engine::Log::Error("RESOURCE: {}: string list not found", path);
+                Engine::Log::Error("RESOURCE: {}: string list {}", path, error);
                 return nullptr;
             }
             return FromJson(*text, path);

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-std::unique_ptr<MixerChunk> MixerChunk::Decode(const std::string& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+std::unique_ptr<MixerChunk> MixerChunk::Decode(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     return chunk ? std::unique_ptr<MixerChunk>(new MixerChunk(chunk)) : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
@@ -13,8 +13,9 @@ namespace Engine {
 /// caller keeps.
 class MixerChunk {
 public:
-    /// Decodes a WAV or OGG file; nullptr when it cannot (MixerOutput::LastError says why).
-    static std::unique_ptr<MixerChunk> Decode(const std::string& file);
+    /// Decodes the bytes of a WAV or OGG file (copied into the chunk); nullptr when it cannot
+    /// (MixerOutput::LastError says why).
+    static std::unique_ptr<MixerChunk> Decode(std::string_view bytes);
     /// Plays `samples` where they are: they must outlive the chunk. nullptr when it cannot.
     static std::unique_ptr<MixerChunk> Wrap(std::span<int16_t> samples);
     ~MixerChunk();

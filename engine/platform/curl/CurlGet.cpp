@@ -6,10 +6,22 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/AssetReader.h"
+#include "engine/platform/RunSettings.h"
+
 namespace Engine {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
+constexpr size_t MAX_CA_BUNDLE_BYTES = 4u << 20;
+
+// The certificates curl trusts. Android has no bundle curl can find (its store is named the
+// way old OpenSSL named it), so the package ships one among the assets.
+#ifdef __ANDROID__
+constexpr const char* DEFAULT_CA_BUNDLE = "Certificates/ca-bundle.pem";
+#else
+constexpr const char* DEFAULT_CA_BUNDLE = "";  // curl's own: the system store
+#endif
 
 struct Transfer {
     std::string body;
@@ -64,6 +76,25 @@ std::string Describe(CURLcode code, const Transfer& transfer, const char* detail
     return detail[0] != '\0' ? std::string(detail) : std::string(curl_easy_strerror(code));
 }
 
+// FROSTING_CA_BUNDLE names a PEM file: by path when absolute, else one of the assets (which
+// inside an APK are no files curl could open). False with `error` set when it cannot be read.
+bool TrustBundle(CURL* c, std::string& error) {
+    const std::string bundle = RunSettings::Get("FROSTING_CA_BUNDLE", DEFAULT_CA_BUNDLE);
+    if (bundle.empty()) {
+        return true;
+    }
+    std::string why;
+    auto pem = bundle.front() == '/' ? AssetReader::ReadFile(bundle, why, MAX_CA_BUNDLE_BYTES)
+                                     : AssetReader::Read(bundle, why, MAX_CA_BUNDLE_BYTES);
+    if (!pem) {
+        error = fmt::format("CA bundle {}: {}", bundle, why);
+        return false;
+    }
+    curl_blob blob{pem->data(), pem->size(), CURL_BLOB_COPY};
+    curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    return true;
+}
+
 }  // namespace
 
 HttpResponse CurlGet(const std::string& url, double timeoutSeconds, size_t maxBytes,
@@ -98,6 +129,9 @@ HttpResponse CurlGet(const std::string& url, double timeoutSeconds, size_t maxBy
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Frosting");
+    if (!TrustBundle(c, response.error)) {
+        return response;
+    }
 
     const CURLcode code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);

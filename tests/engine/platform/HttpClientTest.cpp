@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
+#include "engine/core/AssetReader.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/RunSettings.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -200,6 +203,38 @@ TEST(HttpClient, DestroyingTheClientCancelsTransfersWithoutCallingBack) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
     queue.Drain();
     EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, TrustsTheCaBundleItNamesAndRefusesOneItCannotRead) {
+    LoopbackHttpServer server;
+    server.Route("/x", Body(200, "ok"));
+    const TestSupport::TempFolder assets;
+    std::filesystem::create_directories(assets / "Certificates");
+    std::ofstream(assets / "Certificates/ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+    const std::string previousRoot = Engine::AssetReader::Root();
+    Engine::AssetReader::SetRoot(assets.Path().string());
+    const struct {
+        std::string bundle;
+        std::string error;  // empty: the transfer runs
+    } cases[] = {
+        {"", ""},
+        {"Certificates/ca.pem", ""},
+        {(assets / "Certificates/ca.pem").string(), ""},
+        {"Certificates/none.pem", "CA bundle Certificates/none.pem: not found"},
+        {(assets / "none.pem").string(),
+         "CA bundle " + (assets / "none.pem").string() + ": cannot read the file"},
+    };
+    MainThreadQueue queue;
+    HttpClient client(queue);
+    for (const auto& c : cases) {
+        Engine::RunSettings::Set("FROSTING_CA_BUNDLE", c.bundle);
+        const auto r = Fetch(client, queue, server.Url("/x"), 5, 100);
+        ASSERT_TRUE(r) << c.bundle;
+        EXPECT_EQ(r->error, c.error) << c.bundle;
+        EXPECT_EQ(r->body, c.error.empty() ? "ok" : "") << c.bundle;
+    }
+    Engine::RunSettings::Clear();
+    Engine::AssetReader::SetRoot(previousRoot);
 }
 
 }  // namespace

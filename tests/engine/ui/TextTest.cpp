@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/core/AssetPack.h"
+#include "engine/core/AssetReader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace UITest {
 namespace {
@@ -317,6 +322,40 @@ TEST(TextWithoutFontsTest, UsesTheBuiltInFontAndSaysSoOnce) {
         covered += atlas.pixels[i] > 0;
     }
     EXPECT_GT(covered, 100);
+}
+
+TEST(FontLibraryTest, OpensAShippedFontFromAFolderOrAPackAndADeviceFontByPath) {
+    namespace fs = std::filesystem;
+    const TestSupport::TempFolder temp;
+    fs::create_directories(temp / "assets/Fonts");
+    fs::copy_file(FROSTING_SOURCE_DIR "/assets/Fonts/NotoSans-Regular.ttf",
+                  temp / "assets/Fonts/Good.ttf");
+    std::ofstream(temp / "assets/Fonts/Broken.ttf") << "not a font at all";
+    std::ofstream(temp / "frosting.pack", std::ios::binary)
+        << Engine::AssetPack::Build(temp / "assets");
+    const std::string previousRoot = Engine::AssetReader::Root();
+    const struct {
+        fs::path root;
+        std::string directory;
+        std::string brokenFile;
+    } cases[] = {
+        {temp / "assets", "Fonts", "Fonts/Broken.ttf"},
+        {temp / "frosting.pack", "Fonts", "Fonts/Broken.ttf"},
+        {temp / "elsewhere", (temp / "assets/Fonts").string(),
+         (temp / "assets/Fonts/Broken.ttf").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root.string());
+        Engine::AssetReader::SetRoot(c.root.string());
+        Engine::LogCapture log;
+        Engine::FontLibrary fonts({c.directory}, {});
+        Engine::Font& good = fonts.GetFont(fonts.GetChain("Good").fonts[0]);
+        EXPECT_EQ(good.GetName(), "Good");
+        EXPECT_TRUE(good.HasGlyph(U'A'));
+        EXPECT_EQ(fonts.GetChain("Broken").fonts[0], Engine::FontLibrary::BUILTIN_FONT);
+        EXPECT_EQ(log.Count("UI: " + c.brokenFile + ": not a usable font file"), 1);
+    }
+    Engine::AssetReader::SetRoot(previousRoot);
 }
 
 }  // namespace
