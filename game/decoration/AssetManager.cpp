@@ -142,6 +142,10 @@ const Level* AssetManager::LoadLevel(const std::string& name) {
     const Level* level = RootComponent<Level>(prefab);
     if (prefab && !level) {
         Engine::Log::Error("ASSETS: Levels/{}: no Level at the root", name);
+    } else if (level && !level->PlayableCake()) {
+        // Its faces may all point at nothing: the loader has warned of each reference.
+        Engine::Log::Error("ASSETS: Levels/{}: no cake with faces; nothing to play", name);
+        return nullptr;
     }
     return level;
 }
