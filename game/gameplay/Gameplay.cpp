@@ -302,6 +302,12 @@ bool Gameplay::PutCakeInBox() {
         Engine::Log::Error("GAMEPLAY: Boxes/{} is no cake box; the cake stays unpacked", name);
         return false;
     }
+    if (!box->surface) {
+        // Nothing to pipe, so no upgrade offer would follow: the box is kept, the level moves on.
+        Engine::Log::Error("GAMEPLAY: Boxes/{} has no face; the box is kept unpacked", name);
+        profile->UnlockBox(name);
+        return false;
+    }
     boxItem = profile->UnlockBox(name);
     cakeBox = Engine::Instantiate(*box, GetGameObject());
     played->StopRotating();

@@ -98,7 +98,7 @@ public:
     /// True when the win that raised the level number to `level` earns a cake box.
     static bool BoxDue(int level);
     /// Starts packing the cake into the next box when one is due (the result screen's next
-    /// button); false, doing nothing, otherwise.
+    /// button); false otherwise, when a box that has no face to pipe is only kept.
     bool PutCakeInBox();
     /// Hands the pencil's brush to the brushes and the frames to the box state.
     void DecorateBox();

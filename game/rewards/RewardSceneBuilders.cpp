@@ -34,19 +34,19 @@ void BuildBoxCollection(Engine::Scene&) {
     auto* screen = root->AddComponent<BoxCollection>();
     screen->aliveAfterClose = false;
     screen->camera = Stage::MakeView(root);
-    if (GameObject* unit = Stage::Prop(root, "Rewards/Shelf", {0, 0.45f, 0})) {
+    if (GameObject* unit = Stage::Prop(root, Stage::SHELF, {0, 0.45f, 0})) {
         screen->animator = unit->GetComponent<Engine::Animator>();
         for (size_t i = 0; i < BoxCollection::SET_SIZE; ++i) {
-            GameObject* place = unit->Find("Place" + std::to_string(i));
+            GameObject* place = unit->Find(BoxCollection::ShelfPlace(i));
             screen->shelves.emplace_back(place ? place->GetTransform() : nullptr);
         }
     }
-    if (GameObject* dark = Stage::Prop(root, "Rewards/Dark", {EYE.x, EYE.y, DARK_Z})) {
+    if (GameObject* dark = Stage::Prop(root, Stage::DARK, {EYE.x, EYE.y, DARK_Z})) {
         dark->GetTransform()->localScale = glm::vec3(8);
         dark->SetActive(false);
         screen->dark = dark->GetComponent<Engine::MeshRenderer>();
     }
-    if (GameObject* shine = Stage::Prop(root, "Rewards/Shine", {EYE.x, EYE.y, DARK_Z - 0.1f})) {
+    if (GameObject* shine = Stage::Prop(root, Stage::SHINE, {EYE.x, EYE.y, DARK_Z - 0.1f})) {
         shine->GetTransform()->localScale = glm::vec3(2.2f);
         shine->SetActive(false);
         screen->shine = shine->GetComponent<Engine::MeshRenderer>();
@@ -76,7 +76,7 @@ void BuildGift(Engine::Scene&) {
     auto* screen = root->AddComponent<GiftScene>();
     screen->aliveAfterClose = false;
     screen->cam = Stage::MakeView(root);
-    if (GameObject* box = Stage::Prop(root, "Rewards/GiftBox", {0, 0.55f, 0})) {
+    if (GameObject* box = Stage::Prop(root, Stage::GIFT_BOX, {0, 0.55f, 0})) {
         box->GetTransform()->SetLocalEulerAngles({0, 30, 0});
         screen->giftBox = box->GetTransform();
     }
