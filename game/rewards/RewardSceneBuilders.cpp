@@ -5,6 +5,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -34,7 +35,9 @@ void BuildBoxCollection(Engine::Scene&) {
     auto* screen = root->AddComponent<BoxCollection>();
     screen->aliveAfterClose = false;
     screen->camera = Stage::MakeView(root);
-    if (GameObject* unit = Stage::Prop(root, Stage::SHELF, {0, 0.45f, 0})) {
+    // Without the shelf unit the screen cannot go on, and it says so itself.
+    const bool shelf = Engine::Resources::Exists(Stage::SHELF, ".json");
+    if (GameObject* unit = shelf ? Stage::Prop(root, Stage::SHELF, {0, 0.45f, 0}) : nullptr) {
         screen->animator = unit->GetComponent<Engine::Animator>();
         for (size_t i = 0; i < BoxCollection::SET_SIZE; ++i) {
             GameObject* place = unit->Find(BoxCollection::ShelfPlace(i));

@@ -129,7 +129,7 @@ def reward_screen_cases(game: str, tool: str, assets: Path, work: Path, failures
         what = folder.name
         check(failures, f"{what}: exit code {run.returncode}", run.returncode == 0, run)
         check(failures, f"{what}: the level after the box plays", "level 8 " in run.stdout, run)
-        lines = [line for line in errors(run) if "missing resource" not in line]
+        lines = errors(run)
         check(failures, f"{what}: one error naming {culprit}: {lines}",
               len(lines) == 1 and culprit in lines[0], run)
         check(failures, f"{what}: the box is kept", "Rose" in saved_text(tool, work, folder), run)
