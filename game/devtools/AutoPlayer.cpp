@@ -27,6 +27,7 @@
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/navigation/LoadingShield.h"
 #include "game/navigation/SceneManager.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/ChestItemView.h"
@@ -80,6 +81,16 @@ std::optional<glm::vec2> TapPoint(Engine::GameObject* button) {
     glm::vec2 corners[4];
     rect->GetScreenCorners(corners);
     return (corners[0] + corners[2]) * 0.5f;
+}
+
+/// True when no screen change is under way and no shield covers the screens: a tap now
+/// reaches what it is aimed at, as a player's would.
+bool Uncovered() {
+    const SceneManager* screens = SceneManager::Instance();
+    const auto up = [](const auto& shield) {
+        return shield && shield->GetGameObject()->activeInHierarchy();
+    };
+    return screens->IsSettled() && !up(screens->loadingShield) && !up(screens->popupShield);
 }
 
 /// The screen `id` when it is up.
@@ -162,7 +173,7 @@ void AutoPlayer::Awake() {
 
 bool AutoPlayer::TapWhenShown(Engine::GameObject* button) {
     const std::optional<glm::vec2> point = TapPoint(button);
-    if (!point) {
+    if (!point || !Uncovered()) {
         return false;
     }
     // Down now and up next frame: the interface clicks it unless something covers it, as it

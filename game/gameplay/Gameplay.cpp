@@ -303,10 +303,12 @@ bool Gameplay::PutCakeInBox() {
         return false;
     }
     if (!box->surface) {
-        // Nothing to pipe, so no upgrade offer would follow: the box is kept, the level moves on.
-        Engine::Log::Error("GAMEPLAY: Boxes/{} has no face; the box is kept unpacked", name);
+        // Nothing to pipe, so no upgrade offer: the box goes straight to the shelf, which gives
+        // the gift of a set it completes.
+        Engine::Log::Error("GAMEPLAY: Boxes/{} has no face; it goes to the shelf unpiped", name);
         profile->UnlockBox(name);
-        return false;
+        OpenBoxCollection();
+        return true;
     }
     boxItem = profile->UnlockBox(name);
     cakeBox = Engine::Instantiate(*box, GetGameObject());

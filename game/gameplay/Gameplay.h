@@ -98,7 +98,8 @@ public:
     /// True when the win that raised the level number to `level` earns a cake box.
     static bool BoxDue(int level);
     /// Starts packing the cake into the next box when one is due (the result screen's next
-    /// button); false otherwise, when a box that has no face to pipe is only kept.
+    /// button), or sends a box without a face straight to the box collection; false, doing
+    /// nothing, otherwise.
     bool PutCakeInBox();
     /// Hands the pencil's brush to the brushes and the frames to the box state.
     void DecorateBox();
