@@ -38,8 +38,7 @@ struct AutoPlayResult {
 /// gameplay scene, until `levels` levels are done. Between levels it plays through the rewards
 /// as a player would: it pipes the box with the pencil, takes the upgrade at every other box
 /// (declining at the others), waits out the box collection and opens free gifts, tapping each
-/// button through the input as a finger does, so that what blocks a player's tap blocks the
-/// bot's. Lives in the
+/// button through the input as a finger does once nothing covers the screens. Lives in the
 /// persistent scene.
 class AutoPlayer final : public Engine::Component {
 public:
