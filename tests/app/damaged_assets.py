@@ -92,7 +92,7 @@ def unresolved_face_cases(game: str, assets: Path, work: Path, failures: list) -
     for name, (faces, shown) in cases.items():
         folder = damaged_copy(assets, work, name)
         set_faces(folder / "Levels" / "C05.json", faces)
-        write_list(folder, "Level,Note\nC05,faces\nC02,next\n")
+        write_list(folder, "Level,Note\nC05,faces\nC02,next\nC03,after\n")
         run = play(game, folder, work, levels=2)
         check(failures, f"{name}: exit code {run.returncode}", run.returncode == 0, run)
         check(failures, f"{name}: {shown}", shown in run.stdout, run)
