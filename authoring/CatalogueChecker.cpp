@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "authoring/LevelChecker.h"
@@ -16,6 +17,8 @@
 #include "engine/render/PngFile.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/gameplay/CakeBox.h"
+#include "game/rewards/BoxCollection.h"
+#include "game/rewards/RewardStage.h"
 #include "game/tools/PastryHard.h"
 #include "game/tools/PastrySkin.h"
 #include "game/tools/PastrySoft.h"
@@ -39,6 +42,7 @@ void CatalogueChecker::Check() {
     CheckSkins();
     CheckBoxes();
     CheckTemplates();
+    CheckRewardProps();
 }
 
 std::shared_ptr<Engine::Prefab> CatalogueChecker::Load(const std::string& path,
@@ -153,6 +157,23 @@ void CatalogueChecker::CheckBoxes() {
 void CatalogueChecker::CheckTemplates() {
     for (const char* path : {"Key", "PastryBag", "BoxFx"}) {
         Load(path, AssetFile(path));
+    }
+}
+
+void CatalogueChecker::CheckRewardProps() {
+    for (const char* path : Orvo::RewardStage::PROPS) {
+        const std::shared_ptr<Engine::Prefab> prefab = Load(path, AssetFile(path));
+        if (!prefab || std::string_view(path) != Orvo::RewardStage::SHELF) {
+            continue;
+        }
+        for (size_t i = 0; i < Orvo::BoxCollection::SET_SIZE; ++i) {
+            if (!prefab->Root()->Find(Orvo::BoxCollection::ShelfPlace(i))) {
+                checker.Fail(
+                    AssetFile(path),
+                    fmt::format("no shelf \"{}\"; the box collection needs {}",
+                                Orvo::BoxCollection::ShelfPlace(i), Orvo::BoxCollection::SET_SIZE));
+            }
+        }
     }
 }
 

@@ -237,13 +237,10 @@ void LevelChecker::CheckLevel(const std::string& name) {
     if (cake->Surfaces().empty()) {
         Fail(file, "a cake without faces");
     }
-    for (size_t i = 0; i < cake->Surfaces().size(); ++i) {
-        if (const Orvo::CakeSurface* surface = cake->Surfaces()[i].Get()) {
-            CheckSurface(file, *surface);
-            CheckDrawSurface(file, *cake, *surface);
-        } else {
-            Fail(file, fmt::format("face {} of the cake refers to nothing", i + 1));
-        }
+    // A face that points at nothing has left the list, and the load's warning names it.
+    for (const Engine::Ref<Orvo::CakeSurface>& surface : cake->Surfaces()) {
+        CheckSurface(file, *surface);
+        CheckDrawSurface(file, *cake, *surface);
     }
 }
 

@@ -18,6 +18,11 @@ namespace Engine {
 
 class Object;
 
+template <class T>
+constexpr bool IS_REF = false;
+template <class T>
+constexpr bool IS_REF<Ref<T>> = true;
+
 /// One declaration of a type's fields serves prefab loading, reference remapping on
 /// Instantiate and inspection. A type lists its fields in `void VisitFields(FieldVisitor&)`.
 /// A null name means "the current array element".
@@ -48,6 +53,9 @@ public:
     virtual void EndArray() = 0;
     /// Called before each element of the open list.
     virtual void Element(size_t index) = 0;
+    /// True when a list of references is to lose its empty entries once visited: a prefab's
+    /// references that point at nothing, so that users of the list see its valid entries only.
+    virtual bool DropsEmptyReferences() const { return false; }
 
     void Field(const char* name, unsigned& value) {
         int v = static_cast<int>(value);
@@ -95,6 +103,11 @@ public:
             }
         }
         EndArray();
+        if constexpr (IS_REF<T>) {
+            if (DropsEmptyReferences()) {
+                std::erase_if(list, [](const T& ref) { return ref.GetId().IsNull(); });
+            }
+        }
     }
 };
 

@@ -229,6 +229,12 @@ private:
     const std::unordered_map<ObjectId, ObjectId, ObjectIdHash>& map;
 };
 
+/// Drops the empty entries of lists of references; a single reference stays empty.
+class EmptyRefDropper final : public FieldWalker {
+public:
+    bool DropsEmptyReferences() const override { return true; }
+};
+
 class PrefabBuilder {
 public:
     explicit PrefabBuilder(std::string_view source) : source(source) {}
@@ -240,6 +246,10 @@ public:
         }
         for (const PendingRef& ref : refs) {
             Resolve(*root, ref);
+        }
+        EmptyRefDropper dropper;
+        for (Component* c : built) {
+            c->VisitFields(dropper);
         }
         return root;
     }
@@ -311,6 +321,7 @@ private:
             c = entry->create();
             JsonFieldReader reader(cj, source, refs);
             c->VisitFields(reader);
+            built.push_back(c.get());
             if (bool enabled = true;
                 ReadChecked(Member(cj, "enabled"), enabled, source, "enabled")) {
                 HierarchyAccess::SetEnabledFlag(*c, enabled);
@@ -339,6 +350,8 @@ private:
 
     std::string_view source;
     std::vector<PendingRef> refs;
+    /// Every component read, for the pass that drops unresolved list entries.
+    std::vector<Component*> built;
 };
 
 // A hierarchy copy without lifecycle: the copy is attached to the world by the caller.

@@ -15,7 +15,8 @@ namespace Engine {
 ///
 /// Format: {"name", "active", "layer", "position", "rotation" (Euler degrees or x,y,z,w),
 /// "scale", "components": [{"type": registered name, "enabled", field: value…}],
-/// "children": [...]}. An object reference is {"ref": "Child/Path"} from the prefab root.
+/// "children": [...]}. An object reference is {"ref": "Child/Path"} from the prefab root; one
+/// that finds nothing warns and stays empty, and a list of references leaves it out.
 class Prefab {
 public:
     explicit Prefab(std::unique_ptr<GameObject> root) : root(std::move(root)) {}

@@ -142,11 +142,15 @@ const Level* AssetManager::LoadLevel(const std::string& name) {
     const Level* level = RootComponent<Level>(prefab);
     if (prefab && !level) {
         Engine::Log::Error("ASSETS: Levels/{}: no Level at the root", name);
+    } else if (level && !level->PlayableCake()) {
+        // Its faces may all point at nothing: the loader has warned of each reference.
+        Engine::Log::Error("ASSETS: Levels/{}: no cake with faces; nothing to play", name);
+        return nullptr;
     }
     return level;
 }
 
-const Level* AssetManager::GetLevel() const {
+const Level* AssetManager::GetLevel() {
     Profile* profile = Profile::Instance();
     const size_t count = LevelList().size();
     if (count == 0) {
@@ -154,8 +158,12 @@ const Level* AssetManager::GetLevel() const {
     }
     // Each level that cannot load has logged why; the player moves on to the next one.
     for (size_t tried = 0; tried < count; ++tried) {
-        if (const Level* level = LoadLevel(LevelName(profile->Level()))) {
-            return level;
+        const std::string name = LevelName(profile->Level());
+        if (!unplayable.count(name)) {
+            if (const Level* level = LoadLevel(name)) {
+                return level;
+            }
+            unplayable.insert(name);
         }
         Engine::Log::Warning("ASSETS: level {} skipped", profile->Level());
         profile->AddLevels(1);

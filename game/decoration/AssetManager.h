@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,10 @@ public:
     static std::vector<std::string> LoadCsv(std::string_view csvFile);
 
     /// The level asset for the profile's level number (the list wraps around). A level that
-    /// cannot load is skipped: the profile moves on to the next one. With no playable level at
-    /// all, nullptr, and the run is asked to end with exit code 1 and a message.
-    const Level* GetLevel() const;
+    /// cannot load is skipped: the profile moves on to the next one, and when the list comes
+    /// round to it again it is skipped without loading (its error was said once). With no
+    /// playable level at all, nullptr, and the run is asked to end with exit code 1 and a message.
+    const Level* GetLevel();
     /// Name of the level asset for `level` (1-based; the list wraps around); "" when empty.
     static std::string LevelName(int level);
 
@@ -82,6 +84,8 @@ private:
     std::shared_ptr<Engine::Prefab> cakeRenderer;
     BoxData boxData;
     std::shared_ptr<Engine::Prefab> brushMaterial;
+    /// The levels of this run that could not load or play.
+    std::set<std::string, std::less<>> unplayable;
 };
 
 }  // namespace Orvo

@@ -32,8 +32,8 @@ void Level::OnDestroy() {
 
 void Level::Init() {
     LevelHost* gameplay = LevelHost::Current();
-    cake = GetGameObject()->GetComponentInChildren<Cake>(true);
-    if (!cake || cake->Surfaces().empty()) {
+    cake = PlayableCake();
+    if (!cake) {
         Engine::Log::Error("LEVEL: {}: no cake with surfaces; nothing to play",
                            GetGameObject()->GetName());
         return;
@@ -136,6 +136,11 @@ void Level::MoveView(CameraController* rig, Engine::Light* light, const glm::vec
 void Level::StopRotating() {
     rotateTween.Kill();
     rotateTween = {};
+}
+
+Cake* Level::PlayableCake() const {
+    Cake* found = GetGameObject()->GetComponentInChildren<Cake>(true);
+    return found && !found->Surfaces().empty() ? found : nullptr;
 }
 
 CakeSurface* Level::CurrentSurface() const {

@@ -49,6 +49,9 @@ public:
     /// Stops the end-of-level turn or swing where it is.
     void StopRotating();
 
+    /// The level's cake when it has faces to decorate, else null: the level cannot be played.
+    Cake* PlayableCake() const;
+
     const Engine::Color& BackgroundColor() const { return backgroundColor; }
     const std::vector<Engine::Ref<CakeSurface>>& Surfaces() const { return surfaces; }
     int SurfaceIndex() const { return iSurface; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/Config.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
@@ -25,6 +27,7 @@
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/navigation/LoadingShield.h"
 #include "game/navigation/SceneManager.h"
 #include "game/rewards/BoxCollection.h"
 #include "game/rewards/ChestItemView.h"
@@ -41,6 +44,8 @@ namespace Orvo {
 namespace {
 
 constexpr int BOT_FINGER = 0;
+/// The finger that taps buttons, apart from the one that draws.
+constexpr int TAP_FINGER = 1;
 /// Frames a press needs before the path has seen it begin.
 constexpr int64_t PRESS_SETTLE_FRAMES = 3;
 /// Where the bot's finger may rest, as fractions of the screen: the first one that no interface
@@ -63,18 +68,29 @@ glm::vec2 AutoPlayer::FreeSpot() {
     }
     return FINGER_SPOTS[0] * screen;
 }
-/// Taps `button` as a player would once it has fully grown into view; true when it did.
-bool TapWhenShown(Engine::GameObject* button) {
+/// The middle of `button` on the screen once it has fully grown into view and takes taps.
+std::optional<glm::vec2> TapPoint(Engine::GameObject* button) {
     // Its own scale, which the pop-in animations grow; the canvas scales it to the screen.
     if (!button || !button->activeInHierarchy() || button->GetTransform()->localScale.x < 0.999f) {
-        return false;
+        return std::nullopt;
     }
-    auto* widget = button->GetComponent<Engine::Button>();
-    if (!widget) {
-        return false;
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    if (!rect || !button->GetComponent<Engine::Button>()) {
+        return std::nullopt;
     }
-    widget->onClick.Invoke();
-    return true;
+    glm::vec2 corners[4];
+    rect->GetScreenCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+/// True when no screen change is under way and no shield covers the screens: a tap now
+/// reaches what it is aimed at, as a player's would.
+bool Uncovered() {
+    const SceneManager* screens = SceneManager::Instance();
+    const auto up = [](const auto& shield) {
+        return shield && shield->GetGameObject()->activeInHierarchy();
+    };
+    return screens->IsSettled() && !up(screens->loadingShield) && !up(screens->popupShield);
 }
 
 /// The screen `id` when it is up.
@@ -155,7 +171,24 @@ void AutoPlayer::Awake() {
     tracked.reserve(MAX_TRACKED);
 }
 
+bool AutoPlayer::TapWhenShown(Engine::GameObject* button) {
+    const std::optional<glm::vec2> point = TapPoint(button);
+    if (!point || !Uncovered()) {
+        return false;
+    }
+    // Down now and up next frame: the interface clicks it unless something covers it, as it
+    // does for a player.
+    Engine::Input::PressFinger(TAP_FINGER, *point);
+    tapping = true;
+    return true;
+}
+
 void AutoPlayer::Update() {
+    if (tapping) {
+        Engine::Input::ReleaseFinger(TAP_FINGER);
+        tapping = false;
+        return;
+    }
     if (Done() || WatchAd() || PlayRewardScreen() || Shop()) {
         return;
     }
@@ -364,12 +397,11 @@ bool AutoPlayer::TakeSkipOffer() {
     auto* scene =
         dynamic_cast<GameplayScene*>(SceneManager::Instance()->GetLoadedScene(SceneID::Gameplay));
     Engine::Button* skip = scene ? scene->skipButton.Get() : nullptr;
-    if (!skip || !skip->GetGameObject()->activeInHierarchy()) {
+    if (!skip) {
         return false;
     }
-    skipAsked = true;
-    skip->OnClick();
-    return true;
+    skipAsked = TapWhenShown(skip->GetGameObject());
+    return skipAsked;
 }
 
 bool AutoPlayer::WatchAd() {
@@ -429,14 +461,18 @@ void AutoPlayer::FinishLevel(bool won) {
 
 void AutoPlayer::ReloadGameplay() {
     Gameplay* gameplay = Gameplay::Instance();
-    replaced = gameplay;
     // With the result screen up, go on as a player does: its button leads to the next level.
-    auto* result =
-        dynamic_cast<UIResult*>(SceneManager::Instance()->GetLoadedScene(SceneID::Result));
-    if (result && result->GetGameObject()->activeInHierarchy()) {
-        result->Next();
-        return;
+    if (const auto* result = OpenScreen<UIResult>(SceneID::Result)) {
+        for (const Engine::Ref<Engine::Button>& button :
+             {result->nextButton, result->restartButton}) {
+            if (button && TapWhenShown(button->GetGameObject())) {
+                replaced = gameplay;
+                return;
+            }
+        }
+        return;  // its buttons are still growing into view
     }
+    replaced = gameplay;
     Engine::Scene* own = gameplay->GetGameObject()->GetScene();
     if (own->GetName() != GameplaySceneBuilder::SCENE_NAME) {
         // The scene manager adopted the screen: it rebuilds it as the result screen would.

@@ -11,6 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace Engine {
+class GameObject;
+}  // namespace Engine
+
 namespace Orvo {
 
 class UIChestRoom;
@@ -33,7 +37,8 @@ struct AutoPlayResult {
 /// at the speed it was seen moving. After each level it reports the result and reloads the
 /// gameplay scene, until `levels` levels are done. Between levels it plays through the rewards
 /// as a player would: it pipes the box with the pencil, takes the upgrade at every other box
-/// (declining at the others), waits out the box collection and opens free gifts. Lives in the
+/// (declining at the others), waits out the box collection and opens free gifts, tapping each
+/// button through the input as a finger does once nothing covers the screens. Lives in the
 /// persistent scene.
 class AutoPlayer final : public Engine::Component {
 public:
@@ -104,6 +109,9 @@ private:
     /// With an ad up: waits for its end and closes it; false when no ad shows.
     bool WatchAd();
     void PressBack(bool down);
+    /// Puts a finger down on `button` once it is fully shown; it comes up next frame, which
+    /// clicks the button unless something covers it. True when it did.
+    bool TapWhenShown(Engine::GameObject* button);
     /// Whether moving on is safer than waiting, given the obstacles' seen motion.
     bool ShouldHold(const Path& path);
     glm::vec3 VelocityOf(const Engine::Object& obstacle, const glm::vec3& position);
@@ -121,6 +129,8 @@ private:
     float chestTappedAt = 0;
     int64_t levelStartFrame = 0;
     bool fingerDown = false;
+    /// The finger is down on a button and comes up next frame.
+    bool tapping = false;
     bool backDown = false;
     int64_t pressedAt = 0;
     bool reported = false;

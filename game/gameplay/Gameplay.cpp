@@ -317,6 +317,14 @@ bool Gameplay::PutCakeInBox() {
         Engine::Log::Error("GAMEPLAY: Boxes/{} is no cake box; the cake stays unpacked", name);
         return false;
     }
+    if (!box->surface) {
+        // Nothing to pipe, so no upgrade offer: the box goes straight to the shelf, which gives
+        // the gift of a set it completes.
+        Engine::Log::Error("GAMEPLAY: Boxes/{} has no face; it goes to the shelf unpiped", name);
+        profile->UnlockBox(name);
+        OpenBoxCollection();
+        return true;
+    }
     boxItem = profile->UnlockBox(name);
     cakeBox = Engine::Instantiate(*box, GetGameObject());
     played->StopRotating();

@@ -103,7 +103,8 @@ public:
     /// one log line, without a list.
     static std::string NextBoxName();
     /// Starts packing the cake into the next box when one is due (the result screen's next
-    /// button); false, doing nothing, otherwise.
+    /// button), or sends a box without a face straight to the box collection; false, doing
+    /// nothing, otherwise.
     bool PutCakeInBox();
     /// Hands the pencil's brush to the brushes and the frames to the box state.
     void DecorateBox();

@@ -25,6 +25,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/GemBurst.h"
 #include "game/rewards/RewardExit.h"
+#include "game/rewards/RewardStage.h"
 #include "game/tools/Brush.h"
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/ShopData.h"
@@ -87,11 +88,34 @@ void BoxCollection::OnEnable() {
     }
 }
 
+bool BoxCollection::HasShelves() const {
+    return shelves.size() >= SET_SIZE &&
+           std::all_of(shelves.begin(), shelves.end(),
+                       [](const Engine::Ref<Engine::Transform>& shelf) { return bool(shelf); });
+}
+
+void BoxCollection::Abandon() {
+    Engine::Log::Error(
+        "BOXES: Rewards/Shelf is missing or lacks its places; back to the home "
+        "screen, the boxes kept");
+    finished = true;
+    Profile* profile = Profile::Instance();
+    const size_t owned = profile->OwnedBoxCount();
+    if (owned > 0 && owned % SET_SIZE == 0 && !TakeGift()) {
+        profile->AddCoins(GiftCoins());
+    }
+    RewardExit::Home(SceneID::BoxCollection);
+}
+
 void BoxCollection::LayOut() {
     SceneManager::Instance()->HideLoading();
+    if (!HasShelves()) {
+        Abandon();
+        return;
+    }
     Profile* profile = Profile::Instance();
     const size_t count = profile->OwnedBoxCount();
-    if (count == 0 || shelves.size() < SET_SIZE) {
+    if (count == 0) {
         return;
     }
     // The current set is the newest boxes; the list always holds them unless an edited
@@ -211,16 +235,26 @@ Engine::Routine BoxCollection::CollectGift() {
     if ((unit = animator.Get())) {
         unit->GetGameObject()->SetActive(false);
     }
+    if (const CharacterSkin* skin = TakeGift()) {
+        co_await RewardPen(skin->name);
+    } else {
+        co_await RewardGems(GiftCoins());
+    }
+}
+
+const CharacterSkin* BoxCollection::TakeGift() {
     Profile* profile = Profile::Instance();
     gift = ChooseGift(profile->OwnedBoxCount(), catalogue, *profile);
     const CharacterSkin* skin = gift->skin && catalogue ? catalogue->At(*gift->skin) : nullptr;
     if (skin) {
         profile->AddCharacterSkin(skin->id);
         profile->SetCharacterSkinName(skin->id);
-        co_await RewardPen(skin->name);
-    } else {
-        co_await RewardGems(gift->coins > 0 ? gift->coins : SMALL_COIN_GIFT);
     }
+    return skin;
+}
+
+int BoxCollection::GiftCoins() const {
+    return gift && gift->coins > 0 ? gift->coins : SMALL_COIN_GIFT;
 }
 
 Engine::Routine BoxCollection::RewardPen(std::string name) {

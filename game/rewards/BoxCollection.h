@@ -19,6 +19,7 @@ class Transform;
 namespace Orvo {
 
 class CakeBox;
+struct CharacterSkin;
 class Profile;
 class ShopData;
 
@@ -66,6 +67,9 @@ public:
     /// Leaves for the chest room or the next level (the next button; the end of a coin gift).
     void Close();
 
+    /// The name of shelf `index` in the shelf unit.
+    static std::string ShelfPlace(size_t index) { return "Place" + std::to_string(index); }
+
     /// The gift of the set that `ownedBoxes` (a multiple of three) completes.
     static BoxGift ChooseGift(size_t ownedBoxes, const ShopData* catalogue, Profile& profile);
     /// The boxes on the shelf, in place order.
@@ -74,7 +78,16 @@ public:
     const std::optional<BoxGift>& Gift() const { return gift; }
 
 private:
+    /// True when the shelf unit stands with a shelf for each box of a set.
+    bool HasShelves() const;
+    /// Without its shelves the screen cannot show the boxes: the set's gift, when due, is paid
+    /// out unseen and the player is back home.
+    void Abandon();
     void LayOut();
+    /// Chooses the gift of the completed set and gives its skin, which it returns (null for
+    /// coins, which the caller pays).
+    const CharacterSkin* TakeGift();
+    int GiftCoins() const;
     CakeBox* PlaceBox(const std::string& name, bool upgraded, size_t place);
     void PopIn(CakeBox* newest, size_t place);
     Engine::Routine CollectGift();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -34,19 +35,21 @@ void BuildBoxCollection(Engine::Scene&) {
     auto* screen = root->AddComponent<BoxCollection>();
     screen->aliveAfterClose = false;
     screen->camera = Stage::MakeView(root);
-    if (GameObject* unit = Stage::Prop(root, "Rewards/Shelf", {0, 0.45f, 0})) {
+    // Without the shelf unit the screen cannot go on, and it says so itself.
+    const bool shelf = Engine::Resources::Exists(Stage::SHELF, ".json");
+    if (GameObject* unit = shelf ? Stage::Prop(root, Stage::SHELF, {0, 0.45f, 0}) : nullptr) {
         screen->animator = unit->GetComponent<Engine::Animator>();
         for (size_t i = 0; i < BoxCollection::SET_SIZE; ++i) {
-            GameObject* place = unit->Find("Place" + std::to_string(i));
+            GameObject* place = unit->Find(BoxCollection::ShelfPlace(i));
             screen->shelves.emplace_back(place ? place->GetTransform() : nullptr);
         }
     }
-    if (GameObject* dark = Stage::Prop(root, "Rewards/Dark", {EYE.x, EYE.y, DARK_Z})) {
+    if (GameObject* dark = Stage::Prop(root, Stage::DARK, {EYE.x, EYE.y, DARK_Z})) {
         dark->GetTransform()->localScale = glm::vec3(8);
         dark->SetActive(false);
         screen->dark = dark->GetComponent<Engine::MeshRenderer>();
     }
-    if (GameObject* shine = Stage::Prop(root, "Rewards/Shine", {EYE.x, EYE.y, DARK_Z - 0.1f})) {
+    if (GameObject* shine = Stage::Prop(root, Stage::SHINE, {EYE.x, EYE.y, DARK_Z - 0.1f})) {
         shine->GetTransform()->localScale = glm::vec3(2.2f);
         shine->SetActive(false);
         screen->shine = shine->GetComponent<Engine::MeshRenderer>();
@@ -76,7 +79,7 @@ void BuildGift(Engine::Scene&) {
     auto* screen = root->AddComponent<GiftScene>();
     screen->aliveAfterClose = false;
     screen->cam = Stage::MakeView(root);
-    if (GameObject* box = Stage::Prop(root, "Rewards/GiftBox", {0, 0.55f, 0})) {
+    if (GameObject* box = Stage::Prop(root, Stage::GIFT_BOX, {0, 0.55f, 0})) {
         box->GetTransform()->SetLocalEulerAngles({0, 30, 0});
         screen->giftBox = box->GetTransform();
     }

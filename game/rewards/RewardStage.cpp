@@ -54,7 +54,7 @@ Engine::Transform* RewardStage::Holder(GameObject* root, const char* name,
 }
 
 GameObject* RewardStage::GemTemplate(GameObject* root) {
-    GameObject* gem = Prop(root, "Rewards/Gem", {0, -20, 0});
+    GameObject* gem = Prop(root, GEM, {0, -20, 0});
     if (gem) {
         gem->SetActive(false);
     }

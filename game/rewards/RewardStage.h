@@ -23,6 +23,14 @@ public:
     static constexpr float DARK_Z = -1.2f;
     static constexpr float GEMS_Z = DARK_Z - 1;
 
+    static constexpr const char* SHELF = "Rewards/Shelf";
+    static constexpr const char* DARK = "Rewards/Dark";
+    static constexpr const char* SHINE = "Rewards/Shine";
+    static constexpr const char* GIFT_BOX = "Rewards/GiftBox";
+    static constexpr const char* GEM = "Rewards/Gem";
+    /// Every prop the reward screens stand on, for the content check.
+    static constexpr const char* PROPS[] = {SHELF, DARK, SHINE, GIFT_BOX, GEM};
+
     /// A copy of the prefab at `path` under `parent` at `position`; nullptr when it is missing.
     static Engine::GameObject* Prop(Engine::GameObject* parent, const char* path,
                                     const glm::vec3& position);

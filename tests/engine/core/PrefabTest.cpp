@@ -225,6 +225,37 @@ TEST_F(PrefabTest, BadInputGivesOneClearLineAndNoCrash) {
     }
 }
 
+TEST_F(PrefabTest, AListOfReferencesKeepsTheEntriesThatResolveAndAFieldThatDoesNotStaysEmpty) {
+    struct Case {
+        const char* items;
+        std::vector<const char*> kept;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"([{"ref": "Arm"}, {"ref": "Gone"}, {"ref": ""}])", {"Arm", ""}, 1},
+        {R"([{"ref": "Gone"}, {"ref": "Arm/Nope"}])", {}, 2},
+        {R"([null, {"ref": "Arm"}])", {"Arm"}, 0},
+        {R"([{"ref": "Arm"}, {"ref": ""}])", {"Arm", ""}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string text = fmt::format(
+            R"({{"components": [{{"type": "Test.Linked", "peer": {{"ref": "Gone"}},
+                 "items": {}}}], "children": [{{"name": "Arm"}}]}})",
+            c.items);
+        Engine::LogCapture log;
+        auto prefab = Engine::Prefab::FromText(text, "test");
+        ASSERT_TRUE(prefab) << c.items;
+        const auto* linked = prefab->Root()->GetComponent<Linked>();
+        EXPECT_FALSE(linked->peer) << c.items;
+        std::vector<std::string> kept;
+        for (const Engine::Ref<GameObject>& item : linked->items) {
+            kept.push_back(item ? (item.Get() == prefab->Root() ? "" : item->GetName()) : "null");
+        }
+        EXPECT_EQ(kept, std::vector<std::string>(c.kept.begin(), c.kept.end())) << c.items;
+        EXPECT_EQ(log.Count("refers to"), c.warnings + 1) << c.items;
+    }
+}
+
 TEST_F(PrefabTest, FieldOfTheWrongTypeWarnsAndKeepsTheDefault) {
     struct Case {
         const char* json;

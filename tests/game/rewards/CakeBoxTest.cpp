@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -247,6 +250,28 @@ TEST_F(CakeBoxTest, ContinuingOpensTheCollectionInPlaceOfTheLevelAndTheBoxStands
     ASSERT_EQ(collection->ShelvedBoxes().size(), 1u);
     const Orvo::CakeSurface* face = collection->ShelvedBoxes()[0]->surface.Get();
     ASSERT_FALSE(face->Paths().empty());
+}
+
+TEST_F(CakeBoxTest, ABoxWithoutAFaceGoesStraightToTheShelfAndTheSetItCompletesGivesItsGift) {
+    StartRun(7);
+    OwnBoxes(2);
+    // The third box of the run, held so that the game reads this copy without its face.
+    const std::shared_ptr<Engine::Prefab> sky = Engine::Resources::LoadPrefab("Boxes/Sky");
+    ASSERT_TRUE(sky);
+    sky->Root()->GetComponent<Orvo::CakeBox>()->surface = nullptr;
+    Engine::LogCapture log;
+    EXPECT_TRUE(Game()->PutCakeInBox());
+    EXPECT_EQ(Game()->GetCakeBox(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Orvo::SceneID::BoxCollection); }, 200));
+    auto* collection = Screen<Orvo::BoxCollection>(Orvo::SceneID::BoxCollection);
+    ASSERT_TRUE(StepUntil([collection] { return collection->Gift().has_value(); }, 600));
+    EXPECT_EQ(collection->ShelvedBoxes().size(), 3u);
+    EXPECT_EQ(Orvo::Profile::Instance()->OwnedBoxes().back().name, "Sky");
+    ASSERT_TRUE(collection->Gift()->skin.has_value());
+    const Orvo::ShopData* catalogue = Orvo::ShopManager::Instance()->Data();
+    EXPECT_TRUE(Orvo::Profile::Instance()->CharacterSkinOwned(
+        catalogue->SkinId(*collection->Gift()->skin)));
+    EXPECT_EQ(log.Count("Boxes/Sky"), 1);
 }
 
 }  // namespace

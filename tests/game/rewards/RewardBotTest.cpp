@@ -64,5 +64,23 @@ TEST_F(RewardBotTest, WithTheCoinsForAnUnlockItBuysASkinAtHomeAndPipesTheLevelWi
     EXPECT_FALSE(IsOpen(Orvo::SceneID::Shop));
 }
 
+TEST_F(RewardBotTest, WithAGiftDueAndTheCoinsForAnUnlockItOpensOnlyTheGiftAndPlaysOn) {
+    // The gift's cover fades in over the home screen; a tap on the shop meanwhile must be
+    // blocked for the bot as for a player, or the shop opens under the gift and strands it.
+    StartRun(9);
+    ASSERT_TRUE(Orvo::Statistics::Instance()->GiftDue(9));
+    Orvo::Profile::Instance()->SetCoinAmount(Orvo::Profile::Instance()->CharacterPrice());
+    Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
+    runtime->Scenes().DontDestroyOnLoad(object);
+    auto* bot = object->AddComponent<Orvo::AutoPlayer>();
+    bot->levels = 2;
+    int won = 0;
+    bot->onLevel = [&won](const Orvo::AutoPlayResult& r) { won += r.won; };
+    ASSERT_TRUE(StepUntil([bot] { return bot->Done(); }, 12000));
+    EXPECT_EQ(won, 2);
+    EXPECT_FALSE(Orvo::Statistics::Instance()->GiftDue(11));
+    EXPECT_FALSE(IsOpen(Orvo::SceneID::Shop));
+}
+
 }  // namespace
 }  // namespace RewardTests
