@@ -236,7 +236,7 @@ struct ShadowScene {
                              "Frosting/Lit Shadowed", {ballX, 1.5f, 0});
 
         auto depth = std::make_shared<RenderTexture>(256, 256, 16, TextureFormat::Depth);
-        depth->filter = TextureFilter::Point;
+        depth->filter = TextureFilter::Bilinear;
         Camera* light = scene.AddCamera({-1.5f, 5, -2}, {0, 0, 0}, true, 4);
         light->nearClipPlane = 1;
         light->farClipPlane = 12;
