@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,22 +22,12 @@
 
 namespace {
 
-Engine::Display* OffscreenDisplay() {
-    static const std::unique_ptr<Engine::Display> display = [] {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        Engine::DisplayOptions options;
-        options.mode = Engine::DisplayMode::Offscreen;
-        options.size = {720, 1280};
-        return Engine::Display::Create(options);
-    }();
-    return display.get();
-}
-
 const char* const SKINS[] = {"", "Honey"};
+constexpr glm::ivec2 SIZE{720, 1280};
 
 // state.range(0): the level's number in the level list; state.range(1): the skin (SKINS).
 void BM_PlayedLevelFrame(benchmark::State& state) {
-    Engine::Display* display = OffscreenDisplay();
+    Engine::Display* display = Bench::OffscreenDisplay(SIZE);
     if (!display) {
         state.SkipWithError("no off-screen GL context");
         return;
@@ -50,6 +39,8 @@ void BM_PlayedLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         Bench::PlayedLevel level(static_cast<int>(state.range(0)),
                                  SKINS[static_cast<size_t>(state.range(1))]);
+        // The level's fresh start put the screen back to its default size.
+        Bench::OffscreenDisplay(SIZE);
         for (auto start = Clock::now(); level.Frame();) {
             level.GetRuntime().UI().BuildDrawList(ui, Engine::Screen::width(),
                                                   Engine::Screen::height());

@@ -1,5 +1,6 @@
 #include "bench/PlayedLevel.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,20 @@
 #include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace Bench {
+
+Engine::Display* OffscreenDisplay(glm::ivec2 size) {
+    static const std::unique_ptr<Engine::Display> display = [] {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        Engine::DisplayOptions options;
+        options.mode = Engine::DisplayMode::Offscreen;
+        options.size = {720, 1280};
+        return Engine::Display::Create(options);
+    }();
+    if (display) {
+        display->FitPicture(size);
+    }
+    return display.get();
+}
 
 PlayedLevel::PlayedLevel(int level, const std::string& skin)
     : data(std::filesystem::temp_directory_path() / "frosting-bench-level") {

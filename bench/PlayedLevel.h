@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Display.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Orvo {
@@ -11,6 +12,10 @@ class AutoPlayer;
 }
 
 namespace Bench {
+
+/// The benchmarks' one off-screen GL display (llvmpipe), its picture set to `size`; nullptr
+/// when no context can be made.
+Engine::Display* OffscreenDisplay(glm::ivec2 size);
 
 /// A shipped level played from its start by the autoplay bot, headless at 1/60 s a frame, in
 /// a fresh data folder that goes with it.

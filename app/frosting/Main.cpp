@@ -33,6 +33,7 @@ struct CommandLine {
     bool autoplay = false;
     int levels = 0;
     bool stats = false;
+    float renderScale = 0;
     Engine::RuntimeOptions runtime;
 };
 
@@ -54,9 +55,11 @@ Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
 
 // A window where one can be opened; GL without a window for a headless screenshot; else the
 // null renderer.
-std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, glm::ivec2 size) {
+std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, glm::ivec2 size,
+                                             float renderScale) {
     Engine::DisplayOptions options;
     options.size = size;
+    options.renderScale = renderScale;
     options.maxAspect = Orvo::ScreenWidgets::WIDEST_ASPECT;
     options.mode = !headless     ? Engine::DisplayMode::Window
                    : wantsPixels ? Engine::DisplayMode::Offscreen
@@ -134,6 +137,10 @@ int SDL_main(int argc, char* argv[]) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--stats", cmd.stats,
                  "At exit, print frame times, where the time went and the peak memory");
+    app.add_option("--render-scale", cmd.renderScale,
+                   "Draw the scene at this fraction of the window's pixels, the interface at all "
+                   "of them (0.25-1; 0, the default: at most 720x1280 pixels' worth)")
+        ->check(CLI::Range(0.0f, 1.0f));
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
     app.add_option("--assets", cmd.runtime.assetsDir,
@@ -150,7 +157,7 @@ int SDL_main(int argc, char* argv[]) {
         Engine::Log::Error("APP: --window {}: expected WxH, using 540x960", cmd.window);
         size = glm::ivec2(540, 960);
     }
-    auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size);
+    auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size, cmd.renderScale);
     cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
 
     Engine::Runtime runtime(cmd.runtime);

@@ -57,37 +57,27 @@ uniform float _ReceiveShadows;
 
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
 uniform mat4 _ShadowMatrix;
-uniform sampler2D _ShadowTex;
 #endif
 #ifdef SHADOWS_DEPTH
+uniform sampler2DShadow _ShadowTex;
 uniform float _ShadowBias;
 uniform float _OneMinusShadowStrength;
 #endif
 #ifdef SHADOWS_MASK
+uniform sampler2D _ShadowTex;
 uniform float _ShadowStrength;
 #endif
 
 #ifdef SHADOWS_DEPTH
-// 1 where the receiver at shadow-map point p is nearer the light than what the texel holds.
-float ShadowLit(vec2 texel, float depth) {
-    return depth > texture(_ShadowTex, texel).r ? 0.0 : 1.0;
-}
-
-// Bilinear-weighted compares over a 2 × 2 texel box (nine taps): shadow edges fade over about
-// two texels instead of stepping texel by texel across curved faces.
+// Four bilinear compares a texel apart weigh the 3 × 3 texels around p by (1 − f, 1, f) along
+// each axis: shadow edges fade over about two texels instead of stepping texel by texel
+// across curved faces.
 float ShadowPcf(vec3 p, vec2 size) {
-    vec2 uv = p.xy * size - 0.5;
-    vec2 base = floor(uv);
-    vec2 f = uv - base;
-    vec3 wx = vec3(1.0 - f.x, 1.0, f.x);
-    vec3 wy = vec3(1.0 - f.y, 1.0, f.y);
-    float sum = 0.0;
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            vec2 texel = (base + vec2(float(x), float(y)) - 0.5) / size;
-            sum += wx[x] * wy[y] * ShadowLit(texel, p.z);
-        }
-    }
+    vec2 texel = 1.0 / size;
+    float sum = texture(_ShadowTex, vec3(p.xy - texel, p.z));
+    sum += texture(_ShadowTex, vec3(p.x, p.y - texel.y, p.z));
+    sum += texture(_ShadowTex, vec3(p.x - texel.x, p.y, p.z));
+    sum += texture(_ShadowTex, p);
     return sum / 4.0;
 }
 #endif
@@ -96,6 +86,10 @@ float ShadowPcf(vec3 p, vec2 size) {
 float ShadowAttenuation(vec3 worldPos, vec3 n, float nl) {
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
 #ifdef SHADOWS_DEPTH
+    // Without a caster nothing is in shadow, and the default texture holds no depth to compare.
+    if (_OneMinusShadowStrength >= 1.0) {
+        return 1.0;
+    }
     // World units per shadow texel and depth per world unit, read off the light's matrix.
     vec2 size = vec2(textureSize(_ShadowTex, 0));
     float texelWorld = 1.0 / (length(vec3(_ShadowMatrix[0][0], _ShadowMatrix[1][0],

@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/input/sdl/SdlInput.h"
@@ -15,9 +17,10 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     d->mode = options.mode;
     d->title = options.title;
     d->maxAspect = options.maxAspect;
+    d->renderScale = options.renderScale;
     if (options.mode == DisplayMode::Headless) {
-        d->picture = Pillarbox::Fit(options.size, d->maxAspect);
-        d->renderer = std::make_unique<NullRenderer>(d->picture.size);
+        d->renderer = std::make_unique<NullRenderer>(options.size);
+        d->FitPicture(options.size);
         return d;
     }
     WindowOptions w;
@@ -29,14 +32,14 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     if (!d->window) {
         return nullptr;
     }
-    d->picture = Pillarbox::Fit(d->window->GetDrawableSize(), d->maxAspect);
     if (options.mode == DisplayMode::Window) {
         // A visible window is where touches, the mouse and keys come from.
         SdlInput::Install(d->maxAspect);
     }
-    auto gl = std::make_unique<GlRenderer>(d->picture.size, d->window->IsGles());
+    auto gl = std::make_unique<GlRenderer>(d->window->GetDrawableSize(), d->window->IsGles());
     d->gl = gl.get();
     d->renderer = std::move(gl);
+    d->FitPicture(d->window->GetDrawableSize());
     return d;
 }
 
@@ -48,10 +51,26 @@ bool Display::PumpEvents() {
     }
     const bool running = window->PumpEvents();
     if (window->TakeResized()) {
-        picture = Pillarbox::Fit(window->GetDrawableSize(), maxAspect);
-        renderer->SetSize(picture.size);
+        FitPicture(window->GetDrawableSize());
     }
     return running;
+}
+
+void Display::FitPicture(glm::ivec2 pixels) {
+    drawable = pixels;
+    picture = Pillarbox::Fit(drawable, maxAspect);
+    renderer->SetSize(picture.size);
+    renderer->SetRenderScale(renderScale > 0 ? renderScale : AutoRenderScale(picture.size));
+}
+
+void Display::SetRenderScale(float scale) {
+    renderScale = scale;
+    FitPicture(drawable);
+}
+
+float Display::AutoRenderScale(glm::ivec2 size) {
+    const float pixels = static_cast<float>(size.x) * static_cast<float>(size.y);
+    return pixels > AUTO_SCENE_PIXELS ? std::sqrt(AUTO_SCENE_PIXELS / pixels) : 1.0f;
 }
 
 void Display::Render(const SceneRuntime& runtime, const UIDrawList* ui) {

@@ -29,6 +29,9 @@ struct DisplayOptions {
     /// The widest picture, width over height (0: as wide as the window); a wider window shows
     /// it centred between black bars.
     float maxAspect = 0;
+    /// The scale at which cameras draw to the screen (see Renderer::SetRenderScale); 0 picks
+    /// AutoRenderScale's for the picture's size, and follows resizes.
+    float renderScale = 0;
 };
 
 /// The window (if any) and the renderer that draws into it, set up together; the one
@@ -67,8 +70,20 @@ public:
     /// Where the picture sits in the window's drawable.
     const Pillarbox& GetPicture() const { return picture; }
 
+    /// The render scale at which a picture of `size` draws its scene in at most
+    /// AUTO_SCENE_PIXELS: software and phone GPUs pay per shaded pixel, and beyond that the
+    /// scene's detail does not show while the interface stays sharp at full size.
+    static float AutoRenderScale(glm::ivec2 size);
+    static constexpr float AUTO_SCENE_PIXELS = 720.0f * 1280.0f;
+
     /// Reads "WxH" (e.g. "540x960"); nullopt for anything else or a size outside 1..16384.
     static std::optional<glm::ivec2> ParseSize(std::string_view text);
+
+    /// Fits the picture into a drawable of `pixels` and sizes the renderer to it (what a
+    /// resize does; an off-screen display may be given any size).
+    void FitPicture(glm::ivec2 pixels);
+    /// Sets the render scale as DisplayOptions::renderScale does.
+    void SetRenderScale(float scale);
 
 private:
     Display() = default;
@@ -76,6 +91,8 @@ private:
     DisplayMode mode = DisplayMode::Headless;
     std::string title;
     float maxAspect = 0;
+    float renderScale = 0;
+    glm::ivec2 drawable{0, 0};
     Pillarbox picture;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;  // destroyed before the window and its context

@@ -45,6 +45,11 @@ public:
     virtual bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) = 0;
     /// Blocks until the GPU has finished every command (benchmarks).
     virtual void Finish() {}
+    /// Draws what cameras show on screen at `scale` (MIN_RENDER_SCALE..1) of the frame's size
+    /// and stretches it over the frame; the interface keeps the full size.
+    virtual void SetRenderScale(float /*scale*/) {}
+
+    static constexpr float MIN_RENDER_SCALE = 0.25f;
 
     /// With `on`, waits for the GPU after each light-camera pass so that its time includes the
     /// GPU's work (--stats); without, the time is that of issuing the commands.

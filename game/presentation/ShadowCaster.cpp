@@ -10,8 +10,9 @@ void ShadowCaster::VisitFields(Engine::FieldVisitor& v) {
 }
 
 ShadowCasterBase::Target ShadowCaster::GetTarget() {
+    // Bilinear: each shadow lookup blends the compares of four texels.
     return {DepthTarget(), "Frosting/Shadow Depth", Engine::TextureFormat::Depth, 16,
-            Engine::TextureFilter::Point};
+            Engine::TextureFilter::Bilinear};
 }
 
 void ShadowCaster::Publish(const Engine::Camera& camera) {

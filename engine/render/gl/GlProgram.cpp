@@ -18,6 +18,7 @@ namespace {
 const char* VersionHeader() {
     return GlContext::IsGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                  "precision highp sampler2D;\n"
+                                 "precision highp sampler2DShadow;\n"
                                : "#version 330 core\n";
 }
 
@@ -142,7 +143,7 @@ void GlProgram::ReadUniforms() {
             uniform.remove_suffix(3);
         }
         Slot slot{location, type, Shader::PropertyToID(uniform), st, -1};
-        if (type == GL_SAMPLER_2D) {
+        if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
             slot.unit = unit++;
             glUniform1i(location, slot.unit);
         }
@@ -153,7 +154,7 @@ void GlProgram::ReadUniforms() {
 void GlProgram::ApplyProperties(const Shader& shader, const PropertyBlock* material,
                                 RenderStats& stats) const {
     for (const Slot& s : slots) {
-        if (s.type == GL_SAMPLER_2D) {
+        if (s.unit >= 0) {
             const ShaderProperty* p = Resolve(s.property, true, material, shader);
             GlTexture::Bind(p ? *p->texture : *DefaultTextures::White(), s.unit, stats);
             continue;

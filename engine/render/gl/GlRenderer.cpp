@@ -28,8 +28,6 @@
 namespace Engine {
 namespace {
 
-constexpr int FIRST_SORTED_BACK_TO_FRONT = 2500;
-
 // The cofactor matrix: the inverse transpose times the determinant, defined even for a zero
 // scale (the shaders normalise normals anyway).
 glm::mat3 NormalMatrix(const glm::mat4& model) {
@@ -63,9 +61,8 @@ GlRenderer::GlRenderer(glm::ivec2 pixels, bool gles) : size(pixels) {
 }
 
 GlRenderer::~GlRenderer() {
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteRenderbuffers(1, &frameColor);
-    glDeleteRenderbuffers(1, &frameDepth);
+    frame.Release();
+    scene.Release();
     GlContext::End();
 }
 
@@ -74,33 +71,55 @@ void GlRenderer::SetSize(glm::ivec2 pixels) {
     Screen::SetSize(size.x, size.y);
 }
 
-void GlRenderer::EnsureFrameTarget() {
-    if (frameBuffer && frameSize == size) {
-        return;
+void GlRenderer::SetRenderScale(float scale) {
+    renderScale = std::clamp(scale, MIN_RENDER_SCALE, 1.0f);
+}
+
+bool GlRenderer::Target::Ensure(glm::ivec2 pixels, RenderStats& stats) {
+    if (framebuffer && size == pixels) {
+        return false;
     }
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteRenderbuffers(1, &frameColor);
-    glDeleteRenderbuffers(1, &frameDepth);
-    glGenFramebuffers(1, &frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glGenRenderbuffers(1, &frameColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
-    glGenRenderbuffers(1, &frameDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    Release();
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pixels.x, pixels.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     stats.textureAllocations += 2;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("RENDER: the {}x{} frame buffer is incomplete", size.x, size.y);
+        Log::Error("RENDER: the {}x{} frame buffer is incomplete", pixels.x, pixels.y);
     }
-    frameSize = size;
-    hasFrame = false;
+    size = pixels;
+    return true;
+}
+
+void GlRenderer::Target::Release() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    *this = Target{};
+}
+
+void GlRenderer::EnsureFrameTargets() {
+    if (frame.Ensure(size, stats)) {
+        hasFrame = false;
+    }
+    const glm::ivec2 scaled =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * renderScale)), glm::ivec2(1));
+    if (scaled == size) {
+        scene.Release();
+    } else {
+        scene.Ensure(scaled, stats);
+    }
 }
 
 void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiList) {
-    EnsureFrameTarget();
+    EnsureFrameTargets();
     stats.drawCalls = 0;
     world.Gather(runtime);
     Light::PublishGlobals(world.MainLight());
@@ -108,8 +127,8 @@ void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiLi
     glFrontFace(GL_CW);
 
     // The frame starts black so that a scene without a screen camera still reads back.
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glViewport(0, 0, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, Scene().framebuffer);
+    glViewport(0, 0, Scene().size.x, Scene().size.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -129,8 +148,14 @@ void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiLi
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     stats.cameras = static_cast<int>(world.Cameras().size());
+    if (scene.framebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+        glBlitFramebuffer(0, 0, scene.size.x, scene.size.y, 0, 0, size.x, size.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     if (uiList) {
-        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
         glViewport(0, 0, size.x, size.y);
         stats.drawCalls += ui.Draw(*uiList, size, stats);
         state = State{};
@@ -140,14 +165,17 @@ void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiLi
 }
 
 void GlRenderer::RenderCamera(Camera& camera) {
-    GLuint target = frameBuffer;
+    GLuint target = Scene().framebuffer;
+    glm::vec4 r = camera.GetPixelRect();
     if (camera.targetTexture) {
         target = GlTexture::Framebuffer(*camera.targetTexture, stats);
         if (!target) {
             return;  // reported once by GlTexture
         }
+    } else {
+        const glm::vec2 scale = glm::vec2(Scene().size) / glm::vec2(size);
+        r *= glm::vec4(scale, scale);
     }
-    const glm::vec4 r = camera.GetPixelRect();
     const glm::ivec4 rect(std::lround(r.x), std::lround(r.y), std::lround(r.z), std::lround(r.w));
     const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     Collect(camera, viewProjection);
@@ -293,7 +321,6 @@ void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) 
         if (OutsideView(*mesh, viewProjection * model)) {
             continue;
         }
-        const float distance = glm::dot(glm::vec3(model[3]) - eyePosition, forward);
         for (int i = 0; i < mesh->SubMeshCount(); ++i) {
             const size_t slot = std::min(static_cast<size_t>(i), r->materials.size() - 1);
             const Material* material = r->materials[slot].get();
@@ -301,8 +328,11 @@ void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) 
                 continue;
             }
             const Shader* shader = replacement ? replacement : material->GetShader().get();
-            draws.push_back({mesh, mesh->GetSubMesh(i), material, shader, model, r->receiveShadows,
-                             material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
+            const DrawOrder order =
+                DrawOrder::Of(*mesh, model, material->GetRenderQueue(), eyePosition, forward,
+                              static_cast<int>(draws.size()));
+            draws.push_back(
+                {mesh, mesh->GetSubMesh(i), material, shader, model, r->receiveShadows, order});
         }
     }
     const glm::vec3 right = eye->Right(), up = eye->Up();
@@ -312,23 +342,14 @@ void GlRenderer::Collect(const Camera& camera, const glm::mat4& viewProjection) 
             continue;
         }
         const Mesh& mesh = p->BuildBillboards(right, up);
-        const float distance = glm::dot(p->GetTransform()->GetPosition() - eyePosition, forward);
+        const DrawOrder order =
+            DrawOrder::At(p->GetTransform()->GetPosition(), p->material->GetRenderQueue(),
+                          eyePosition, forward, static_cast<int>(draws.size()));
         draws.push_back({&mesh, mesh.GetSubMesh(0), p->material.get(),
-                         p->material->GetShader().get(), glm::mat4(1.0f), false,
-                         p->material->GetRenderQueue(), distance, static_cast<int>(draws.size())});
+                         p->material->GetShader().get(), glm::mat4(1.0f), false, order});
     }
-    std::sort(draws.begin(), draws.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue) {
-            return a.queue < b.queue;
-        }
-        if (a.queue >= FIRST_SORTED_BACK_TO_FRONT) {
-            return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
-        }
-        if (a.shader != b.shader) {
-            return a.shader < b.shader;
-        }
-        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
-    });
+    std::sort(draws.begin(), draws.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
 }
 
 void GlRenderer::ApplyState(const Shader& shader, bool mirrored) {
@@ -414,7 +435,7 @@ bool GlRenderer::ReadPixels(Texture& out) {
     out.width = size.x;
     out.height = size.y;
     out.pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -456,7 +477,7 @@ void GlRenderer::Present(const Pillarbox& picture) {
     if (!hasFrame) {
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // The bars beside a pillarboxed picture.
     glClearColor(0, 0, 0, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Pillarbox.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/LightPassCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -23,14 +24,15 @@ class GlProgram;
 
 /// The OpenGL 3.3 core / OpenGL ES 3.0 renderer. It draws each frame into its own colour +
 /// depth framebuffer (so the last frame can always be read back), and Present copies that
-/// to the window. Front faces wind clockwise as the viewer sees them.
+/// to the window. Front faces wind clockwise as the viewer sees them. Below a render scale of
+/// 1 the cameras that draw to the screen draw into a smaller framebuffer, stretched over the
+/// frame before the interface is drawn at the frame's full size.
 ///
 /// Per camera: clear, gather the renderers of its layers (a camera with a replacement
-/// shader takes only shadow casters) whose bounds reach into its view, sort by queue (opaque by
-/// shader then near to far, from queue 2500 on far to near, ties in gathering order), draw, then
-/// run its post-render listeners. A light camera that clears its own texture keeps the casters that
-/// hold still in a cached layer and draws only the others each frame, or nothing when nothing
-/// changed (see LightPassCache).
+/// shader takes only shadow casters) whose bounds reach into its view, sort them (DrawOrder),
+/// draw, then run its post-render listeners. A light camera that clears its own texture keeps the
+/// casters that hold still in a cached layer and draws only the others each frame, or nothing when
+/// nothing changed (see LightPassCache).
 class GlRenderer final : public Renderer {
 public:
     /// Needs a current context of the given kind.
@@ -45,6 +47,7 @@ public:
     bool ReadPixels(Texture& out) override;
     bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) override;
     void Finish() override { glFinish(); }
+    void SetRenderScale(float scale) override;
     /// Copies the last frame to its place in the default framebuffer; the rest turns black.
     void Present(const Pillarbox& picture);
 
@@ -56,9 +59,7 @@ private:
         const Shader* shader;
         glm::mat4 model;
         bool receiveShadows;
-        int queue;
-        float distance;
-        int order;  // gathering order: settles ties, whatever else is in view
+        DrawOrder order;
     };
     /// The cached layer of one light camera's texture.
     struct LightPass {
@@ -66,12 +67,23 @@ private:
         std::shared_ptr<RenderTexture> layer;
         LightPassCache cache;
     };
+    /// A colour + depth framebuffer.
+    struct Target {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        glm::ivec2 size{0, 0};
+
+        /// Remakes the storage at `pixels`; true when it did.
+        bool Ensure(glm::ivec2 pixels, RenderStats& stats);
+        void Release();
+    };
     struct State {
         const GlProgram* program = nullptr;
         int blend = -1, zWrite = -1, zTest = -1, cull = -1, mirrored = -1;
     };
 
-    void EnsureFrameTarget();
+    void EnsureFrameTargets();
+    /// The scene's framebuffer: the frame's own at full scale.
+    const Target& Scene() const { return scene.framebuffer ? scene : frame; }
     void RenderCamera(Camera& camera);
     void Clear(const Camera& camera, const glm::ivec4& rect);
     void RenderLightPass(Camera& camera, GLuint target, const glm::ivec4& rect,
@@ -84,8 +96,8 @@ private:
     void ApplyState(const Shader& shader, bool mirrored);
 
     glm::ivec2 size;
-    GLuint frameBuffer = 0, frameColor = 0, frameDepth = 0;
-    glm::ivec2 frameSize{0, 0};
+    float renderScale = 1;
+    Target frame, scene;
     bool hasFrame = false;
     RenderWorld world;
     std::vector<DrawItem> draws;

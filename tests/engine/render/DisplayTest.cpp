@@ -77,3 +77,18 @@ TEST(Display, AWindowWiderThanThePictureMeasuresTheCentredPicture) {
     EXPECT_EQ(Screen::height(), 700);
     Screen::SetSize(540, 960);
 }
+
+TEST(Display, DrawsTheSceneOfLargePicturesInAFixedNumberOfPixels) {
+    struct Case {
+        glm::ivec2 size;
+        float scale;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1},      {{720, 1280}, 1}, {{1080, 1920}, 2.0f / 3.0f},
+        {{1440, 2560}, 0.5f}, {{1280, 720}, 1}, {{1, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Display::AutoRenderScale(c.size), c.scale, 1e-5f)
+            << c.size.x << "x" << c.size.y;
+    }
+}

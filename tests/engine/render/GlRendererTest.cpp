@@ -236,7 +236,7 @@ struct ShadowScene {
                              "Frosting/Lit Shadowed", {ballX, 1.5f, 0});
 
         auto depth = std::make_shared<RenderTexture>(256, 256, 16, TextureFormat::Depth);
-        depth->filter = TextureFilter::Point;
+        depth->filter = TextureFilter::Bilinear;
         Camera* light = scene.AddCamera({-1.5f, 5, -2}, {0, 0, 0}, true, 4);
         light->nearClipPlane = 1;
         light->farClipPlane = 12;
@@ -326,4 +326,57 @@ TEST(GlRenderer, OnlyObjectsReachingIntoTheViewAreDrawn) {
     const Texture frame = RenderAndRead(*display, scene.runtime);
     EXPECT_EQ(display->GetRenderer().GetStats().drawCalls, 2);
     ExpectColor(frame, 63, 32, {1, 1, 0, 1});  // the one across the edge still shows
+}
+
+TEST(GlRenderer, CoincidentSurfacesDrawInGatheringOrderWhateverTheirShaders) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    // Two quads in one plane: the one gathered last shows, whichever shader each has and so
+    // wherever in memory those shaders sit.
+    const char* const shaders[] = {"Frosting/Unlit Color", "Frosting/Unlit Texture"};
+    for (int firstShader : {0, 1}) {
+        TestSupport::RenderScene scene;
+        scene.AddCamera({0, 0, -3}, {0, 0, 0});
+        const auto quad = MakeMesh([](Mesh& m) { Primitives::Quad(m, 4, 4); });
+        scene.AddMesh(quad, shaders[firstShader], {0, 0, 0}, Color(1, 0, 0, 1));
+        scene.AddMesh(quad, shaders[1 - firstShader], {0, 0, 0}, Color(0, 1, 0, 1));
+        const Texture frame = RenderAndRead(*display, scene.runtime);
+        ExpectColor(frame, 32, 32, {0, 1, 0, 1});
+    }
+}
+
+TEST(GlRenderer, RenderScaleShrinksTheSceneButNotTheInterface) {
+    REQUIRE_GL_DISPLAY(display, {64, 64});
+    // A camera over the right half with a quad in the middle of its view (x 40..56), and a
+    // one-pixel interface line at x = 5.
+    UIDrawList ui;
+    const glm::vec4 white(1, 1, 1, 1);
+    ui.vertices = {{{5, 0}, {0, 0}, white},
+                   {{5, 64}, {0, 1}, white},
+                   {{6, 64}, {1, 1}, white},
+                   {{6, 0}, {1, 0}, white}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    ui.commands.push_back({nullptr, 0, 6, {0, 0, 64, 64}});
+    auto render = [&](float scale) {
+        TestSupport::RenderScene scene;
+        Camera* camera = scene.AddCamera({0, 0, -3}, {0, 0, 0}, true, 1);
+        camera->rect = {0.5f, 0, 0.5f, 1};
+        scene.AddMesh(MakeMesh([](Mesh& m) { Primitives::Quad(m, 0.5f, 4); }),
+                      "Frosting/Unlit Color", {0, 0, 0}, Color(1, 0, 0, 1));
+        display->GetRenderer().SetRenderScale(scale);
+        Texture frame = RenderAndRead(*display, scene.runtime, &ui);
+        display->GetRenderer().SetRenderScale(1);
+        return frame;
+    };
+    const Texture full = render(1), quarter = render(0.25f);
+    for (const Texture* frame : {&full, &quarter}) {
+        ExpectColor(*frame, 5, 32, {1, 1, 1, 1});
+        ExpectColor(*frame, 4, 32, {0, 0, 0, 1});  // the line stays one pixel wide
+        ExpectColor(*frame, 6, 32, {0, 0, 0, 1});
+        ExpectColor(*frame, 20, 32, {0, 0, 0, 1});  // left of the camera's rectangle
+        for (int x : {34, 62}) {
+            ExpectColor(*frame, x, 32, {0.1f, 0.1f, 0.1f, 1});  // its background
+        }
+        ExpectColor(*frame, 48, 32, {1, 0, 0, 1});  // the quad
+    }
+    EXPECT_GT(DifferentBytes(full, quarter), 0u) << "the quarter-size scene is stretched";
 }

@@ -26,7 +26,7 @@ template <>
 struct Kind<Orvo::ShadowCaster> {
     static constexpr TextureFormat FORMAT = TextureFormat::Depth;
     static constexpr int DEPTH_BITS = 16;
-    static constexpr TextureFilter FILTER = TextureFilter::Point;
+    static constexpr TextureFilter FILTER = TextureFilter::Bilinear;
     static constexpr const char* RECEIVER = "Frosting/Lit Shadowed";
     static constexpr const char* PUBLISHED[] = {"_ShadowMatrix", "_ShadowTex", "_ShadowBias",
                                                 "_OneMinusShadowStrength"};
