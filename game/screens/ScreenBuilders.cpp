@@ -230,6 +230,12 @@ CustomToggle* SwitchRow(GameObject* card, const char* key, const char* icon, flo
     auto* toggle = Go(hit)->AddComponent<CustomToggle>();
     toggle->on = Go(W::Icon(Go(hit), "on", "Sprites/switch_on", W::CENTRE, {0, 0}, {176, 96}));
     toggle->off = Go(W::Icon(Go(hit), "off", "Sprites/switch_off", W::CENTRE, {0, 0}, {176, 96}));
+    // The state's word beside the knob, which sits right when on and left when off.
+    W::Localize(
+        W::Label(toggle->on.Get(), "state", "", W::CENTRE, {-38, 2}, {84, 50}, 30, W::WHITE), "on");
+    W::Localize(
+        W::Label(toggle->off.Get(), "state", "", W::CENTRE, {38, 2}, {84, 50}, 30, W::WHITE),
+        "off");
     return toggle;
 }
 
