@@ -71,7 +71,13 @@ void BuildBoxCollection(Engine::Scene&) {
         W::TextButton(ui, "NextButton", "next", {0.5f, 0}, {0, 260}, {520, 170}, W::PINK);
     W::OnClick(next, screen, &BoxCollection::Close);
     screen->nextButton = next->GetGameObject();
-    W::Localize(W::OutlinedLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes");
+    screen->title =
+        W::Localize(W::OutlinedLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes")
+            ->GetTransform()
+            ->GetParent()
+            ->GetGameObject();
+    screen->prize = W::OutlinedLabel(ui, "Prize", "", {900, 140}, 84, {0, 640});
+    screen->prize->GetTransform()->GetParent()->GetGameObject()->SetActive(false);
 }
 
 void BuildGift(Engine::Scene&) {
@@ -95,6 +101,7 @@ void BuildGift(Engine::Scene&) {
     Engine::Text* caption =
         W::Localize(W::OutlinedLabel(ui, "GiftText", "", {900, 140}, 84, {0, 640}), "gift");
     screen->giftText = caption->GetTransform()->GetParent();
+    screen->giftCaption = caption;
     Engine::Button* open =
         W::TextButton(ui, "OpenButton", "open", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);
     W::ButtonIcon(open, "Video", "Sprites/next", 80);
