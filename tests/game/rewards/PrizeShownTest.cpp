@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -25,6 +22,7 @@
 #include "game/rewards/GiftScene.h"
 #include "game/rewards/UIChestRoom.h"
 #include "tests/game/rewards/RewardsFixture.h"
+#include "tests/support/ViewportBounds.h"
 
 namespace RewardTests {
 namespace {
@@ -38,27 +36,6 @@ std::string Words(const char* key, const std::string& argument = {}) {
 /// Whether a shown label reads `words`.
 bool Says(const Engine::Text* label, const std::string& words) {
     return label && label->IsActiveAndEnabled() && label->GetText() == words;
-}
-
-/// The viewport rectangle (min, max) the meshes under `root` cover through `camera`.
-std::pair<glm::vec2, glm::vec2> ViewportBounds(const Engine::GameObject& root,
-                                               const Engine::Camera& camera) {
-    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    std::vector<Engine::MeshFilter*> filters;
-    root.GetComponentsInChildren(filters);
-    for (const Engine::MeshFilter* filter : filters) {
-        glm::vec3 a, b;
-        filter->GetMesh()->GetBounds(a, b);
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local{corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y,
-                                  corner & 4 ? b.z : a.z};
-            const glm::vec3 seen =
-                camera.WorldToViewportPoint(filter->GetTransform()->TransformPoint(local));
-            low = glm::min(low, glm::vec2(seen));
-            high = glm::max(high, glm::vec2(seen));
-        }
-    }
-    return {low, high};
 }
 
 class PrizeShownTest : public RewardsTest {
@@ -92,8 +69,8 @@ TEST_F(PrizeShownTest, TheSetsGiftShowsAloneUnderItsNameAndTheBagFromTheSideAtAR
         }
         if (skin) {
             ASSERT_GT(shelf->penReward->GetChildCount(), 0);
-            const auto [low, high] =
-                ViewportBounds(*shelf->penReward->GetGameObject(), *shelf->camera.Get());
+            const auto [low, high] = TestSupport::ViewportBounds(*shelf->penReward->GetGameObject(),
+                                                                 *shelf->camera.Get());
             const glm::vec2 size = high - low;
             const float aspect = shelf->camera->GetAspect();
             EXPECT_GT(size.y, 1.5f * size.x * aspect) << "the bag is seen end on";
