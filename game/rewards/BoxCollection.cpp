@@ -174,7 +174,7 @@ void BoxCollection::PopIn(CakeBox* newest, size_t place) {
     newest->GetTransform()->localScale = glm::vec3(0);
     Engine::Ref<Engine::Transform> box(newest->GetTransform());
     Engine::Ref<Engine::GameObject> fx = boxFx;
-    const glm::vec3 at = shelves[place]->localPosition + glm::vec3(0, 0.8f, 1);
+    const glm::vec3 at = shelves[place]->GetPosition() + glm::vec3(0, 0.35f, 1);
     Engine::Tweens::DelayedCall(0.5f, [box, fx, at] {
         if (box) {
             TransformTweens::Scale(box.Get(), BOX_SCALE, 0.5f).SetEase(Ease::OutBack);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/decoration/ViewFit.h"
 #include "game/navigation/ScreenLayers.h"
 #include "game/widgets/ScreenWidgets.h"
 
@@ -36,6 +37,7 @@ Engine::Camera* RewardStage::MakeView(GameObject* root) {
     eye->GetTransform()->localPosition = EYE;
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50;
+    eye->AddComponent<ViewFit>()->fieldOfView = camera->fieldOfView;
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 40;
     camera->backgroundColor = BACKGROUND;
