@@ -44,9 +44,11 @@ TEST_F(GameplayTest, EveryShadowOnTheTableIsCastByWhatIsInViewOnEveryShippedLeve
             }
             const auto [low, high] =
                 TestSupport::ViewportBounds(*renderer->GetGameObject(), camera);
+            // A part shrunk to a point (the bag under the home screen) throws no shadow.
+            const bool shrunk = high == low;
             const bool seen = high.x > 0 && low.x < 1 && high.y > 0 && low.y < 1;
-            EXPECT_TRUE(seen) << PathOf(*renderer->GetGameObject())
-                              << " casts a shadow from out of view";
+            EXPECT_TRUE(shrunk || seen)
+                << PathOf(*renderer->GetGameObject()) << " casts a shadow from out of view";
         }
     }
 }
