@@ -90,6 +90,10 @@ void Gameplay::Init() {
     SceneManager::Instance()->HideLoading();
     Profile* profile = Profile::Instance();
     WornSkin::PutOn(profile->CharacterSkinName(), GetPastryBag());
+    // Out of the picture under the home screen; it comes in with the play.
+    if (PastryBag* bag = GetPastryBag()) {
+        bag->SetShown(false);
+    }
 
     const Orvo::Level* asset = AssetManager::Instance()->GetLevel();
     if (!asset) {
@@ -193,6 +197,9 @@ void Gameplay::SetKeyGroupShown(bool shown) {
 
 void Gameplay::Play() {
     HideBoxProgress();
+    if (PastryBag* bag = GetPastryBag()) {
+        bag->SetShown(true);
+    }
     stateManager.ChangeState(&playState);
     SetKeyGroupShown(Statistics::Instance()->KeyCount() > 0);
     keyAmount = 0;

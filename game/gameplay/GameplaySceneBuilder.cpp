@@ -19,6 +19,7 @@
 #include "game/decoration/CameraController.h"
 #include "game/decoration/KeyGroup.h"
 #include "game/decoration/TriggerAnimator.h"
+#include "game/decoration/ViewFit.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
 #include "game/gameplay/LevelHints.h"
@@ -58,9 +59,9 @@ GameObject* MakeRig(GameplaySceneBuilder::Stage& stage, GameObject* root) {
     stage.cameraController = rig->AddComponent<CameraController>();
     GameObject* cameraObject = CreateGameObject("Camera", rig);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = 50;
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 60;
+    cameraObject->AddComponent<ViewFit>()->fieldOfView = 50;
     stage.camera = camera;
     return rig;
 }

@@ -18,6 +18,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/data/Profile.h"
 #include "game/decoration/CakeSurface.h"
 #include "game/gameplay/CakeBox.h"
@@ -39,6 +40,9 @@ namespace {
 using Engine::Ease;
 using Engine::TransformTweens;
 using Engine::WaitSeconds;
+
+/// The skins' bags lie along z; turned up, the won one is seen from the side, nozzle down.
+constexpr glm::vec3 PEN_TURN{90, 0, 0};
 
 /// Gives `renderer` a material of its own coloured `from`, then fades its opacity to `alpha`.
 void Fade(Engine::MeshRenderer* renderer, Engine::Color from, float alpha, float duration) {
@@ -72,6 +76,8 @@ void BoxCollection::VisitFields(Engine::FieldVisitor& v) {
     v.Field("penReward", penReward);
     v.Field("shine", shine);
     v.Field("camera", camera);
+    v.Field("title", title);
+    v.Field("prize", prize);
 }
 
 void BoxCollection::Awake() {
@@ -168,7 +174,7 @@ void BoxCollection::PopIn(CakeBox* newest, size_t place) {
     newest->GetTransform()->localScale = glm::vec3(0);
     Engine::Ref<Engine::Transform> box(newest->GetTransform());
     Engine::Ref<Engine::GameObject> fx = boxFx;
-    const glm::vec3 at = shelves[place]->localPosition + glm::vec3(0, 0.8f, 1);
+    const glm::vec3 at = shelves[place]->GetPosition() + glm::vec3(0, 0.35f, 1);
     Engine::Tweens::DelayedCall(0.5f, [box, fx, at] {
         if (box) {
             TransformTweens::Scale(box.Get(), BOX_SCALE, 0.5f).SetEase(Ease::OutBack);
@@ -229,16 +235,39 @@ Engine::Routine BoxCollection::CollectGift() {
         unit->Stop();
         TransformTweens::Scale(unit->GetTransform(), 0, 0.5f).SetEase(Ease::InBack);
     }
+    ClearShelf();
     Engine::ParticleSystem::PlayAll(rewardFx.Get());
     co_await WaitSeconds(0.5f);
 
     if ((unit = animator.Get())) {
         unit->GetGameObject()->SetActive(false);
     }
+    for (const Engine::Ref<CakeBox>& box : shelved) {
+        ScreenWidgets::SetShown(box.Get(), false);
+    }
     if (const CharacterSkin* skin = TakeGift()) {
         co_await RewardPen(skin->name);
     } else {
         co_await RewardGems(GiftCoins());
+    }
+}
+
+void BoxCollection::ClearShelf() {
+    for (const Engine::Ref<CakeBox>& box : shelved) {
+        if (box) {
+            TransformTweens::Scale(box->GetTransform(), 0, 0.5f).SetEase(Ease::InBack);
+        }
+    }
+    ScreenWidgets::SetShown(title.Get(), false);
+}
+
+void BoxCollection::ShowPrize(int coins) {
+    if (Engine::Text* label = prize.Get()) {
+        RewardStage::NamePrize(label, coins);
+        Engine::Transform* holder = label->GetTransform()->GetParent();
+        holder->GetGameObject()->SetActive(true);
+        holder->localScale = glm::vec3(0);
+        TransformTweens::Scale(holder, 1, 0.5f).SetEase(Ease::OutBack);
     }
 }
 
@@ -262,13 +291,15 @@ Engine::Routine BoxCollection::RewardPen(std::string name) {
     if (Engine::Transform* holder = penReward.Get()) {
         holder->GetGameObject()->SetActive(true);
         if (auto skin = Engine::Resources::LoadPrefab("PastrySkins/" + name)) {
-            Engine::Instantiate(*skin->Root(), holder->GetGameObject())
-                ->GetTransform()
-                ->localScale = glm::vec3(PEN_SCALE);
+            Engine::Transform* bag =
+                Engine::Instantiate(*skin->Root(), holder->GetGameObject())->GetTransform();
+            bag->localScale = glm::vec3(PEN_SCALE);
+            bag->SetLocalEulerAngles(PEN_TURN);
         }
         holder->localScale = glm::vec3(0);
-        TransformTweens::Scale(holder, 1, 0.5f).SetEase(Ease::InBack);
+        TransformTweens::Scale(holder, 1, 0.5f).SetEase(Ease::OutBack);
     }
+    ShowPrize(0);
     co_await WaitSeconds(2);
     ScreenWidgets::SetShown(nextButton.Get(), true);
 }
@@ -279,6 +310,7 @@ Engine::Routine BoxCollection::RewardGems(int amount) {
         holder->GetGameObject()->SetActive(true);
         GemBurst::Burst(*gem.Get(), holder, -1);
     }
+    ShowPrize(amount);
     co_await WaitSeconds(0.7f);
 
     UIGlobal::ShowCoinInfo();

@@ -13,6 +13,7 @@ class Animator;
 class Camera;
 class GameObject;
 class MeshRenderer;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -44,7 +45,7 @@ public:
     /// Scale of a box on the shelf.
     static constexpr float BOX_SCALE = 1.0f / 7.0f;
     /// Scale of the won skin's bag, shown close to the camera.
-    static constexpr float PEN_SCALE = 0.2f;
+    static constexpr float PEN_SCALE = 0.45f;
 
     std::vector<Engine::Ref<Engine::Transform>> shelves;
     /// The shelf unit; its trigger "stop" closes it.
@@ -59,6 +60,10 @@ public:
     Engine::Ref<Engine::MeshRenderer> shine;
     /// The camera the gems are seen through.
     Engine::Ref<Engine::Camera> camera;
+    /// The heading over the shelf, which makes way for the prize's name.
+    Engine::Ref<Engine::GameObject> title;
+    /// The gift's name in words, shown with its picture.
+    Engine::Ref<Engine::Text> prize;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -90,6 +95,9 @@ private:
     int GiftCoins() const;
     CakeBox* PlaceBox(const std::string& name, bool upgraded, size_t place);
     void PopIn(CakeBox* newest, size_t place);
+    /// Shrinks the shelved boxes and the heading away, so that the gift shows alone.
+    void ClearShelf();
+    void ShowPrize(int coins);
     Engine::Routine CollectGift();
     Engine::Routine RewardPen(std::string name);
     Engine::Routine RewardGems(int amount);

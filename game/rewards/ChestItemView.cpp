@@ -13,6 +13,7 @@
 #include "game/frame/Utils.h"
 #include "game/presentation/SoundManager.h"
 #include "game/rewards/RewardItem.h"
+#include "game/rewards/RewardStage.h"
 #include "game/tools/CharacterSkin.h"
 #include "game/tools/ShopManager.h"
 #include "game/widgets/ScreenWidgets.h"
@@ -22,7 +23,7 @@ namespace Orvo {
 using W = ScreenWidgets;
 
 void ChestItemView::VisitFields(Engine::FieldVisitor& v) {
-    v.Field("coinText", coinText);
+    v.Field("prizeText", prizeText);
     v.Field("skinImage", skinImage);
     v.Field("OpenedGO", OpenedGO);
     v.Field("DefaultGO", DefaultGO);
@@ -44,19 +45,11 @@ void ChestItemView::Open() {
 void ChestItemView::SetItem(const RewardItem& item) {
     W::SetShown(OpenedGO.Get(), false);
     W::SetShown(DefaultGO.Get(), true);
-    if (!item.IsSkin()) {
-        if (Engine::Text* text = coinText.Get()) {
-            text->SetText(std::to_string(item.diamond));
-        }
-        W::SetShown(coinText.Get(), true);
-        W::SetShown(skinImage.Get(), false);
-        W::SetShown(bestGroup.Get(), item.diamond >= HIGHLIGHT_COINS);
-        return;
-    }
-    W::SetShown(coinText.Get(), false);
-    W::SetShown(skinImage.Get(), true);
-    W::SetShown(bestGroup.Get(), true);
-    const CharacterSkin* skin = ShopManager::Instance()->GetCharacterSkin(item.skinId);
+    RewardStage::NamePrize(prizeText.Get(), item.diamond);
+    W::SetShown(skinImage.Get(), item.IsSkin());
+    W::SetShown(bestGroup.Get(), item.IsSkin() || item.diamond >= HIGHLIGHT_COINS);
+    const CharacterSkin* skin =
+        item.IsSkin() ? ShopManager::Instance()->GetCharacterSkin(item.skinId) : nullptr;
     if (skin && skinImage) {
         W::SetSprite(skinImage.Get(), ("Sprites/" + skin->image).c_str());
     }

@@ -21,7 +21,8 @@ public:
     /// Coins from which a chest's reward is marked as a best-class one.
     static constexpr int HIGHLIGHT_COINS = 100;
 
-    Engine::Ref<Engine::Text> coinText;
+    /// The prize in words.
+    Engine::Ref<Engine::Text> prizeText;
     Engine::Ref<Engine::Image> skinImage;
     Engine::Ref<Engine::GameObject> OpenedGO;
     Engine::Ref<Engine::GameObject> DefaultGO;

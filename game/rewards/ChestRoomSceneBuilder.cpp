@@ -31,6 +31,8 @@ constexpr float BURST_DEPTH = 3;
 constexpr float CHEST_SIZE = 290;
 constexpr float CHEST_STEP = 330;
 constexpr float GRID_Y = -40;
+/// The best prize's glow, in tiles.
+constexpr float GLOW = 1.6f;
 
 /// The world point seen behind canvas point `at` (from the middle of a 1080 x 1920 screen).
 glm::vec3 BehindCanvas(glm::vec2 at, float fieldOfView) {
@@ -48,7 +50,8 @@ GameObject* Burst(GameObject* root, const char* name, glm::vec3 at) {
     return fx;
 }
 
-ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldOfView) {
+ChestItemView* Chest(GameObject* grid, GameObject* glows, GameObject* root, int index,
+                     float fieldOfView) {
     const glm::vec2 at{CHEST_STEP * static_cast<float>(index % 3 - 1),
                        GRID_Y - CHEST_STEP * static_cast<float>(index / 3 - 1)};
     const std::string name = "Chest" + std::to_string(index);
@@ -59,8 +62,10 @@ ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldO
     auto* chest = go->AddComponent<ChestItemView>();
     W::OnClick(go->GetComponent<Engine::Button>(), chest, &ChestItemView::Open);
 
-    Engine::Image* shine = W::Icon(go, "Best", "Sprites/Rewards/shine", W::CENTRE, {0, 0},
-                                   {CHEST_SIZE * 1.25f, CHEST_SIZE * 1.25f});
+    // The glow lies behind the tiles, rays out round the best prize's tile.
+    Engine::Image* shine = W::Icon(glows, (name + "Best").c_str(), "Sprites/Rewards/shine",
+                                   W::CENTRE, at, {CHEST_SIZE * GLOW, CHEST_SIZE * GLOW});
+    shine->color = W::BUTTER;  // warm enough to show on the pale room
     chest->bestGroup = shine->GetGameObject();
     chest->bestGroup->SetActive(false);
     const glm::vec2 inside{CHEST_SIZE - 40, CHEST_SIZE - 40};
@@ -72,9 +77,7 @@ ChestItemView* Chest(GameObject* grid, GameObject* root, int index, float fieldO
             ->GetGameObject();
     open->SetActive(false);
     chest->OpenedGO = open;
-    Engine::Text* coins = W::OutlinedLabel(open, "Coins", "0", {170, 80}, 64, {-20, 95});
-    W::Icon(coins->GetGameObject(), "Coin", "Sprites/coin", {1, 0.5f}, {20, 0}, {64, 64});
-    chest->coinText = coins;
+    chest->prizeText = W::OutlinedLabel(open, "Prize", "", {280, 96}, 44, {0, -92});
     chest->skinImage =
         W::Icon(open, "Skin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 85}, {140, 140});
     chest->skinImage->GetGameObject()->SetActive(false);
@@ -86,12 +89,14 @@ void BestReward(GameObject* ui, UIChestRoom* room) {
     GameObject* top = W::Rect(ui, "Best", {0.5f, 1}, {0, -330}, {420, 420})->GetGameObject();
     W::Icon(top, "Frame", "Sprites/Rewards/best_frame", W::CENTRE, {0, 0}, {420, 420});
     W::Localize(W::OutlinedLabel(top, "Caption", "", {340, 60}, 46, {0, -150}), "best_prize");
+    // The pictures stay between the star badge on the frame's top and the prize's name.
     GameObject* coin = W::Rect(top, "BestCoin", W::CENTRE, {0, 0}, {300, 300})->GetGameObject();
-    W::Icon(coin, "Pile", "Sprites/Rewards/coin_pile", W::CENTRE, {0, 45}, {170, 170});
-    room->cointext = W::OutlinedLabel(coin, "Amount", "200", {240, 80}, 68, {0, -55});
+    W::Icon(coin, "Pile", "Sprites/Rewards/coin_pile", W::CENTRE, {0, 25}, {130, 130});
     room->bestCoin = coin;
     room->bestSkin =
-        W::Icon(top, "BestSkin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 20}, {220, 220});
+        W::Icon(top, "BestSkin", "Sprites/Rewards/skin_locked", W::CENTRE, {0, 25}, {130, 130});
+    room->prizeText = W::OutlinedLabel(top, "Prize", "", {300, 80}, 42, {0, -85});
+    W::Icon(top, "Badge", "Sprites/star", W::CENTRE, {0, 150}, {110, 110});
 }
 
 void Controls(GameObject* ui, UIChestRoom* room) {
@@ -137,8 +142,9 @@ void ChestRoomSceneBuilder::Build(Engine::Scene&) {
     GameObject* ui = Stage::Canvas(root);
     BestReward(ui, room);
     GameObject* grid = W::Rect(ui, "Chests", W::CENTRE, {0, 0}, {1080, 1080})->GetGameObject();
+    GameObject* glows = W::Fill(grid, "Glows")->GetGameObject();
     for (int i = 0; i < UIChestRoom::CHEST_COUNT; ++i) {
-        room->chestArray.emplace_back(Chest(grid, root, i, camera->fieldOfView));
+        room->chestArray.emplace_back(Chest(grid, glows, root, i, camera->fieldOfView));
     }
     Controls(ui, room);
 }

@@ -15,6 +15,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/GemBurst.h"
 #include "game/rewards/RewardExit.h"
+#include "game/rewards/RewardStage.h"
 #include "game/services/Ads.h"
 #include "game/widgets/ScreenWidgets.h"
 
@@ -51,6 +52,7 @@ void GiftScene::VisitFields(Engine::FieldVisitor& v) {
     v.Field("openButton", openButton);
     v.Field("nextButton", nextButton);
     v.Field("giftText", giftText);
+    v.Field("giftCaption", giftCaption);
 }
 
 void GiftScene::OnEnable() {
@@ -107,6 +109,8 @@ Engine::Routine GiftScene::RewardGems(int coins) {
         holder->GetGameObject()->SetActive(true);
         GemBurst::Burst(*gem.Get(), holder, UI_LAYER);
     }
+    RewardStage::NamePrize(giftCaption.Get(), coins);
+    PopUp(giftText.Get(), 1);
     co_await WaitSeconds(0.7f);
 
     UIGlobal::ShowCoinInfo();

@@ -7,6 +7,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -31,7 +32,9 @@ public:
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::Transform> openButton;
     Engine::Ref<Engine::Transform> nextButton;
+    /// The holder of the caption, which says "a gift" and then names the coins won.
     Engine::Ref<Engine::Transform> giftText;
+    Engine::Ref<Engine::Text> giftCaption;
 
     void VisitFields(Engine::FieldVisitor& v) override;
     void OnEnable() override;

@@ -29,6 +29,8 @@ using Stage = RewardStage;
 constexpr glm::vec3 EYE = Stage::EYE;
 constexpr float DARK_Z = Stage::DARK_Z;
 constexpr float GEMS_Z = Stage::GEMS_Z;
+/// Far enough back that the unit with its doors open stands whole in view.
+constexpr glm::vec3 SHELF_AT{0, 0.25f, 3};
 
 void BuildBoxCollection(Engine::Scene&) {
     GameObject* root = CreateGameObject("BoxCollection");
@@ -37,7 +39,7 @@ void BuildBoxCollection(Engine::Scene&) {
     screen->camera = Stage::MakeView(root);
     // Without the shelf unit the screen cannot go on, and it says so itself.
     const bool shelf = Engine::Resources::Exists(Stage::SHELF, ".json");
-    if (GameObject* unit = shelf ? Stage::Prop(root, Stage::SHELF, {0, 0.45f, 0}) : nullptr) {
+    if (GameObject* unit = shelf ? Stage::Prop(root, Stage::SHELF, SHELF_AT) : nullptr) {
         screen->animator = unit->GetComponent<Engine::Animator>();
         for (size_t i = 0; i < BoxCollection::SET_SIZE; ++i) {
             GameObject* place = unit->Find(BoxCollection::ShelfPlace(i));
@@ -71,7 +73,13 @@ void BuildBoxCollection(Engine::Scene&) {
         W::TextButton(ui, "NextButton", "next", {0.5f, 0}, {0, 260}, {520, 170}, W::PINK);
     W::OnClick(next, screen, &BoxCollection::Close);
     screen->nextButton = next->GetGameObject();
-    W::Localize(W::OutlinedLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes");
+    screen->title =
+        W::Localize(W::OutlinedLabel(ui, "Title", "", {800, 130}, 84, {0, 700}), "my_boxes")
+            ->GetTransform()
+            ->GetParent()
+            ->GetGameObject();
+    screen->prize = W::OutlinedLabel(ui, "Prize", "", {900, 140}, 84, {0, 640});
+    screen->prize->GetTransform()->GetParent()->GetGameObject()->SetActive(false);
 }
 
 void BuildGift(Engine::Scene&) {
@@ -95,6 +103,7 @@ void BuildGift(Engine::Scene&) {
     Engine::Text* caption =
         W::Localize(W::OutlinedLabel(ui, "GiftText", "", {900, 140}, 84, {0, 640}), "gift");
     screen->giftText = caption->GetTransform()->GetParent();
+    screen->giftCaption = caption;
     Engine::Button* open =
         W::TextButton(ui, "OpenButton", "open", {0.5f, 0}, {0, 470}, {560, 180}, W::MINT);
     W::ButtonIcon(open, "Video", "Sprites/next", 80);

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardStage.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -11,7 +12,10 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/decoration/ViewFit.h"
 #include "game/navigation/ScreenLayers.h"
+#include "game/widgets/ScreenWidgets.h"
 
 namespace Orvo {
 
@@ -33,6 +37,7 @@ Engine::Camera* RewardStage::MakeView(GameObject* root) {
     eye->GetTransform()->localPosition = EYE;
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50;
+    eye->AddComponent<ViewFit>()->fieldOfView = camera->fieldOfView;
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 40;
     camera->backgroundColor = BACKGROUND;
@@ -66,6 +71,17 @@ GameObject* RewardStage::Canvas(GameObject* root) {
     canvas->AddComponent<Engine::RectTransform>();
     canvas->AddComponent<Engine::Canvas>()->sortOrder = ScreenLayers::SCENES;
     return canvas;
+}
+
+void RewardStage::NamePrize(Engine::Text* label, int coins) {
+    if (!label) {
+        return;
+    }
+    if (coins > 0) {
+        ScreenWidgets::Localize(label, "plus_coins", std::to_string(coins));
+    } else {
+        ScreenWidgets::Localize(label, "new_piping_bag");
+    }
 }
 
 }  // namespace Orvo

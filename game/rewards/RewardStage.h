@@ -7,6 +7,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -43,6 +44,8 @@ public:
     static Engine::GameObject* GemTemplate(Engine::GameObject* root);
     /// The scene's interface canvas, drawn at the scenes' sort order.
     static Engine::GameObject* Canvas(Engine::GameObject* root);
+    /// Shows on `label` the prize won, in words: `coins` coins, or a new bag when none.
+    static void NamePrize(Engine::Text* label, int coins);
 };
 
 }  // namespace Orvo

@@ -17,6 +17,7 @@
 #include "game/navigation/UIGlobal.h"
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/RewardExit.h"
+#include "game/rewards/RewardStage.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/tools/CharacterSkin.h"
@@ -54,7 +55,7 @@ void UIChestRoom::VisitFields(Engine::FieldVisitor& v) {
     v.Field("closeGroup", closeGroup);
     v.Field("bestCoin", bestCoin);
     v.Field("bestSkin", bestSkin);
-    v.Field("cointext", cointext);
+    v.Field("prizeText", prizeText);
     v.Field("confetti", confetti);
 }
 
@@ -120,7 +121,7 @@ bool UIChestRoom::ChooseBestReward() {
 }
 
 bool UIChestRoom::AdvertiseBestReward() {
-    bool done = bestCoin && bestSkin && cointext;
+    bool done = bestCoin && bestSkin && prizeText;
     W::SetShown(bestCoin.Get(), !randomSkin);
     W::SetShown(bestSkin.Get(), randomSkin != nullptr);
     if (randomSkin) {
@@ -130,9 +131,8 @@ bool UIChestRoom::AdvertiseBestReward() {
         } else {
             done = false;
         }
-    } else if (Engine::Text* text = cointext.Get()) {
-        text->SetText(std::to_string(rewardItem.diamond));
     }
+    RewardStage::NamePrize(prizeText.Get(), rewardItem.diamond);
     const int r = Engine::Random::Range(0, 100);
     if (r <= (randomSkin ? 30 : 50)) {
         special1ads = true;

@@ -40,7 +40,8 @@ public:
     Engine::Ref<Engine::GameObject> closeGroup;
     Engine::Ref<Engine::GameObject> bestCoin;
     Engine::Ref<Engine::Image> bestSkin;
-    Engine::Ref<Engine::Text> cointext;
+    /// The best prize in words.
+    Engine::Ref<Engine::Text> prizeText;
     Engine::Ref<Engine::GameObject> confetti;
 
     /// Keys left in this visit (the profile's own count is not what opens chests here).

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +33,7 @@ constexpr float FLASH_DURATION = 0.1f;
 constexpr float FLASH_BACK_DURATION = 0.2f;
 constexpr float ARRIVAL_DURATION = 0.5f;
 constexpr float SPIN_DURATION = 0.5f;
+constexpr float SHOW_SECONDS = 0.3f;
 constexpr float PRESS_DURATION = 0.05f;
 constexpr float LIFT_DURATION = 0.1f;
 constexpr float FINISH_DURATION = 0.5f;
@@ -259,6 +261,18 @@ void PastryBag::Finish(Engine::Transform* t) {
     own->SetParent(t, true);
     Engine::TransformTweens::LocalMove(own, FINISH_POSITION, FINISH_DURATION)
         .SetEase(Engine::Ease::InOutQuad);
+}
+
+void PastryBag::SetShown(bool shown) {
+    Engine::Transform* holder = rotateTransform.Get();
+    if (!holder) {
+        return;
+    }
+    if (!shown) {
+        holder->localScale = glm::vec3(0);
+        return;
+    }
+    Engine::TransformTweens::Scale(holder, 1, SHOW_SECONDS).SetEase(Engine::Ease::OutBack);
 }
 
 void PastryBag::Fall() {

@@ -67,6 +67,9 @@ public:
     void Finish(Engine::Transform* t);
     /// Drops the bag: its skin falls.
     void Fall();
+    /// Shrinks the bag out of the picture at once (while the home screen is up, it would
+    /// stand over the screen's ribbon and bar), or with `shown` grows it back in.
+    void SetShown(bool shown);
 
     /// The skin worn now, or null before Init.
     PastrySkin* GetSkin() const;

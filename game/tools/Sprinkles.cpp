@@ -104,6 +104,9 @@ void Sprinkles::Awake() {
     }
     handObject->GetTransform()->SetPosition(HAND_AWAY);
     handObject->GetTransform()->SetParent(GetTransform()->GetParent(), true);
+    // Switched off until its path, as after it: parked above the table it would throw a
+    // shadow with no hand in view.
+    handObject->SetActive(false);
 }
 
 void Sprinkles::OnDestroy() {

@@ -3,6 +3,7 @@
 from a few shared drawings with per-item colours; build.sh rasterises them. Edit the tables
 here (or an SVG by hand) and run both. The skin pictures are rendered from the skins themselves
 (`frosting-tool skins assets/Sprites/Skins`)."""
+import math
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -69,18 +70,22 @@ REWARDS = {
 <ellipse cx="168" cy="120" rx="52" ry="18" fill="#FFE27A"/>
 <ellipse cx="124" cy="100" rx="52" ry="18" fill="#E8A520"/><rect x="72" y="60" width="104" height="40" fill="#E8A520"/>
 <ellipse cx="124" cy="60" rx="52" ry="18" fill="#FFD24A"/>''',
+    # The rays fade out inside the picture, so that no edge of the sprite cuts them.
     "shine": '''<defs><radialGradient id="g"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.95"/>
+<stop offset="1" stop-color="#FFF3A8" stop-opacity="0"/></radialGradient>
+<radialGradient id="r" gradientUnits="userSpaceOnUse" cx="128" cy="128" r="120">
+<stop offset="0.3" stop-color="#FFF3A8" stop-opacity="0.7"/>
 <stop offset="1" stop-color="#FFF3A8" stop-opacity="0"/></radialGradient></defs>
-<g fill="#FFF3A8" opacity="0.7">''' + "".join(
-        f'<path d="M128 128 L{128 + 130 * __import__("math").cos(a):.1f} {128 + 130 * __import__("math").sin(a):.1f} '
-        f'L{128 + 130 * __import__("math").cos(a + 0.2):.1f} {128 + 130 * __import__("math").sin(a + 0.2):.1f} Z"/>'
+<g fill="url(#r)">''' + "".join(
+        f'<path d="M128 128 L{128 + 118 * math.cos(a):.1f} {128 + 118 * math.sin(a):.1f} '
+        f'L{128 + 118 * math.cos(a + 0.2):.1f} {128 + 118 * math.sin(a + 0.2):.1f} Z"/>'
         for a in [i * 0.5236 for i in range(12)]) + '''</g>
 <circle cx="128" cy="128" r="96" fill="url(#g)"/>''',
+    # The star badge on the frame is a widget of its own, drawn over the prize's picture.
     "best_frame": '''<path d="M8 96 L40 96 L40 176 L8 176 L24 136 Z" fill="#E8506E"/>
 <path d="M248 96 L216 96 L216 176 L248 176 L232 136 Z" fill="#E8506E"/>
 <rect x="28" y="40" width="200" height="176" rx="28" fill="#FFF4E6" stroke="#FFC83D" stroke-width="12"/>
-<rect x="44" y="56" width="168" height="144" rx="18" fill="none" stroke="#FFE27A" stroke-width="4" stroke-dasharray="10 8"/>
-<path d="M128 8 L138 30 L162 32 L144 48 L150 72 L128 60 L106 72 L112 48 L94 32 L118 30 Z" fill="#FFD24A" stroke="#E8A520" stroke-width="3"/>''',
+<rect x="44" y="56" width="168" height="144" rx="18" fill="none" stroke="#FFE27A" stroke-width="4" stroke-dasharray="10 8"/>''',
     "skin_locked": '''<circle cx="128" cy="128" r="120" fill="#E9E2EE"/>
 <path d="M54 36 L202 36 L148 168 L108 168 Z" fill="#C9BFD4"/>
 <path d="M104 166 L152 166 L142 196 L114 196 Z" fill="#B5AAC2"/>

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <string>
 
 #include "engine/core/Animator.h"
 #include "engine/core/Prefab.h"
@@ -14,6 +15,7 @@
 #include "game/tools/ShopData.h"
 #include "game/tools/ShopManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
+#include "tests/support/ViewportBounds.h"
 
 namespace RewardTests {
 namespace {
@@ -152,6 +154,23 @@ TEST_F(BoxCollectionTest, LeavingWithThreeKeysOpensTheChestRoomAndWithTwoTheNext
         EXPECT_EQ(Screen<Orvo::UIChestRoom>(SceneID::ChestRoom) != nullptr, keys == 3);
         EXPECT_EQ(IsOpen(SceneID::Gameplay), keys == 2);
         NewLaunch();
+    }
+}
+
+TEST_F(BoxCollectionTest, TheShelfUnitStandsWholeInViewOnPhonesFrom9x16To9x21) {
+    BoxCollection* screen = Open(2);
+    ASSERT_NE(screen, nullptr);
+    Engine::Camera* camera = screen->camera.Get();
+    for (const float shape : {9.0f / 16, 9.0f / 19.5f, 9.0f / 21}) {
+        SCOPED_TRACE("9:" + std::to_string(9 / shape));
+        camera->SetAspect(shape);
+        Step();  // the view fits the new shape
+        const auto [low, high] =
+            TestSupport::ViewportBounds(*screen->animator->GetGameObject(), *camera);
+        EXPECT_GE(low.x, 0.0f) << "cut at the left";
+        EXPECT_LE(high.x, 1.0f) << "cut at the right";
+        EXPECT_GE(low.y, 0.0f);
+        EXPECT_LE(high.y, 1.0f);
     }
 }
 

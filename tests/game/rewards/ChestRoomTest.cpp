@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/data/Localization.h"
 #include "game/rewards/ChestItemView.h"
 #include "game/rewards/UIChestRoom.h"
 #include "game/screens/ScreenBuilders.h"
@@ -33,6 +34,11 @@ std::vector<std::string> Events() {
         names.push_back(e.name);
     }
     return names;
+}
+
+/// The prize of `coins` coins in words, as the room names it.
+std::string Coins(int coins) {
+    return Orvo::Localization::Instance()->Format("plus_coins", std::to_string(coins));
 }
 
 bool Logged(const std::string& name) {
@@ -91,8 +97,7 @@ protected:
             const ChestItemView* chest = TapClosed(room);
             if (chest && Shown(chest->skinImage->GetGameObject())) {
                 best.push_back(c);
-            } else if (chest &&
-                       chest->coinText->GetText() == std::to_string(room.rewardItem.diamond)) {
+            } else if (chest && chest->prizeText->GetText() == Coins(room.rewardItem.diamond)) {
                 best.push_back(c);
             }
         }
@@ -112,7 +117,7 @@ TEST_F(ChestRoomTest, WithEverySkinOwnedTheBestRewardIs200CoinsOnEveryLevel) {
         EXPECT_EQ(room->randomSkin, nullptr);
         EXPECT_TRUE(Shown(room->bestCoin.Get()));
         EXPECT_FALSE(Shown(room->bestSkin->GetGameObject()));
-        EXPECT_EQ(room->cointext->GetText(), "200");
+        EXPECT_EQ(room->prizeText->GetText(), Coins(200));
         Leave();
     }
 }
@@ -142,7 +147,7 @@ TEST_F(ChestRoomTest, TheBestRewardFollowsTheLevelTable) {
             EXPECT_FALSE(Orvo::Profile::Instance()->CharacterSkinOwned(room->rewardItem.skinId));
             EXPECT_NE(room->rewardItem.skinId, c.level == 10 ? "Glitter" : "");
         } else {
-            EXPECT_EQ(room->cointext->GetText(), std::to_string(c.coins));
+            EXPECT_EQ(room->prizeText->GetText(), Coins(c.coins));
         }
         EXPECT_GE(room->openCountToSpecial2, 7);
         EXPECT_LE(room->openCountToSpecial2, 9);
@@ -191,7 +196,7 @@ TEST_F(ChestRoomTest, OnLevel16TheSixthChestHolds150CoinsWithTheHighlightAndNoOt
         EXPECT_TRUE(Shown(chest->OpenedGO.Get()));
         EXPECT_FALSE(Shown(chest->DefaultGO.Get()));
         EXPECT_FALSE(Shown(chest->skinImage->GetGameObject()));
-        const int coins = std::stoi(chest->coinText->GetText());
+        const int coins = std::stoi(chest->prizeText->GetText());
         paid += coins;
         if (c == 6) {
             EXPECT_EQ(coins, 150);
@@ -219,7 +224,7 @@ TEST_F(ChestRoomTest, WithSpecial1AdsAndCounterFourTheFourthChestHoldsTheSkinAft
     WatchForKeys(*room, Orvo::RewardedVideoState::Watched);
     ChestItemView* fourth = TapClosed(*room);
     EXPECT_TRUE(Shown(fourth->skinImage->GetGameObject()));
-    EXPECT_FALSE(Shown(fourth->coinText->GetGameObject()));
+    EXPECT_EQ(fourth->prizeText->GetText(), Orvo::Localization::Instance()->Get("new_piping_bag"));
     EXPECT_TRUE(Shown(fourth->bestGroup.Get()));
     EXPECT_TRUE(Orvo::Profile::Instance()->CharacterSkinOwned(skin));
     EXPECT_EQ(Orvo::Profile::Instance()->CharacterSkinName(), skin);
@@ -348,7 +353,7 @@ TEST_F(ChestRoomTest, WithoutACatalogueTheBestRewardIs200CoinsAndStepTwoIsLogged
     EXPECT_TRUE(Logged("exception_2"));
     EXPECT_FALSE(Logged("exception_3"));
     EXPECT_EQ(room->rewardItem, (RewardItem{200, ""}));
-    EXPECT_EQ(room->cointext->GetText(), "200");
+    EXPECT_EQ(room->prizeText->GetText(), Coins(200));
 }
 
 /// The real result screen over the level leads to the room; what is won there is saved.
@@ -379,7 +384,7 @@ TEST_F(ChestRoomVisitTest, ThreeKeysAfterTheResultLeadToTheRoomAndItsWinningsSur
     const int coins = Orvo::Profile::Instance()->CoinAmount();
     int paid = 0;
     for (int c = 0; c < 2; ++c) {
-        paid += std::stoi(TapClosed(*room)->coinText->GetText());
+        paid += std::stoi(TapClosed(*room)->prizeText->GetText());
     }
     EXPECT_TRUE(Shown(TapClosed(*room)->skinImage->GetGameObject()));
     Tap(room->watchAdsGroup->Find("NoThanks"));

@@ -25,10 +25,15 @@
 #include "game/frame/CSVReader.h"
 #include "game/gameplay/Gameplay.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/rewards/BoxCollection.h"
+#include "game/rewards/ChestItemView.h"
+#include "game/rewards/GiftScene.h"
+#include "game/rewards/RewardStage.h"
 #include "game/rewards/UIChestRoom.h"
 #include "game/screens/AdScreen.h"
 #include "game/screens/MiniXPromoView.h"
 #include "game/services/MiniXPromoManager.h"
+#include "game/tools/ShopManager.h"
 #include "game/widgets/ScreenWidgets.h"
 #include "game/widgets/TextShadow.h"
 #include "game/widgets/UILocalization.h"
@@ -249,6 +254,38 @@ TEST_F(CaptionsTest, TheRewardScreensAndTheAcademy) {
         room->watchAdsGroup->SetActive(group == room->watchAdsGroup.Get());
         room->closeGroup->SetActive(group == room->closeGroup.Get());
         CheckEveryLanguage("chest room: " + group->GetName());
+    }
+}
+
+TEST_F(CaptionsTest, ThePrizesNamedOnTheRewardScreens) {
+    OpenLevel();
+    const std::string skin = Orvo::ShopManager::Instance()->CharacterSkins().at(1).id;
+    // A new bag, then the largest coin prize.
+    for (const int coins : {0, Orvo::BoxCollection::LARGE_COIN_GIFT}) {
+        const std::string won = coins ? "coins won" : "a bag won";
+        Open(SceneID::ChestRoom);
+        auto* room = dynamic_cast<Orvo::UIChestRoom*>(manager->GetLoadedScene(SceneID::ChestRoom));
+        ASSERT_NE(room, nullptr);
+        Orvo::RewardStage::NamePrize(room->prizeText.Get(), coins);
+        for (const auto& chest : room->chestArray) {
+            chest->SetItem({coins, coins ? "" : skin});
+            chest->OpenEffect();
+        }
+        CheckEveryLanguage("chest room: " + won);
+
+        Open(SceneID::Gift);
+        auto* gift = dynamic_cast<Orvo::GiftScene*>(manager->GetLoadedScene(SceneID::Gift));
+        ASSERT_NE(gift, nullptr);
+        Orvo::RewardStage::NamePrize(gift->giftCaption.Get(), coins);
+        CheckEveryLanguage("gift: " + won);
+
+        Open(SceneID::BoxCollection);
+        auto* shelf =
+            dynamic_cast<Orvo::BoxCollection*>(manager->GetLoadedScene(SceneID::BoxCollection));
+        ASSERT_NE(shelf, nullptr);
+        shelf->prize->GetTransform()->GetParent()->GetGameObject()->SetActive(true);
+        Orvo::RewardStage::NamePrize(shelf->prize.Get(), coins);
+        CheckEveryLanguage("box set's gift: " + won);
     }
 }
 

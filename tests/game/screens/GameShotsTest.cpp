@@ -53,6 +53,7 @@
 #include "game/widgets/UIProgress.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ViewportBounds.h"
 #include "tests/support/WholeGameFixture.h"
 
 namespace ScreenTests {
@@ -158,10 +159,20 @@ protected:
     /// A screen rectangle in pixels, from the bottom-left.
     struct Box {
         glm::vec2 min, max;
+        /// Covers any pixels at all (a bag shrunk to nothing does not).
+        bool Drawn() const { return max.x - min.x >= 1 && max.y - min.y >= 1; }
         bool Overlaps(const Box& o) const {
             return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
         }
     };
+    /// The screen rectangle of the piping bag's meshes.
+    static Box BagBox() {
+        const Engine::Camera* camera = Game()->GetCamera();
+        const auto [low, high] =
+            TestSupport::ViewportBounds(*Game()->GetPastryBag()->GetGameObject(), *camera);
+        return {glm::vec2(camera->ViewportToScreenPoint(glm::vec3(low, 1))),
+                glm::vec2(camera->ViewportToScreenPoint(glm::vec3(high, 1)))};
+    }
     static Box BoxOf(Engine::Component* widget) {
         glm::vec2 c[4];
         widget->GetComponent<Engine::RectTransform>()->GetScreenCorners(c);
@@ -280,6 +291,32 @@ TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
         }
         NewLaunch();
     }
+}
+
+TEST_F(GameShotsTest, TheWaitingBagKeepsClearOfTheLevelRibbonAndTheProgressBarOnEveryLevel) {
+    const std::vector<std::string> names = Orvo::AssetManager::LoadCsv("LevelList");
+    ASSERT_FALSE(names.empty());
+    Start(1);
+    for (int level = 1; level <= static_cast<int>(names.size()); ++level) {
+        SCOPED_TRACE(std::to_string(level) + " " + names[static_cast<size_t>(level - 1)]);
+        if (level > 1) {
+            Orvo::Profile::Instance()->SetLevel(level);
+            Orvo::SceneManager::Instance()->ReloadScene(Orvo::SceneID::Gameplay);
+            Step(2);
+        }
+        ASSERT_TRUE(ReachHome());
+        auto* home = Orvo::SceneManager::Instance()->GetLoadedScene(Orvo::SceneID::Home);
+        ASSERT_TRUE(home && home->GetGameObject()->activeInHierarchy());
+        const Box bag = BagBox();
+        EXPECT_FALSE(bag.Drawn() && bag.Overlaps(BoxOf(home, "levelRibbon")))
+            << "the bag over the level ribbon";
+        EXPECT_FALSE(bag.Drawn() && bag.Overlaps(BoxOf(Game()->uiProgress.Get())))
+            << "the bag over the bar";
+    }
+    // The bag comes in whole with the play.
+    Game()->Play();
+    Step(30);
+    EXPECT_GT(BagBox().max.y - BagBox().min.y, SHOT_HEIGHT / 10.0f);
 }
 
 TEST_F(GameShotsTest, TheResultCardKeepsClearOfTheFinishedCakeAndTheCoinCounter) {
