@@ -131,8 +131,8 @@ TEST(FrameStatsTest, ALongSceneNameIsCutNotOverrun) {
 
 TEST(FrameStatsTest, RecordingAllocatesNothing) {
     FrameStats stats;
-    TestSupport::AllocationCounter counter;
     const std::string scene = "Gameplay, a scene with a long name past any small buffer";
+    TestSupport::AllocationCounter counter;
     for (int i = 0; i < 100000; ++i) {
         stats.AddFrame((i % 300) * MS, {.scene = scene, .level = i});
         stats.AddPhase(Phase::Render, MS);
