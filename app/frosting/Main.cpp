@@ -197,7 +197,7 @@ int SDL_main(int argc, char* argv[]) {
     Engine::Runtime runtime(cmd.runtime);
     Orvo::Boot({.display = display.get(), .openFirstScene = true});
     display->GetRenderer().SetSyncedPassTimes(cmd.stats);
-    if (!std::getenv("NOWARM")) display->GetRenderer().WarmUp();
+    display->GetRenderer().WarmUp();
     Engine::FrameStats stats;
     RunFrames(runtime, *display, cmd, stats);
     if (cmd.stats) {
