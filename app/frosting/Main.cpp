@@ -18,9 +18,12 @@
 #include "engine/render/UIDrawList.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
+#include "game/data/Profile.h"
 #include "game/devtools/AcademyPlayer.h"
 #include "game/devtools/AutoPlayer.h"
 #include "game/flow/Boot.h"
+#include "game/navigation/Popup.h"
+#include "game/navigation/SceneManager.h"
 #include "game/widgets/ScreenWidgets.h"
 
 namespace {
@@ -81,6 +84,31 @@ double SecondsBetween(std::chrono::steady_clock::time_point a,
     return std::chrono::duration<double>(b - a).count();
 }
 
+// The screen on top and the player's level, so that --stats says where a slow frame was.
+void NoteWhere(Engine::FrameNote& note) {
+    const Orvo::SceneManager* scenes = Orvo::SceneManager::Existing();
+    const Orvo::SceneBase* top = nullptr;
+    if (scenes && !scenes->VisiblePopups().empty()) {
+        top = scenes->VisiblePopups().back().Get();
+    } else if (scenes && !scenes->VisibleScenes().empty()) {
+        top = scenes->VisibleScenes().back().Get();
+    }
+    note.scene = top ? Orvo::SceneNames::GetSceneName(top->id) : "";
+    const Orvo::Profile* profile = Orvo::Profile::Existing();
+    note.level = profile ? profile->Level() : 0;
+}
+
+// What the renderer did since `before` was taken.
+void NoteRendering(const Engine::RenderStats& before, const Engine::RenderStats& after,
+                   Engine::FrameNote& note) {
+    note.shadow = after.shadowPassSeconds;
+    note.drawCalls = after.drawCalls;
+    note.triangles = after.triangles;
+    note.programsBuilt = static_cast<int>(after.programsBuilt - before.programsBuilt);
+    note.textureUploads = static_cast<int>(after.textureUploads - before.textureUploads);
+    note.uploadedBytes = after.uploadedBytes - before.uploadedBytes;
+}
+
 // Pump events → one game frame → interface → render → present, until the window closes, the
 // game quits, a signal asks to stop, the bot has played its levels or the frame budget is spent.
 // Each frame after the first goes into `stats`, swap to swap.
@@ -105,15 +133,21 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
             bot = StartAutoPlayer(runtime, cmd.levels);
         }
         const auto updated = Clock::now();
+        const Engine::RenderStats before = display.GetRenderer().GetStats();
         runtime.UI().BuildDrawList(ui, Engine::Screen::width(), Engine::Screen::height());
         display.Render(runtime.Scenes(), &ui);
         display.Present();
         const auto swapped = Clock::now();
         if (frame > 0) {
-            stats.AddFrame(SecondsBetween(lastSwap, swapped));
-            stats.AddPhase(Phase::Update, SecondsBetween(now, updated));
-            stats.AddPhase(Phase::Render, SecondsBetween(updated, swapped));
-            stats.AddPhase(Phase::ShadowPass, display.GetRenderer().GetStats().shadowPassSeconds);
+            Engine::FrameNote note;
+            note.update = SecondsBetween(now, updated);
+            note.render = SecondsBetween(updated, swapped);
+            NoteWhere(note);
+            NoteRendering(before, display.GetRenderer().GetStats(), note);
+            stats.AddFrame(SecondsBetween(lastSwap, swapped), note);
+            stats.AddPhase(Phase::Update, note.update);
+            stats.AddPhase(Phase::Render, note.render);
+            stats.AddPhase(Phase::ShadowPass, note.shadow);
         }
         lastSwap = swapped;
     }
@@ -163,6 +197,7 @@ int SDL_main(int argc, char* argv[]) {
     Engine::Runtime runtime(cmd.runtime);
     Orvo::Boot({.display = display.get(), .openFirstScene = true});
     display->GetRenderer().SetSyncedPassTimes(cmd.stats);
+    display->GetRenderer().WarmUp();
     Engine::FrameStats stats;
     RunFrames(runtime, *display, cmd, stats);
     if (cmd.stats) {

@@ -97,6 +97,10 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
     if (doc->contains("pixelsPerUnit") && (*doc)["pixelsPerUnit"].is_number()) {
         sprite->pixelsPerUnit = (*doc)["pixelsPerUnit"].get<float>();
     }
+    // A picture never drawn much smaller than itself needs no mipmaps, nor the time to make them.
+    if (doc->contains("mipmaps") && (*doc)["mipmaps"].is_boolean()) {
+        sprite->texture->mipmaps = (*doc)["mipmaps"].get<bool>();
+    }
     if (!ok) {
         Log::Error("RESOURCE: {}: bad sprite data, using the whole image", path);
         sprite->rect = {0, 0, sprite->texture->width, sprite->texture->height};

@@ -18,10 +18,17 @@ struct RenderStats {
     uint64_t bufferAllocations = 0;
     /// Texture storage (re)allocations since start-up (render targets included).
     uint64_t textureAllocations = 0;
+    /// Texture uploads from pixels since start-up, and their bytes.
+    uint64_t textureUploads = 0;
+    uint64_t uploadedBytes = 0;
+    /// GPU programs compiled and linked since start-up.
+    uint64_t programsBuilt = 0;
     /// Draw calls of the last frame (interface included).
     int drawCalls = 0;
     /// Cameras rendered in the last frame.
     int cameras = 0;
+    /// Triangles drawn in the last frame (interface included).
+    int64_t triangles = 0;
     /// Wall time of the last frame's light-camera passes (see SetSyncedPassTimes).
     double shadowPassSeconds = 0;
 };
@@ -43,6 +50,9 @@ public:
     /// `out` (RGBA, rows bottom to top), points the camera back and frees the target; false
     /// with one error line when it cannot.
     virtual bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) = 0;
+    /// Builds the program of every registered shader and draws once with each, so that the
+    /// first frame that needs one does not wait for the driver's compiler.
+    virtual void WarmUp() {}
     /// Blocks until the GPU has finished every command (benchmarks).
     virtual void Finish() {}
     /// Draws what cameras show on screen at `scale` (MIN_RENDER_SCALE..1) of the frame's size

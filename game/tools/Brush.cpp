@@ -20,6 +20,7 @@
 #include "game/tools/BrushMaterial.h"
 #include "game/tools/BrushTip.h"
 #include "game/tools/PastryBag.h"
+#include "game/tools/TubeSimplifier.h"
 
 namespace Orvo {
 namespace {
@@ -303,9 +304,22 @@ Engine::GameObject* Brush::Begin(bool preview) {
     return drawing->GetGameObject();
 }
 
+void Brush::EndDecoration() {
+    SimplifyDrawing();
+}
+
 void Brush::MakePreview() {
     if (const Path* path = GetPath()) {
         Refresh(path->GetLength());
+        SimplifyDrawing();
+    }
+}
+
+void Brush::SimplifyDrawing() {
+    Engine::MeshFilter* filter = drawing ? drawing->GetMeshFilter() : nullptr;
+    if (filter && filter->mesh && CanBuild()) {
+        TubeSimplifier::Simplify(*filter->mesh, Shaper()->GetTip()->segments);
+        tube.Reset();
     }
 }
 

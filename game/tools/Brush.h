@@ -88,6 +88,8 @@ public:
                           size_t room);
 
     void Init() override;
+    /// The finished tube drops the rings that add no shape (TubeSimplifier).
+    void EndDecoration() override;
     void MakePreview() override;
     void UpdateDecoration() override;
     void Press() override;
@@ -124,6 +126,8 @@ private:
     std::shared_ptr<Engine::Mesh> MakeMesh(std::span<const glm::vec2> strokePoints, float radius);
     /// The drawing's mesh, made when it has none; null without a drawing.
     Engine::Mesh* DrawingMesh();
+    /// Stitches the drawing's finished tube with fewer rings.
+    void SimplifyDrawing();
     /// Hands the path's travelled distance to the drawing's render material.
     void SetDrawingTravel();
     void CreateDrawing();

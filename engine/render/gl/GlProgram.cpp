@@ -64,9 +64,10 @@ GlProgram::~GlProgram() {
     }
 }
 
-GlProgram* GlProgram::Get(const Shader& shader) {
+GlProgram* GlProgram::Get(const Shader& shader, RenderStats& stats) {
     auto* gpu = static_cast<GlProgram*>(shader.gpu.get());
     if (!gpu || !GlContext::IsLive(gpu->generation)) {
+        ++stats.programsBuilt;
         shader.gpu = std::shared_ptr<GlProgram>(new GlProgram());
         gpu = static_cast<GlProgram*>(shader.gpu.get());
         gpu->generation = GlContext::Current();

@@ -18,9 +18,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    /// The program of `shader`, compiled on first use; nullptr (after one error line) when it
-    /// does not compile or link.
-    static GlProgram* Get(const Shader& shader);
+    /// The program of `shader`, compiled on first use (counted in `stats`); nullptr (after one
+    /// error line) when it does not compile or link.
+    static GlProgram* Get(const Shader& shader, RenderStats& stats);
     /// Compiles GLSL for the current context; false with the driver's log in `error`.
     static bool Compile(const Shader& shader, std::string& error);
 

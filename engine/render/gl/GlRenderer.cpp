@@ -121,6 +121,7 @@ void GlRenderer::EnsureFrameTargets() {
 void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiList) {
     EnsureFrameTargets();
     stats.drawCalls = 0;
+    stats.triangles = 0;
     world.Gather(runtime);
     Light::PublishGlobals(world.MainLight());
     state = State{};
@@ -398,10 +399,10 @@ void GlRenderer::ApplyState(const Shader& shader, bool mirrored) {
 
 void GlRenderer::Draw(const DrawItem& item, const glm::mat4& viewProjection, const glm::vec3& eye) {
     const Shader* shader = item.shader;
-    const GlProgram* program = GlProgram::Get(*shader);
+    const GlProgram* program = GlProgram::Get(*shader, stats);
     if (!program) {
         shader = Shader::Error().get();
-        program = GlProgram::Get(*shader);
+        program = GlProgram::Get(*shader, stats);
         if (!program) {
             return;
         }
@@ -425,6 +426,31 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& viewProjection, con
     program->ApplyProperties(*shader, &item.material->Properties(), stats);
     mesh->Draw(item.range);
     ++stats.drawCalls;
+    stats.triangles += item.range.indexCount / 3;
+}
+
+void GlRenderer::WarmUp() {
+    EnsureFrameTargets();
+    Mesh triangle;
+    triangle.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}};
+    triangle.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    triangle.uv = {{0, 0}, {0, 1}, {1, 0}};
+    triangle.colors = {glm::vec4(1), glm::vec4(1), glm::vec4(1)};
+    triangle.indices = {0, 1, 2};
+    // A few pixels of the frame: the driver compiles for the state and targets it draws with.
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    glViewport(0, 0, 4, 4);
+    state = State{};
+    glFrontFace(GL_CW);
+    for (const std::shared_ptr<Shader>& shader : Shader::All()) {
+        const Material material(shader);
+        Draw(
+            {&triangle, triangle.GetSubMesh(0), &material, shader.get(), glm::mat4(1.0f), true, {}},
+            glm::mat4(1.0f), glm::vec3(0, 0, -1));
+    }
+    glFinish();
+    glBindVertexArray(0);
+    hasFrame = false;
 }
 
 bool GlRenderer::ReadPixels(Texture& out) {

@@ -46,6 +46,7 @@ public:
     glm::ivec2 GetSize() const override { return size; }
     bool ReadPixels(Texture& out) override;
     bool CaptureCamera(const SceneRuntime& runtime, Camera& camera, Texture& out) override;
+    void WarmUp() override;
     void Finish() override { glFinish(); }
     void SetRenderScale(float scale) override;
     /// Copies the last frame to its place in the default framebuffer; the rest turns black.

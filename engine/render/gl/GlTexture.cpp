@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/DefaultTextures.h"
@@ -16,9 +17,11 @@ GlTexture::~GlTexture() {
 
 void GlTexture::Release() {
     glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &spare);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthBuffer);
-    texture = framebuffer = depthBuffer = 0;
+    texture = spare = framebuffer = depthBuffer = 0;
+    spareWidth = spareHeight = 0;
 }
 
 GlTexture& GlTexture::Prepare(const Texture& source, RenderStats& stats) {
@@ -29,8 +32,8 @@ GlTexture& GlTexture::Prepare(const Texture& source, RenderStats& stats) {
     }
     if (!GlContext::IsLive(gpu->generation)) {
         // Names from an earlier context mean nothing in this one.
-        gpu->texture = gpu->framebuffer = gpu->depthBuffer = 0;
-        gpu->width = gpu->height = 0;
+        gpu->texture = gpu->spare = gpu->framebuffer = gpu->depthBuffer = 0;
+        gpu->width = gpu->height = gpu->spareWidth = gpu->spareHeight = 0;
         gpu->ready = false;
         gpu->generation = GlContext::Current();
     }
@@ -66,7 +69,15 @@ void GlTexture::Upload(const Texture& source, RenderStats& stats) {
             "RENDER: texture \"{}\": {}x{} does not match its {} bytes of pixels, drawing magenta",
             source.name, source.width, source.height, source.pixels.size());
     }
-    if (!texture) {
+    if (ready) {
+        // Write the copy the last frames did not read; theirs becomes the spare.
+        if (!spare) {
+            glGenTextures(1, &spare);
+        }
+        std::swap(texture, spare);
+        std::swap(width, spareWidth);
+        std::swap(height, spareHeight);
+    } else if (!texture) {
         glGenTextures(1, &texture);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -81,6 +92,8 @@ void GlTexture::Upload(const Texture& source, RenderStats& stats) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
+    ++stats.textureUploads;
+    stats.uploadedBytes += image.pixels.size();
     mipmaps = source.mipmaps && valid;
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -8,7 +8,9 @@
 namespace Engine {
 
 /// The GPU copy of a Texture: uploaded from its pixels when its revision changes, or, for a
-/// render texture, a colour or depth texture with its framebuffer, remade when resized.
+/// render texture, a colour or depth texture with its framebuffer, remade when resized. A
+/// texture that changes again (a video, the glyph atlas) alternates between two GL textures,
+/// so an update never writes the one a queued frame still reads and never waits for it.
 class GlTexture {
 public:
     GlTexture(const GlTexture&) = delete;
@@ -29,6 +31,9 @@ private:
     void Release();
 
     GLuint texture = 0;
+    /// The other of the two a changing texture alternates between (0 until it changes).
+    GLuint spare = 0;
+    int spareWidth = 0, spareHeight = 0;
     GLuint framebuffer = 0;
     GLuint depthBuffer = 0;
     uint32_t generation = 0;

@@ -33,7 +33,7 @@ int GlUiPass::Draw(const UIDrawList& list, glm::ivec2 size, RenderStats& stats) 
         return 0;
     }
     static const std::shared_ptr<Shader> shader = Shader::Find(BuiltinShaders::UI_SHADER);
-    const GlProgram* program = GlProgram::Get(*shader);
+    const GlProgram* program = GlProgram::Get(*shader, stats);
     if (!program) {
         return 0;
     }
@@ -88,6 +88,7 @@ int GlUiPass::Draw(const UIDrawList& list, glm::ivec2 size, RenderStats& stats) 
             GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
         ++draws;
+        stats.triangles += c.indexCount / 3;
     }
     glDisable(GL_SCISSOR_TEST);
     return draws;

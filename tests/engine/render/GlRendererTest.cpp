@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <epoxy/gl.h>
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -192,6 +193,46 @@ TEST(GlRenderer, InterfaceListIsDrawnOverTheSceneWithTexturesAndClipping) {
     ExpectColor(frame, 48, 16, {0.1f, 0.1f, 0.1f, 1});  // outside the clip rectangle
     ExpectColor(frame, 16, 48, {1, 1, 1, 1});           // covered glyph texel: vertex colour
     ExpectColor(frame, 48, 48, {0.1f, 0.1f, 0.1f, 1});  // uncovered texel: see-through
+}
+
+TEST(GlRenderer, AChangingTextureShowsEachChangeWithoutRewritingWhatTheLastFrameRead) {
+    REQUIRE_GL_DISPLAY(display, {32, 32});
+    TestSupport::RenderScene scene;
+    scene.AddCamera({0, 0, -3}, {0, 0, 0});
+    Texture video(2, 2);
+    video.filter = TextureFilter::Point;
+    video.mipmaps = false;
+    UIDrawList ui;
+    ui.vertices = {{{0, 0}, {0, 0}, {1, 1, 1, 1}},
+                   {{0, 32}, {0, 1}, {1, 1, 1, 1}},
+                   {{32, 32}, {1, 1}, {1, 1, 1, 1}},
+                   {{32, 0}, {1, 0}, {1, 1, 1, 1}}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    ui.commands.push_back({&video, 0, 6, {0, 0, 0, 0}, false});
+
+    // Frames of a video, the fourth at a new size (an atlas that grew).
+    const struct {
+        int height;
+        glm::vec4 color;
+    } frames[] = {{2, {1, 0, 0, 1}}, {2, {0, 1, 0, 1}}, {2, {0, 0, 1, 1}},
+                  {4, {1, 1, 0, 1}}, {4, {0, 1, 1, 1}}, {4, {1, 0, 1, 1}}};
+    GLint lastName = 0;
+    for (const auto& f : frames) {
+        video.height = f.height;
+        video.pixels.resize(static_cast<size_t>(2 * f.height * 4));
+        for (size_t i = 0; i < video.pixels.size(); i += 4) {
+            for (int c = 0; c < 4; ++c) {
+                video.pixels[i + static_cast<size_t>(c)] = static_cast<uint8_t>(f.color[c] * 255);
+            }
+        }
+        video.MarkChanged();
+        const Texture frame = RenderAndRead(*display, scene.runtime, &ui);
+        ExpectColor(frame, 16, 16, f.color);
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        EXPECT_NE(name, lastName) << "wrote into the texture the last frame drew from";
+        lastName = name;
+    }
 }
 
 TEST(GlRenderer, ScreenshotIsTheLastFrameAtThePixelSize) {

@@ -120,6 +120,11 @@ TEST_F(RenderResourcesTest, SpritesTakeTheirRectangleFromSidecarData) {
     EXPECT_EQ(s->border, glm::vec4(0, 1, 0, 0));
     EXPECT_EQ(s->pixelsPerUnit, 50);
     EXPECT_EQ(s->UvRect(), glm::vec4(0.5f, 0, 1, 1));
+    EXPECT_TRUE(s->texture->mipmaps);
+
+    Write("Textures/Splash.png", PngFile::Encode(TwoByTwo()));
+    Write("Textures/Splash.sprite.json", R"({"mipmaps": false})");
+    EXPECT_FALSE(Resources::Load<Sprite>("Textures/Splash")->texture->mipmaps);
 
     Write("Textures/Plain.png", PngFile::Encode(TwoByTwo()));
     Write("Textures/Plain.sprite.json", R"({"rect": "everything"})");

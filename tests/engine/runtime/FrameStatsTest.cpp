@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -68,14 +71,70 @@ TEST(FrameStatsTest, PhasesAreSharesOfTheSummedFrameTime) {
     EXPECT_EQ(stats.Report(2048),
               "frames 4: median 10.00 ms, p95 10.00 ms, p99 10.00 ms, worst 10.00 ms\n"
               "time in update 20%, rendering 70% (shadow pass 10%)\n"
+              "slow frame 10.00 ms: frame 0 at 0.0 s, scene -, level 0; update 0.00 ms, render "
+              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "uploaded (0.0 MB)\n"
+              "slow frame 10.00 ms: frame 1 at 0.0 s, scene -, level 0; update 0.00 ms, render "
+              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "uploaded (0.0 MB)\n"
+              "slow frame 10.00 ms: frame 2 at 0.0 s, scene -, level 0; update 0.00 ms, render "
+              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "uploaded (0.0 MB)\n"
               "peak resident memory 2.0 MB\n");
+}
+
+TEST(FrameStatsTest, TheSlowestFramesKeepWhereTheyHappened) {
+    FrameStats stats;
+    const struct {
+        double ms;
+        const char* scene;
+        int level;
+    } frames[] = {{16, "Home", 1},   {120, "Gameplay", 3}, {17, "Gameplay", 3},
+                  {90, "Result", 3}, {200, "Shop", 4},     {95, "ChestRoom", 4}};
+    for (const auto& f : frames) {
+        Engine::FrameNote note;
+        const std::string scene = f.scene;  // gone before the report
+        note.scene = scene;
+        note.level = f.level;
+        note.programsBuilt = f.level;
+        stats.AddFrame(f.ms * MS, note);
+    }
+    const struct {
+        double ms;
+        int frame;
+        double at;
+        const char* scene;
+        int level;
+    } slowest[] = {
+        {200, 4, 0.243, "Shop", 4}, {120, 1, 0.016, "Gameplay", 3}, {95, 5, 0.443, "ChestRoom", 4}};
+    ASSERT_EQ(stats.Slowest().size(), std::size(slowest));
+    for (size_t i = 0; i < std::size(slowest); ++i) {
+        const FrameStats::Slow& s = stats.Slowest()[i];
+        EXPECT_DOUBLE_EQ(s.seconds, slowest[i].ms * MS) << i;
+        EXPECT_EQ(s.frame, slowest[i].frame) << i;
+        EXPECT_NEAR(s.at, slowest[i].at, 1e-9) << i;
+        EXPECT_STREQ(s.scene.data(), slowest[i].scene) << i;
+        EXPECT_EQ(s.note.level, slowest[i].level) << i;
+        EXPECT_EQ(s.note.programsBuilt, slowest[i].level) << i;
+    }
+    EXPECT_NE(stats.Report(0).find("slow frame 200.00 ms: frame 4 at 0.2 s, scene Shop, level 4;"),
+              std::string::npos);
+}
+
+TEST(FrameStatsTest, ALongSceneNameIsCutNotOverrun) {
+    FrameStats stats;
+    const std::string name(200, 'x');
+    stats.AddFrame(MS, {.scene = name});
+    EXPECT_EQ(std::string(stats.Slowest()[0].scene.data()),
+              name.substr(0, stats.Slowest()[0].scene.size() - 1));
 }
 
 TEST(FrameStatsTest, RecordingAllocatesNothing) {
     FrameStats stats;
+    const std::string scene = "Gameplay, a scene with a long name past any small buffer";
     TestSupport::AllocationCounter counter;
     for (int i = 0; i < 100000; ++i) {
-        stats.AddFrame((i % 300) * MS);
+        stats.AddFrame((i % 300) * MS, {.scene = scene, .level = i});
         stats.AddPhase(Phase::Render, MS);
     }
     EXPECT_EQ(counter.Count(), 0u);

@@ -258,6 +258,38 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     EXPECT_EQ(Game()->BoxProgressAlpha(), 1.0f);
 }
 
+TEST_F(GameShotsTest, EveryProgramIsBuiltBeforeTheFirstFrameThatDrawsWithIt) {
+    REQUIRE_GL_DISPLAY(display, {SHOT_WIDTH, SHOT_HEIGHT});
+    Orvo::SceneManager* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(LEVEL, manager));
+    display->GetRenderer().WarmUp();
+    const uint64_t built = display->GetRenderer().GetStats().programsBuilt;
+    EXPECT_GT(built, 0u);
+    const auto draw = [&] {
+        Engine::UIDrawList list;
+        runtime->UI().BuildDrawList(list, SHOT_WIDTH, SHOT_HEIGHT);
+        TestSupport::RenderAndRead(*display, runtime->Scenes(), &list);
+    };
+
+    draw();
+    Press();
+    Step();
+    Release();
+    Step();
+    Press();
+    ASSERT_TRUE(StepUntil([] { return Drawing(false, 0.5f); }, 1200));
+    draw();
+    ASSERT_TRUE(StepUntil([] { return Drawing(true, 0.5f); }, 2400));
+    draw();
+    ASSERT_TRUE(
+        StepUntil([] { return Game()->StateManager().CurrentState() == &Game()->winState; }, 2400));
+    Release();
+    Step(120);
+    ASSERT_NE(manager->GetLoadedScene(Orvo::SceneID::Result), nullptr);
+    draw();
+    EXPECT_EQ(display->GetRenderer().GetStats().programsBuilt, built);
+}
+
 TEST_F(GameShotsTest, TheHomeScreenAndTheHudKeepApartOnEveryScreen) {
     for (const glm::ivec2 screen : SCREENS) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);

@@ -14,6 +14,7 @@
 #include "game/tools/Candy.h"
 #include "game/tools/Liquid.h"
 #include "game/tools/Paint.h"
+#include "game/tools/TubeSimplifier.h"
 #include "game/tools/TwistBrush.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BrushScene.h"
@@ -409,3 +410,92 @@ TEST_F(BrushTubeTest, WidthFollowsTheSizeCurveOverThePathLength) {
 }
 
 }  // namespace
+
+namespace {
+
+float RingRadius(const Engine::Mesh& mesh, size_t ring, size_t size) {
+    glm::vec3 centre(0.0f);
+    for (size_t i = 0; i < size; ++i) {
+        centre += mesh.vertices[ring * size + i];
+    }
+    centre /= static_cast<float>(size);
+    float radius = 0;
+    for (size_t i = 0; i < size; ++i) {
+        radius = std::max(radius, glm::distance(centre, mesh.vertices[ring * size + i]));
+    }
+    return radius;
+}
+
+float DistanceToSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 ab = b - a;
+    const float squared = glm::dot(ab, ab);
+    const float s = squared > 0 ? std::clamp(glm::dot(p - a, ab) / squared, 0.0f, 1.0f) : 0;
+    return glm::distance(p, a + ab * s);
+}
+
+}  // namespace
+
+TEST_F(BrushTubeTest, AFinishedTubeKeepsItsShapeWithFewerRings) {
+    for (const TubeCase& c : Cases()) {
+        BrushScene s = c.make();
+        const auto full = s.brush->RebuildMesh(s.path->GetLength(), c.radius);
+        Engine::Mesh simple(*full);
+        ASSERT_TRUE(Orvo::TubeSimplifier::Simplify(simple, s.tip->segments)) << c.name;
+        ASSERT_TRUE(simple.IsValid()) << c.name;
+        // The straight runs and gentle waves of a flat face lose most of their rings; on a round
+        // face the bend keeps more of them, and a twisting tip nearly all.
+        const bool twists = dynamic_cast<Orvo::TwistBrush*>(s.brush) != nullptr;
+        const double share = twists ? 1.0 : c.radius > 0 ? 0.9 : 0.5;
+        EXPECT_LT(static_cast<double>(simple.indices.size()),
+                  share * static_cast<double>(full->indices.size()))
+            << c.name;
+
+        // A ring left out lies on the edges that now join the rings kept around it.
+        const size_t size = static_cast<size_t>(s.brush->GetTipVertexCount());
+        const size_t rings = full->vertices.size() / size;
+        std::vector<bool> kept(rings, false);
+        for (uint32_t index : simple.indices) {
+            kept[index / size] = true;
+        }
+        EXPECT_TRUE(kept.front() && kept.back()) << c.name;
+        for (size_t a = 0, b = 1; b < rings; ++b) {
+            if (!kept[b]) {
+                continue;
+            }
+            for (size_t ring = a + 1; ring < b; ++ring) {
+                const float allowed = Orvo::TubeSimplifier::DEFAULT_TOLERANCE *
+                                      RingRadius(*full, ring, size) * 1.001f;
+                for (size_t i = 0; i < size; ++i) {
+                    EXPECT_LE(DistanceToSegment(full->vertices[ring * size + i],
+                                                full->vertices[a * size + i],
+                                                full->vertices[b * size + i]),
+                              allowed)
+                        << c.name << ", ring " << ring << " between " << a << " and " << b;
+                }
+            }
+            a = b;
+        }
+    }
+}
+
+TEST_F(BrushTubeTest, AMeshThatIsNotRingsOfTheTipIsLeftAsItIs) {
+    BrushScene s = BrushScene::Make<Orvo::Brush, Orvo::BrushMaterial>(CornerPoints(), StarTip());
+    const auto full = s.brush->RebuildMesh(s.path->GetLength(), 0);
+    const std::function<void(Engine::Mesh&)> damages[] = {
+        [](Engine::Mesh& m) { m.vertices.pop_back(); },
+        [](Engine::Mesh& m) { std::swap(m.indices[0], m.indices[1]); },
+        [](Engine::Mesh& m) { m.indices.resize(m.indices.size() - 6); },
+        [](Engine::Mesh& m) {
+            m.subMeshes.push_back({0, static_cast<uint32_t>(m.indices.size())});
+        },
+    };
+    for (size_t d = 0; d < std::size(damages); ++d) {
+        Engine::Mesh mesh(*full);
+        damages[d](mesh);
+        const std::vector<uint32_t> before = mesh.indices;
+        const uint32_t revision = mesh.revision;
+        EXPECT_FALSE(Orvo::TubeSimplifier::Simplify(mesh, s.tip->segments)) << d;
+        EXPECT_EQ(mesh.indices, before) << d;
+        EXPECT_EQ(mesh.revision, revision) << d;
+    }
+}
