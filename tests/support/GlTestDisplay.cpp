@@ -112,6 +112,9 @@ std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) 
 
 Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
     State& s = GetState();
+    if (api == Engine::GraphicsApi::Auto) {
+        api = Engine::GraphicsApiSetting();
+    }
     Engine::RegisterRenderTypes();
     if (s.display && s.api != api) {
         s.display.reset();
