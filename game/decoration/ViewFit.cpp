@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace Orvo {
