@@ -37,6 +37,7 @@ struct CommandLine {
     int levels = 0;
     bool stats = false;
     float renderScale = 0;
+    std::string gl;  // empty: the setting FROSTING_GL
     Engine::RuntimeOptions runtime;
 };
 
@@ -58,11 +59,12 @@ Orvo::AutoPlayer* StartAutoPlayer(Engine::Runtime& runtime, int levels) {
 
 // A window where one can be opened; GL without a window for a headless screenshot; else the
 // null renderer.
-std::unique_ptr<Engine::Display> OpenDisplay(bool headless, bool wantsPixels, glm::ivec2 size,
-                                             float renderScale) {
+std::unique_ptr<Engine::Display> OpenDisplay(const CommandLine& cmd, glm::ivec2 size) {
+    const bool headless = cmd.headless, wantsPixels = !cmd.screenshot.empty();
     Engine::DisplayOptions options;
     options.size = size;
-    options.renderScale = renderScale;
+    options.renderScale = cmd.renderScale;
+    options.api = cmd.gl.empty() ? Engine::GraphicsApiSetting() : *Engine::ParseGraphicsApi(cmd.gl);
     options.maxAspect = Orvo::ScreenWidgets::WIDEST_ASPECT;
     options.mode = !headless     ? Engine::DisplayMode::Window
                    : wantsPixels ? Engine::DisplayMode::Offscreen
@@ -175,6 +177,10 @@ int SDL_main(int argc, char* argv[]) {
                    "Draw the scene at this fraction of the window's pixels, the interface at all "
                    "of them (0.25-1; 0, the default: at most 720x1280 pixels' worth)")
         ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--gl", cmd.gl,
+                   "OpenGL API: es (OpenGL ES 3.0), desktop (OpenGL 3.3 core) or auto, the "
+                   "default (desktop first; ES first on Android); FROSTING_GL sets it too")
+        ->check(CLI::IsMember({"es", "desktop", "auto"}));
     app.add_option("--data-dir", cmd.runtime.dataDir,
                    "Folder for the save file, settings and logs");
     app.add_option("--assets", cmd.runtime.assetsDir,
@@ -191,7 +197,7 @@ int SDL_main(int argc, char* argv[]) {
         Engine::Log::Error("APP: --window {}: expected WxH, using 540x960", cmd.window);
         size = glm::ivec2(540, 960);
     }
-    auto display = OpenDisplay(cmd.headless, !cmd.screenshot.empty(), *size, cmd.renderScale);
+    auto display = OpenDisplay(cmd, *size);
     cmd.runtime.headless = cmd.headless || display->GetMode() != Engine::DisplayMode::Window;
 
     Engine::Runtime runtime(cmd.runtime);

@@ -104,4 +104,14 @@ void AudioDevice::SetVolume(int channel, float volume) {
     MixerOutput::SetVolume(channel, volume);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (GetState().open) {
+        MixerOutput::SetPaused(paused);
+    }
+}
+
+int AudioDevice::PausedChannels() {
+    return GetState().open ? MixerOutput::PausedChannels() : 0;
+}
+
 }  // namespace Engine

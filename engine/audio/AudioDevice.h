@@ -33,6 +33,10 @@ public:
     static void Play(int channel, const MixerChunk& chunk, bool loop);
     /// Sets an acquired channel's volume, 0 to 1.
     static void SetVolume(int channel, float volume);
+    /// Holds every sound where it is while the application is in the background (true).
+    static void SetPaused(bool paused);
+    /// How many sounding channels SetPaused holds.
+    static int PausedChannels();
 };
 
 }  // namespace Engine

@@ -49,11 +49,22 @@ bool Display::PumpEvents() {
     if (!window) {
         return true;
     }
-    const bool running = window->PumpEvents();
+    bool running = window->PumpEvents();
+    if (window->TakeContextReset()) {
+        running = RestoreContext() && running;
+    }
     if (window->TakeResized()) {
         FitPicture(window->GetDrawableSize());
     }
     return running;
+}
+
+bool Display::RestoreContext() {
+    if (!window->RestoreContext()) {
+        return false;  // nothing can be drawn: the game stops as if asked to quit
+    }
+    gl->ReplaceContext(window->IsGles());
+    return true;
 }
 
 void Display::FitPicture(glm::ivec2 pixels) {

@@ -47,8 +47,8 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    /// Hands pending window events on and follows resizes (the picture is fitted again);
-    /// false once quitting was asked.
+    /// Hands pending window events on, follows resizes (the picture is fitted again) and
+    /// rebuilds after a lost GL context; false once quitting was asked or no context is left.
     bool PumpEvents();
     /// Renders one frame of every loaded scene's cameras, then `ui` (may be null).
     void Render(const SceneRuntime& runtime, const UIDrawList* ui);
@@ -87,6 +87,7 @@ public:
 
 private:
     Display() = default;
+    bool RestoreContext();
 
     DisplayMode mode = DisplayMode::Headless;
     std::string title;

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <utility>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/RunSettings.h"
+#include "engine/platform/sdl/SdlEvents.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace Engine {
@@ -42,14 +45,52 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
 
 Runtime::Runtime(const RuntimeOptions& opts) : options(opts), settings(PrepareRun(options)) {
     systems.AddFrameSteps(scenes);
+    eventHandler = AddSdlEventHandler([this](const SDL_Event& event) { OnSdlEvent(event); });
 }
 
 Runtime::~Runtime() {
+    RemoveSdlEventHandler(eventHandler);
     Shutdown();
 }
 
+void Runtime::OnSdlEvent(const SDL_Event& event) {
+    const bool window = event.type == SDL_WINDOWEVENT;
+    if (event.type == SDL_APP_WILLENTERBACKGROUND ||
+        (window && event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+        SetPaused(true);
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+               (window && event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+        SetPaused(false);
+    } else if (event.type == SDL_APP_LOWMEMORY) {
+        ReleaseMemory();
+    } else if (event.type == SDL_APP_TERMINATING) {
+        SetPaused(true);  // the process may be gone before the frame loop ends
+    }
+}
+
+void Runtime::SetPaused(bool pause) {
+    if (pause == paused || shutDown) {
+        return;
+    }
+    paused = pause;
+    resumed = !pause;
+    scenes.ApplicationPause(pause);
+    AudioDevice::SetPaused(pause);
+    settings->FlushIfDirty();
+    Log::Info("APP: {}", pause ? "paused in the background" : "back in the foreground");
+}
+
+void Runtime::ReleaseMemory() {
+    Resources::UnloadUnusedAssets();
+    Log::Info("APP: low memory: unused resources let go");
+}
+
 void Runtime::Frame(double realSeconds) {
-    EngineSystems::StartFrame(options.headless ? Time::HEADLESS_FRAME : realSeconds);
+    if (paused) {
+        return;
+    }
+    const bool first = std::exchange(resumed, false);
+    EngineSystems::StartFrame(options.headless || first ? Time::HEADLESS_FRAME : realSeconds);
     MainThreadQueue::Main().Drain();
     scenes.Tick();
     settings->FlushIfDirty();

@@ -10,6 +10,8 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/ui/UISystem.h"
 
+union SDL_Event;
+
 namespace Engine {
 
 /// How a run starts: the command line of the game, or a test's setup.
@@ -34,17 +36,33 @@ public:
     UISystem& UI() { return ui; }
     const RuntimeOptions& Options() const { return options; }
 
-    /// Runs one frame that lasted `realSeconds` (the fixed headless step when headless).
+    /// Runs one frame that lasted `realSeconds` (the fixed headless step when headless); while
+    /// paused, nothing runs.
     void Frame(double realSeconds);
+    /// The application went to the background (true) or came back. Going: the world is told
+    /// (ads stop), sounds are held, what must be kept is written, and game time, routines,
+    /// tweens, physics and videos stand still. Coming back: all of it goes on, and the first
+    /// frame counts one frame's time, not the time spent away.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused; }
+    /// Lets go of every cached resource nothing uses (the system is short of memory).
+    void ReleaseMemory();
     /// Tells the world the application quits and writes what must be kept.
     void Shutdown();
 
 private:
+    /// The window's lifecycle events: background and foreground (a desktop window minimised
+    /// and restored too), low memory, and the system ending the application.
+    void OnSdlEvent(const SDL_Event& event);
+
     RuntimeOptions options;
     std::unique_ptr<SettingsStore> settings;
     EngineSystems systems;
     SceneRuntime scenes;
     UISystem ui{scenes};
+    int eventHandler = 0;
+    bool paused = false;
+    bool resumed = false;
     bool shutDown = false;
 };
 

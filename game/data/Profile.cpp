@@ -62,6 +62,12 @@ void Profile::LateUpdate() {
     Write();
 }
 
+void Profile::OnApplicationPause(bool paused) {
+    if (paused) {
+        LateUpdate();
+    }
+}
+
 void Profile::SetCoinAmount(int value) {
     if (value > data.nCoins) {
         PlayCoinSound();

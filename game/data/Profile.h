@@ -25,6 +25,9 @@ public:
     void Awake() override { Initialize(); }
     /// Writes the record when something changed since the last write.
     void LateUpdate() override;
+    /// Writes a pending change at once: an application in the background may be ended
+    /// without another frame.
+    void OnApplicationPause(bool paused) override;
 
     int CoinAmount() const { return data.nCoins; }
     /// Plays "coin_collect" when raised, always announces CoinAmountChanged, saves.

@@ -1,5 +1,6 @@
 #include "tests/support/GlTestDisplay.h"
 
+#include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <signal.h>
@@ -112,6 +113,9 @@ std::unique_ptr<Engine::Display> Open(glm::ivec2 size, Engine::GraphicsApi api) 
 
 Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
     State& s = GetState();
+    if (api == Engine::GraphicsApi::Auto) {
+        api = Engine::GraphicsApiSetting();
+    }
     Engine::RegisterRenderTypes();
     if (s.display && s.api != api) {
         s.display.reset();
@@ -131,6 +135,9 @@ Engine::Display* GlTestDisplay(glm::ivec2 size, Engine::GraphicsApi api) {
         }
     }
     if (s.display) {
+        // Events left by earlier tests (the quit SDL sends when a reopened display's window
+        // closes) are not this test's to pump.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         // The gameplay scene's F9 preview renders through whichever display is open; a fresh
         // start forgets the hook, so each test that asks for the display installs it again.
         Orvo::GameplayScene::SetCameraCapture([](Engine::Camera& camera, Engine::Texture& out) {

@@ -12,7 +12,8 @@
 
 namespace TestSupport {
 
-/// The process's off-screen GL display at `size`, reopened when another API is asked for;
+/// The process's off-screen GL display at `size`, reopened when another API is asked for
+/// (Auto: the one FROSTING_GL names, so a whole run can be made on OpenGL ES);
 /// nullptr when no GL context can be made here (see GlUnavailableReason). Tries SDL's
 /// offscreen driver, a hidden window on $DISPLAY, and finally a private Xvfb server.
 Engine::Display* GlTestDisplay(glm::ivec2 size = {256, 256},

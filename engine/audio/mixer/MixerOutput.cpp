@@ -85,6 +85,18 @@ void MixerOutput::Halt(int channel) {
     Mix_HaltChannel(channel);
 }
 
+void MixerOutput::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+int MixerOutput::PausedChannels() {
+    return Mix_Paused(-1);
+}
+
 const char* MixerOutput::LastError() {
     return Mix_GetError();
 }

@@ -31,6 +31,9 @@ public:
     /// Sets the volume of `channel`, 0 to 1.
     static void SetVolume(int channel, float volume);
     static void Halt(int channel);
+    /// Holds every channel where it is (true) or lets them play on.
+    static void SetPaused(bool paused);
+    static int PausedChannels();
 
     /// Why the last call failed.
     static const char* LastError();

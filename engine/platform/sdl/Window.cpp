@@ -4,7 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneRuntime.h"
+#include "engine/platform/RunSettings.h"
 #include "engine/platform/sdl/SdlEvents.h"
 
 namespace Engine {
@@ -16,6 +16,28 @@ struct ContextKind {
 };
 
 }  // namespace
+
+std::optional<GraphicsApi> ParseGraphicsApi(std::string_view text) {
+    if (text == "auto") {
+        return GraphicsApi::Auto;
+    }
+    if (text == "desktop") {
+        return GraphicsApi::Desktop;
+    }
+    if (text == "es") {
+        return GraphicsApi::Gles;
+    }
+    return std::nullopt;
+}
+
+GraphicsApi GraphicsApiSetting() {
+    const std::string value = RunSettings::Get("FROSTING_GL", "auto");
+    if (auto api = ParseGraphicsApi(value)) {
+        return *api;
+    }
+    Log::Warning("DISPLAY: FROSTING_GL={}: expected es, desktop or auto; using auto", value);
+    return GraphicsApi::Auto;
+}
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     std::unique_ptr<Window> w(new Window());
@@ -38,6 +60,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 bool Window::Open(const WindowOptions& options, const char* driver, std::string& error) {
     Close();
     offscreen = options.offscreen;
+    // Android's back key arrives as a key (the game's Back) instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The hint is read when video starts; SDL_VIDEODRIVER in the environment still wins.
     if (driver) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
@@ -124,29 +148,18 @@ Window::~Window() {
     Close();
 }
 
-// The phone's background/foreground, and a desktop window minimised or restored.
-void Window::ReportPause(const SDL_Event& event) {
-    const bool window = event.type == SDL_WINDOWEVENT;
-    const bool paused = event.type == SDL_APP_WILLENTERBACKGROUND ||
-                        (window && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
-    const bool resumed = event.type == SDL_APP_DIDENTERFOREGROUND ||
-                         (window && event.window.event == SDL_WINDOWEVENT_RESTORED);
-    if ((paused || resumed) && SceneRuntime::HasCurrent()) {
-        SceneRuntime::Current().ApplicationPause(paused);
-    }
-}
-
 bool Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         DispatchSdlEvent(event);
-        if (event.type == SDL_QUIT) {
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
             quit = true;
         } else if (event.type == SDL_WINDOWEVENT &&
                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             resized = true;
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            contextReset = true;
         }
-        ReportPause(event);
     }
     return !quit;
 }
@@ -172,6 +185,31 @@ bool Window::TakeResized() {
     const bool was = resized;
     resized = false;
     return was;
+}
+
+bool Window::TakeContextReset() {
+    const bool was = contextReset;
+    contextReset = false;
+    return was;
+}
+
+bool Window::RestoreContext() {
+    if (SDL_GLContext current = SDL_GL_GetCurrentContext(); current && current != context) {
+        context = current;  // SDL replaced the lost context and owns the old one
+        return true;
+    }
+    // Deleting the old context also frees whatever it still held.
+    if (context) {
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
+    std::string error;
+    if (!CreateContext(gles ? GraphicsApi::Gles : GraphicsApi::Desktop, error)) {
+        Log::Error("DISPLAY: the GL context was lost and no new one can be made: {}", error);
+        return false;
+    }
+    Log::Info("DISPLAY: the GL context was lost; made a new one");
+    return true;
 }
 
 }  // namespace Engine

@@ -3,14 +3,20 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace Engine {
 
 enum class GraphicsApi { Auto, Desktop, Gles };
+
+/// Reads "auto", "desktop" or "es"; nullopt for anything else.
+std::optional<GraphicsApi> ParseGraphicsApi(std::string_view text);
+/// The API the setting FROSTING_GL names; Auto, with one warning, when it names none.
+GraphicsApi GraphicsApiSetting();
 
 /// How the window is made.
 struct WindowOptions {
@@ -25,7 +31,8 @@ struct WindowOptions {
 };
 
 /// The SDL window with its GL context. Resizable and high-DPI aware; the event pump hands
-/// every SDL event to DispatchSdlEvent and notes resizes and the quit request itself.
+/// every SDL event to DispatchSdlEvent and notes resizes, a lost context and the quit request
+/// (or the system ending the application) itself.
 class Window {
 public:
     /// A window with a current GL context; nullptr with one error line when none can be made.
@@ -43,6 +50,12 @@ public:
     glm::ivec2 GetDrawableSize() const;
     /// True once after the drawable size changed.
     bool TakeResized();
+    /// True once after SDL said the GL context was lost (SDL_RENDER_DEVICE_RESET): every GPU
+    /// object made in it is gone.
+    bool TakeContextReset();
+    /// Makes a context current again after a loss: the one SDL made in its place (Android
+    /// does), else a fresh one of the same API. False, with one error line, when none can be.
+    bool RestoreContext();
     /// True for an OpenGL ES context.
     bool IsGles() const { return gles; }
     bool IsOffscreen() const { return offscreen; }
@@ -51,7 +64,6 @@ public:
 
 private:
     Window() = default;
-    static void ReportPause(const SDL_Event& event);
     bool Open(const WindowOptions& options, const char* driver, std::string& error);
     bool CreateContext(GraphicsApi api, std::string& error);
     void Close();
@@ -62,6 +74,7 @@ private:
     bool gles = false;
     bool offscreen = false;
     bool resized = false;
+    bool contextReset = false;
     bool quit = false;
     std::string description;
 };

@@ -66,6 +66,18 @@ GlRenderer::~GlRenderer() {
     GlContext::End();
 }
 
+void GlRenderer::ReplaceContext(bool gles) {
+    // The old names died with their context: forgotten, not deleted, before anything is
+    // released that would otherwise delete them in the new one.
+    GlContext::End();
+    GlContext::Begin(gles);
+    frame = Target{};
+    scene = Target{};
+    hasFrame = false;
+    lightPasses.clear();  // their cached layers were GPU contents, now lost
+    state = State{};
+}
+
 void GlRenderer::SetSize(glm::ivec2 pixels) {
     size = glm::max(pixels, glm::ivec2(1));
     Screen::SetSize(size.x, size.y);

@@ -51,6 +51,9 @@ public:
     void SetRenderScale(float scale) override;
     /// Copies the last frame to its place in the default framebuffer; the rest turns black.
     void Present(const Pillarbox& picture);
+    /// The context was lost and a new one of the given kind is current: every texture, mesh,
+    /// program and render target is made again from the engine's records on its next use.
+    void ReplaceContext(bool gles);
 
 private:
     struct DrawItem {
