@@ -162,6 +162,23 @@ protected:
         return done();
     }
 
+    /// Starts the game over the shipped assets and loads each level of the shipped list in
+    /// turn, as the game loads it, calling `check` once that level is set up.
+    template <class F>
+    void ForEachShippedLevel(F check) {
+        const std::vector<std::string> names = Orvo::AssetManager::LoadCsv("LevelList");
+        ASSERT_FALSE(names.empty());
+        StartRuntime(1, true);
+        for (int level = 1; level <= static_cast<int>(names.size()); ++level) {
+            SCOPED_TRACE(std::to_string(level) + " " + names[static_cast<size_t>(level - 1)]);
+            Orvo::Profile::Instance()->SetLevel(level);
+            runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
+                                             Engine::LoadSceneMode::Single);
+            ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10));
+            check();
+        }
+    }
+
     static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
     static Orvo::Level* Level() { return Game() ? Game()->GetLevel() : nullptr; }
     static bool InState(const Orvo::GameState& state) {

@@ -25,15 +25,7 @@ std::string PathOf(const Engine::GameObject& object) {
 }
 
 TEST_F(GameplayTest, EveryShadowOnTheTableIsCastByWhatIsInViewOnEveryShippedLevel) {
-    const std::vector<std::string> names = Orvo::AssetManager::LoadCsv("LevelList");
-    ASSERT_FALSE(names.empty());
-    StartRuntime(1, true);
-    for (int level = 1; level <= static_cast<int>(names.size()); ++level) {
-        SCOPED_TRACE(std::to_string(level) + " " + names[static_cast<size_t>(level - 1)]);
-        Orvo::Profile::Instance()->SetLevel(level);
-        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
-                                         Engine::LoadSceneMode::Single);
-        ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10));
+    ForEachShippedLevel([this] {
         Step(120);  // the camera has come to the first face, the bag waits at its path
         const Engine::Camera& camera = *Game()->GetCamera();
         std::vector<Engine::MeshRenderer*> renderers;
@@ -50,7 +42,7 @@ TEST_F(GameplayTest, EveryShadowOnTheTableIsCastByWhatIsInViewOnEveryShippedLeve
             EXPECT_TRUE(shrunk || seen)
                 << PathOf(*renderer->GetGameObject()) << " casts a shadow from out of view";
         }
-    }
+    });
 }
 
 }  // namespace

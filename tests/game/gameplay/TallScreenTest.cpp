@@ -86,15 +86,7 @@ protected:
 };
 
 TEST_F(TallScreenTest, EveryKeyAndObstacleOfEveryShippedLevelStaysInViewFrom9x16To9x21) {
-    const std::vector<std::string> names = Orvo::AssetManager::LoadCsv("LevelList");
-    ASSERT_FALSE(names.empty());
-    StartRuntime(1, true);
-    for (int level = 1; level <= static_cast<int>(names.size()); ++level) {
-        SCOPED_TRACE(std::to_string(level) + " " + names[static_cast<size_t>(level - 1)]);
-        Orvo::Profile::Instance()->SetLevel(level);
-        runtime->Scenes().LoadSceneAsync(Orvo::GameplaySceneBuilder::SCENE_NAME,
-                                         Engine::LoadSceneMode::Single);
-        ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10));
+    ForEachShippedLevel([this] {
         Step(30);
         std::vector<Orvo::Key*> keys;
         runtime->Scenes().FindObjectsOfType(keys);
@@ -104,7 +96,7 @@ TEST_F(TallScreenTest, EveryKeyAndObstacleOfEveryShippedLevelStaysInViewFrom9x16
             Step(FRAMES_BETWEEN);
             CheckSurface(*surface, keys);
         }
-    }
+    });
 }
 
 }  // namespace
