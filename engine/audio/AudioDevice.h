@@ -4,9 +4,10 @@ namespace Engine {
 
 class MixerChunk;
 
-/// The mixer output. It opens on first use; where no sound card answers (or in headless runs
-/// and tests) a silent output stands in. Playing time is kept by the frame clock, not by the
-/// output, so a silent run times its sounds exactly as a loud one.
+/// The mixer output. A window's runtime opens it at start, anything else on first use; where no
+/// sound card answers (or in headless runs and tests) a silent output stands in. Playing time is
+/// kept by the frame clock, not by the output, so a silent run times its sounds exactly as a loud
+/// one.
 class AudioDevice {
 public:
     /// Makes the next Open use the silent output (call before any sound is loaded).

@@ -32,6 +32,10 @@ std::unique_ptr<SettingsStore> PrepareRun(const RuntimeOptions& options) {
     }
     if (options.headless) {
         AudioDevice::UseSilentDevice();  // same timing, no sound card needed
+    } else {
+        // Opened here, not by the first sound: asking the system for its output can take a
+        // tenth of a second, which the first win would otherwise spend in one frame.
+        AudioDevice::Open();
     }
     // A window shows the frame that is ready rather than hold the game up for a late one.
     VideoPlayer::SetLockstep(options.headless);

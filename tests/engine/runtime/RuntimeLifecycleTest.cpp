@@ -127,6 +127,11 @@ TEST_F(RuntimeLifecycleTest, TheBackgroundHoldsTheWorldItsSoundsAndItsClock) {
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(RuntimeLifecycleTest, AWindowsRuntimeOpensTheSoundOutputBeforeTheFirstSound) {
+    // Nothing has been loaded to play: the first win's sound must not wait for the output.
+    EXPECT_TRUE(AudioDevice::IsOpen());
+}
+
 TEST_F(RuntimeLifecycleTest, TheBackgroundAndTheEndWritePendingSettingsAtOnce) {
     for (const Uint32 event : {Uint32(SDL_APP_WILLENTERBACKGROUND), Uint32(SDL_APP_TERMINATING)}) {
         SettingsStore::Current().SetInt("coins", static_cast<int>(event));
