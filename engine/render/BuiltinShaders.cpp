@@ -29,12 +29,49 @@ out vec4 vColor;
 // Divides the first texture coordinate (0 makes it 0): liquid icing stretches its texture over
 // the travelled part of the path without re-uploading its coordinates.
 uniform float _FlowLength;
+
+#if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
+uniform mat4 _ShadowMatrix;
+// Where the surface falls on the shadow map, biased. Worked out per vertex: per pixel it was
+// a large part of a software renderer's frame, for a difference of a few edge pixels.
+out vec4 vShadowPos;
+#endif
+#ifdef SHADOWS_DEPTH
+uniform vec4 _LightDirection;
+uniform sampler2DShadow _ShadowTex;
+uniform float _ShadowBias;
+
+vec4 ShadowPosition(vec3 worldPos, vec3 n) {
+    // World units per shadow texel and depth per world unit, read off the light's matrix.
+    float texelWorld = 1.0 / (length(vec3(_ShadowMatrix[0][0], _ShadowMatrix[1][0],
+                                          _ShadowMatrix[2][0])) * float(textureSize(_ShadowTex, 0).x));
+    float depthPerWorld = length(vec3(_ShadowMatrix[0][2], _ShadowMatrix[1][2],
+                                      _ShadowMatrix[2][2]));
+    float cosine = clamp(dot(n, normalize(_LightDirection.xyz)), 0.0, 1.0);
+    // Normal offset: look the receiver up a little off its surface, more where the light
+    // grazes, so a curved face does not compare against its own texels.
+    vec4 c = _ShadowMatrix * vec4(worldPos + n * texelWorld * (0.5 + 1.5 * (1.0 - cosine)), 1.0);
+    // Slope-scaled bias: a face tilted from the light changes depth by tan(angle) texels per
+    // texel, over the two-texel reach of the filter.
+    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 0.05), 8.0);
+    c.z -= (_ShadowBias + 2.0 * slope * texelWorld * depthPerWorld) * c.w;
+    return c;
+}
+#elif defined(SHADOWS_MASK)
+vec4 ShadowPosition(vec3 worldPos, vec3 n) {
+    return _ShadowMatrix * vec4(worldPos, 1.0);
+}
+#endif
+
 void main() {
     vec4 world = _ObjectToWorld * vec4(_Position, 1.0);
     vWorldPos = world.xyz;
     vNormal = _NormalMatrix * _Normal;
     vUV = vec2(_FlowLength > 0.0 ? _UV.x / _FlowLength : 0.0, _UV.y);
     vColor = _VertexColor;
+#if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
+    vShadowPos = ShadowPosition(vWorldPos, normalize(vNormal));
+#endif
     gl_Position = _MatrixVP * world;
 }
 )";
@@ -56,11 +93,10 @@ uniform float _RimPower;
 uniform float _ReceiveShadows;
 
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
-uniform mat4 _ShadowMatrix;
+in vec4 vShadowPos;
 #endif
 #ifdef SHADOWS_DEPTH
 uniform sampler2DShadow _ShadowTex;
-uniform float _ShadowBias;
 uniform float _OneMinusShadowStrength;
 #endif
 #ifdef SHADOWS_MASK
@@ -72,49 +108,33 @@ uniform float _ShadowStrength;
 // Four bilinear compares a texel apart weigh the 3 × 3 texels around p by (1 − f, 1, f) along
 // each axis: shadow edges fade over about two texels instead of stepping texel by texel
 // across curved faces.
-float ShadowPcf(vec3 p, vec2 size) {
-    vec2 texel = 1.0 / size;
-    float sum = texture(_ShadowTex, vec3(p.xy - texel, p.z));
-    sum += texture(_ShadowTex, vec3(p.x, p.y - texel.y, p.z));
-    sum += texture(_ShadowTex, vec3(p.x - texel.x, p.y, p.z));
+float ShadowPcf(vec3 p) {
+    float sum = textureOffset(_ShadowTex, p, ivec2(-1, -1));
+    sum += textureOffset(_ShadowTex, p, ivec2(0, -1));
+    sum += textureOffset(_ShadowTex, p, ivec2(-1, 0));
     sum += texture(_ShadowTex, p);
-    return sum / 4.0;
+    return sum * 0.25;
 }
 #endif
 
-// n: the surface normal (unit, towards the viewer's side); nl: its cosine with the light.
-float ShadowAttenuation(vec3 worldPos, vec3 n, float nl) {
+// nl: the surface normal's cosine with the light.
+float ShadowAttenuation(float nl) {
 #if defined(SHADOWS_DEPTH) || defined(SHADOWS_MASK)
 #ifdef SHADOWS_DEPTH
     // Without a caster nothing is in shadow, and the default texture holds no depth to compare.
     if (_OneMinusShadowStrength >= 1.0) {
         return 1.0;
     }
-    // World units per shadow texel and depth per world unit, read off the light's matrix.
-    vec2 size = vec2(textureSize(_ShadowTex, 0));
-    float texelWorld = 1.0 / (length(vec3(_ShadowMatrix[0][0], _ShadowMatrix[1][0],
-                                          _ShadowMatrix[2][0])) * size.x);
-    float depthPerWorld = length(vec3(_ShadowMatrix[0][2], _ShadowMatrix[1][2],
-                                      _ShadowMatrix[2][2]));
-    float cosine = clamp(nl, 0.0, 1.0);
-    // Normal offset: look the receiver up a little off its surface, more where the light
-    // grazes, so a curved face does not compare against its own texels.
-    worldPos += n * texelWorld * (0.5 + 1.5 * (1.0 - cosine));
 #endif
-    vec4 c = _ShadowMatrix * vec4(worldPos, 1.0);
-    if (c.w <= 0.0) {
+    if (vShadowPos.w <= 0.0) {
         return 1.0;
     }
-    vec3 p = c.xyz / c.w;
+    vec3 p = vShadowPos.xyz / vShadowPos.w;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) {
         return 1.0;
     }
 #ifdef SHADOWS_DEPTH
-    // Slope-scaled bias: a face tilted from the light changes depth by tan(angle) texels per
-    // texel, over the two-texel reach of the filter.
-    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 0.05), 8.0);
-    p.z -= _ShadowBias + 2.0 * slope * texelWorld * depthPerWorld;
-    float shadow = mix(_OneMinusShadowStrength, 1.0, ShadowPcf(p, size));
+    float shadow = mix(_OneMinusShadowStrength, 1.0, ShadowPcf(p));
     // Faces turned from the light lie in their own shadow.
     shadow = mix(_OneMinusShadowStrength, shadow, smoothstep(0.0, 0.15, nl));
 #else
@@ -141,7 +161,7 @@ vec3 Shade(vec3 albedo) {
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), max(_Glossiness, 1.0)) * smoothstep(0.0, 0.2, nl);
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(_RimPower, 0.01));
     vec3 lit = albedo * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _SpecColor.rgb * _LightColor.rgb * specular;
-    return lit * ShadowAttenuation(vWorldPos, n, nl) + _RimColor.rgb * rim;
+    return lit * ShadowAttenuation(nl) + _RimColor.rgb * rim;
 }
 )";
 
