@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/sdl/SdlInput.h"
@@ -71,7 +72,12 @@ void Display::FitPicture(glm::ivec2 pixels) {
     drawable = pixels;
     picture = Pillarbox::Fit(drawable, maxAspect);
     renderer->SetSize(picture.size);
-    renderer->SetRenderScale(renderScale > 0 ? renderScale : AutoRenderScale(picture.size));
+    adaptive.SetCeiling(AutoRenderScale(picture.size));
+    renderer->SetRenderScale(RenderScale());
+}
+
+float Display::RenderScale() const {
+    return renderScale > 0 ? renderScale : adaptive.Scale();
 }
 
 void Display::SetRenderScale(float scale) {
@@ -98,6 +104,22 @@ void Display::Present() {
     if (gl && window) {
         gl->Present(picture);
         window->SwapBuffers();
+        if (mode == DisplayMode::Window && renderScale <= 0) {
+            AdaptRenderScale();
+        }
+    }
+}
+
+void Display::AdaptRenderScale() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto last = std::exchange(lastPresent, now);
+    if (last.time_since_epoch().count() == 0) {
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    if (adaptive.AddFrame(seconds)) {
+        renderer->SetRenderScale(adaptive.Scale());
+        Log::Info("RENDER: the scene draws at {:.2f} of the picture's size", adaptive.Scale());
     }
 }
 

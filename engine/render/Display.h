@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/platform/Pillarbox.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/AdaptiveRenderScale.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -30,7 +33,8 @@ struct DisplayOptions {
     /// it centred between black bars.
     float maxAspect = 0;
     /// The scale at which cameras draw to the screen (see Renderer::SetRenderScale); 0 picks
-    /// AutoRenderScale's for the picture's size, and follows resizes.
+    /// AutoRenderScale's for the picture's size, and follows resizes; a visible window then
+    /// lowers it while frames run over their budget (AdaptiveRenderScale).
     float renderScale = 0;
 };
 
@@ -52,7 +56,7 @@ public:
     bool PumpEvents();
     /// Renders one frame of every loaded scene's cameras, then `ui` (may be null).
     void Render(const SceneRuntime& runtime, const UIDrawList* ui);
-    /// Shows the last frame in the window.
+    /// Shows the last frame in the window (and times it for the adaptive render scale).
     void Present();
     /// Tells the player `text` in a message box where there is a window; nothing headless.
     void ShowMessage(const std::string& text);
@@ -84,15 +88,20 @@ public:
     void FitPicture(glm::ivec2 pixels);
     /// Sets the render scale as DisplayOptions::renderScale does.
     void SetRenderScale(float scale);
+    /// The scale the scene draws at now.
+    float RenderScale() const;
 
 private:
     Display() = default;
     bool RestoreContext();
+    void AdaptRenderScale();
 
     DisplayMode mode = DisplayMode::Headless;
     std::string title;
     float maxAspect = 0;
     float renderScale = 0;
+    AdaptiveRenderScale adaptive;
+    std::chrono::steady_clock::time_point lastPresent;
     glm::ivec2 drawable{0, 0};
     Pillarbox picture;
     std::unique_ptr<Window> window;
