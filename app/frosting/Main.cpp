@@ -96,6 +96,7 @@ void NoteWhere(Engine::FrameNote& note) {
         top = scenes->VisibleScenes().back().Get();
     }
     note.scene = top ? Orvo::SceneNames::GetSceneName(top->id) : "";
+    note.startUp = scenes && scenes->SplashShownWhole();
     const Orvo::Profile* profile = Orvo::Profile::Existing();
     note.level = profile ? profile->Level() : 0;
 }
@@ -147,9 +148,11 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
             NoteWhere(note);
             NoteRendering(before, display.GetRenderer().GetStats(), note);
             stats.AddFrame(SecondsBetween(lastSwap, swapped), note);
-            stats.AddPhase(Phase::Update, note.update);
-            stats.AddPhase(Phase::Render, note.render);
-            stats.AddPhase(Phase::ShadowPass, note.shadow);
+            if (!note.startUp) {
+                stats.AddPhase(Phase::Update, note.update);
+                stats.AddPhase(Phase::Render, note.render);
+                stats.AddPhase(Phase::ShadowPass, note.shadow);
+            }
         }
         lastSwap = swapped;
     }

@@ -15,6 +15,12 @@ FrameStats::FrameStats() : bins(BINS + 1, 0) {
 
 void FrameStats::AddFrame(double seconds, const FrameNote& note) {
     seconds = std::clamp(seconds, 0.0, 1e6);
+    if (note.startUp) {
+        ++startUpFrames;
+        startUpTotal += seconds;
+        startUpWorst = std::max(startUpWorst, seconds);
+        return;
+    }
     Keep(seconds, note);
     // Whole microseconds, so that 10 ms does not land a bin low through 0.01 / 20e-6 rounding.
     const auto micros = static_cast<int64_t>(std::round(seconds * 1e6));
@@ -32,7 +38,8 @@ void FrameStats::Keep(double seconds, const FrameNote& note) {
         }
         slowest.pop_back();
     }
-    Slow slow{seconds, frames, total, note, {}};
+    // Numbered and timed from the run's start, start-up included.
+    Slow slow{seconds, frames + startUpFrames, total + startUpTotal, note, {}};
     const size_t length = std::min(note.scene.size(), slow.scene.size() - 1);
     std::copy_n(note.scene.data(), length, slow.scene.data());
     slow.note.scene = {};
@@ -72,6 +79,11 @@ std::string FrameStats::Report(long peakKilobytes) const {
         "time in update {:.0f}%, rendering {:.0f}% (shadow pass {:.0f}%)\n",
         frames, Percentile(0.5) * MS, Percentile(0.95) * MS, Percentile(0.99) * MS, worst * MS,
         Share(Phase::Update) * 100, Share(Phase::Render) * 100, Share(Phase::ShadowPass) * 100);
+    if (startUpFrames > 0) {
+        fmt::format_to(std::back_inserter(out),
+                       "start-up behind the splash: {} frames, {:.2f} ms, the longest {:.2f} ms\n",
+                       startUpFrames, startUpTotal * MS, startUpWorst * MS);
+    }
     for (const Slow& s : slowest) {
         const FrameNote& n = s.note;
         fmt::format_to(std::back_inserter(out),

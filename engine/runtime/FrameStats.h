@@ -21,6 +21,8 @@ struct FrameNote {
     int programsBuilt = 0;
     int textureUploads = 0;
     uint64_t uploadedBytes = 0;
+    /// The picture showed the splash whole: the game starting, not yet play.
+    bool startUp = false;
 };
 
 /// Frame times of a run (swap to swap) and the time spent in each phase of the frames.
@@ -39,12 +41,14 @@ public:
     FrameStats();
 
     /// Records one frame that took `seconds` from the previous swap to its own; `note` is kept
-    /// while the frame is among the KEPT_WORST slowest.
+    /// while the frame is among the KEPT_WORST slowest. Start-up frames are only counted
+    /// apart: the player watches a still picture, not the game.
     void AddFrame(double seconds, const FrameNote& note = {});
     /// Adds `seconds` spent in `phase` to the run's total of that phase.
     void AddPhase(Phase phase, double seconds);
 
     int FrameCount() const { return frames; }
+    int StartUpFrameCount() const { return startUpFrames; }
     /// The frame time below which a share `p` (0..1) of the frames lie (nearest rank); 0
     /// without frames.
     double Percentile(double p) const;
@@ -75,6 +79,8 @@ private:
     std::vector<uint32_t> bins;  // BINS + 1: the last one holds everything longer
     int frames = 0;
     double total = 0;
+    int startUpFrames = 0;
+    double startUpTotal = 0, startUpWorst = 0;
     double worst = 0;
     std::vector<Slow> slowest;  // capacity KEPT_WORST, reserved up front
     std::array<double, static_cast<size_t>(Phase::COUNT)> phases{};

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/RoutineWaits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -119,8 +121,22 @@ void SceneManager::HideSplash() {
     if (!parent || !parent->GetGameObject()->activeSelf()) {
         return;
     }
+    Engine::RoutineScheduler::Current().Start(this, FadeSplash());
+}
+
+Engine::Routine SceneManager::FadeSplash() {
+    // The first frames of the first screen are the slowest of the run: the graphics driver
+    // prepares for each new way of drawing and takes the screen's pictures. The splash stays
+    // whole over them, so that the fade plays smoothly afterwards.
+    for (int frame = 0; frame < SPLASH_HELD_FRAMES; ++frame) {
+        co_await Engine::WaitFrame();
+    }
+    Engine::GameObject* splash = loadingScreen.Get();
+    if (!splash) {
+        co_return;
+    }
     Engine::Ref<Engine::Image> image = splash->GetComponent<Engine::Image>();
-    Engine::Ref<Engine::GameObject> holder = parent->GetGameObject();
+    Engine::Ref<Engine::GameObject> holder = splash->GetTransform()->GetParent()->GetGameObject();
     Engine::Tweens::To([image] { return image ? image->color.a : 0.0f; },
                        [image](float a) {
                            if (image) {
@@ -134,6 +150,15 @@ void SceneManager::HideSplash() {
                 holder->SetActive(false);
             }
         });
+}
+
+bool SceneManager::SplashShownWhole() const {
+    const Engine::GameObject* splash = loadingScreen.Get();
+    if (!splash || !splash->activeInHierarchy()) {
+        return false;
+    }
+    const Engine::Image* image = splash->GetComponent<Engine::Image>();
+    return image && image->color.a >= 1.0f;
 }
 
 void SceneManager::ShowLoading(bool loadingAnimationEnabled, float opacity,

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/frame/Singleton.h"
 #include "game/navigation/SceneBase.h"
 
@@ -49,8 +50,10 @@ public:
 
     /// Seconds a request may wait for its screen before checked builds report it.
     static constexpr float REQUEST_WATCHDOG_SECONDS = 10.0f;
-    /// Seconds of the splash image's fade.
+    /// Seconds of the splash image's fade, and the frames it first stays whole over the
+    /// first screen.
     static constexpr float SPLASH_FADE_SECONDS = 0.2f;
+    static constexpr int SPLASH_HELD_FRAMES = 3;
 
     /// True once a scene manager woke in this run.
     static bool Initialized();
@@ -86,8 +89,10 @@ public:
     /// Retires a closed screen: kept inactive in the pool, or destroyed.
     void ConsumeScene(SceneBase* scene);
 
-    /// Fades the splash image out, then deactivates its parent.
+    /// Fades the splash image out after SPLASH_HELD_FRAMES frames, then deactivates its parent.
     void HideSplash();
+    /// True while the splash covers the screen whole: the game is starting, not yet shown.
+    bool SplashShownWhole() const;
     /// Covers the screen (with the spinner when asked), then runs `onComplete`.
     void ShowLoading(bool loadingAnimationEnabled, float opacity,
                      std::function<void()> onComplete = {});
@@ -110,6 +115,7 @@ public:
     Engine::GameObject* PoolNode() const { return poolNode.Get(); }
 
 private:
+    Engine::Routine FadeSplash();
     static bool& AwakeOnce();
     void Queue(Action a);
     void StartAction();

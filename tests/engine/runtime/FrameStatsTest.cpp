@@ -121,6 +121,35 @@ TEST(FrameStatsTest, TheSlowestFramesKeepWhereTheyHappened) {
               std::string::npos);
 }
 
+TEST(FrameStatsTest, StartUpFramesAreCountedApartFromPlay) {
+    FrameStats stats;
+    Engine::FrameNote startUp;
+    startUp.startUp = true;
+    for (double ms : {200.0, 90.0, 40.0}) {
+        stats.AddFrame(ms * MS, startUp);
+    }
+    for (int i = 0; i < 100; ++i) {
+        stats.AddFrame(10 * MS);
+    }
+    Engine::FrameNote shop;
+    shop.scene = "Shop";
+    stats.AddFrame(30 * MS, shop);
+
+    EXPECT_EQ(stats.FrameCount(), 101);
+    EXPECT_EQ(stats.StartUpFrameCount(), 3);
+    EXPECT_DOUBLE_EQ(stats.Worst(), 30 * MS);
+    EXPECT_NEAR(stats.Percentile(0.99), 10 * MS, FrameStats::BIN_SECONDS);
+    // Play frames keep their place in the whole run.
+    ASSERT_FALSE(stats.Slowest().empty());
+    EXPECT_EQ(stats.Slowest().front().frame, 103);
+    EXPECT_NEAR(stats.Slowest().front().at, 1.33, 1e-9);
+    const std::string report = stats.Report(0);
+    EXPECT_NE(report.find("start-up behind the splash: 3 frames, 330.00 ms, the longest 200.00 ms"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("worst 30.00 ms"), std::string::npos) << report;
+}
+
 TEST(FrameStatsTest, ALongSceneNameIsCutNotOverrun) {
     FrameStats stats;
     const std::string name(200, 'x');
