@@ -6,7 +6,8 @@
 // which keeps the single-threaded run short.
 //
 // state.range(0), range(1): the picture's width and height; range(2): the render scale in
-// percent (0: the display's own choice). Counters, in CPU ms per frame:
+// percent (0: the display's own choice off-screen, which does not follow the frame time; 50 is
+// where a window at one thread settles). Counters, in CPU ms per frame:
 // cpu_ms (median of the played frames), floor_ms (median of the floor) and ratio, cpu_ms over
 // floor_ms; wall_ms is the median wall time of a played frame, for reference only.
 
@@ -171,7 +172,7 @@ void BM_FrameCost(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCost)
-    ->ArgsProduct({{720}, {1280}, {0, 75}})
+    ->ArgsProduct({{720}, {1280}, {0, 75, 50}})
     ->ArgsProduct({{1080}, {1920}, {0, 100}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
