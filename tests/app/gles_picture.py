@@ -4,12 +4,12 @@ more, as a phone's driver may) as on desktop OpenGL, byte for byte: the home scr
 being played and what follows it."""
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-TIMEOUT = 300
+from game_picture import screenshot
+
 # (name, extra arguments): the moments compared.
 MOMENTS = [
     ("home", ["--frames", "90"]),
@@ -20,20 +20,15 @@ APIS = ("desktop", "es")
 
 
 def picture(game: str, assets: str, work: Path, moment: str, extra, api: str) -> bytes:
-    shot = work / f"{moment}-{api}.png"
     env = dict(os.environ, MESA_GLES_VERSION_OVERRIDE="3.0", LIBGL_ALWAYS_SOFTWARE="1")
-    run = subprocess.run(
-        [game, "--headless", "--window", "540x960", "--gl", api, "--assets", assets,
-         "--data-dir", str(work / f"data-{moment}-{api}"), "--screenshot", str(shot), *extra],
-        capture_output=True, text=True, timeout=TIMEOUT, env=env)
-    if run.returncode != 0 or not shot.exists():
-        sys.exit(f"{moment} on {api} failed ({run.returncode}):\n{run.stderr}")
+    shot, output = screenshot(game, assets, work, f"{moment}-{api}",
+                              ["--window", "540x960", "--gl", api, *extra], env)
     # The log names the context made; an ES run that fell back to desktop GL proves nothing.
-    context = next((line for line in (run.stdout + run.stderr).splitlines()
+    context = next((line for line in output.splitlines()
                     if "DISPLAY: " in line and " video driver" in line), "")
     if ("DISPLAY: OpenGL ES 3.0 " in context) != (api == "es"):
         sys.exit(f"{moment} on {api}: the context made was {context!r}")
-    return shot.read_bytes()
+    return shot
 
 
 def main() -> int:

@@ -2,25 +2,18 @@
 """Launches of the game playing the same frames draw byte-identical pictures: the draw order
 comes from the scene, not from where each launch's allocator put things."""
 import argparse
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
+from game_picture import screenshot
+
 LAUNCHES = 3  # one odd launch among them is what an address-dependent order gives
-TIMEOUT = 300
 
 
 def picture(game: str, assets: str, work: Path, launch: int) -> bytes:
-    shot = work / f"launch-{launch}.png"
-    run = subprocess.run(
-        [game, "--headless", "--autoplay", "--frames", "120", "--window", "360x640",
-         "--assets", assets, "--data-dir", str(work / f"data-{launch}"), "--screenshot",
-         str(shot)],
-        capture_output=True, text=True, timeout=TIMEOUT)
-    if run.returncode != 0 or not shot.exists():
-        sys.exit(f"launch {launch} failed ({run.returncode}):\n{run.stderr}")
-    return shot.read_bytes()
+    return screenshot(game, assets, work, f"launch-{launch}",
+                      ["--autoplay", "--frames", "120", "--window", "360x640"])[0]
 
 
 def main() -> int:
