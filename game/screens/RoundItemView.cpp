@@ -88,7 +88,7 @@ void RoundItemView::SetLine(float fill) {
 
 void RoundItemView::SetDefault(const std::string& roundName) {
     if (nameText) {
-        W::Localize(nameText.Get(), {});  // the round's number is not a caption
+        W::ReleaseCaption(nameText.Get());  // the round's number is not a caption
         nameText->SetText(roundName);
         // A shown outcome leaves the name enlarged; a new round starts at its own size.
         nameText->GetTransform()->localScale = glm::vec3(1);

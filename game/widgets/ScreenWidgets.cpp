@@ -170,6 +170,12 @@ Engine::Text* ScreenWidgets::Localize(Engine::Text* label, std::string key, std:
     return label;
 }
 
+void ScreenWidgets::ReleaseCaption(Engine::Text* label) {
+    if (auto* localization = label->GetGameObject()->GetComponent<UILocalization>()) {
+        localization->Show({}, {});
+    }
+}
+
 Engine::Text* ScreenWidgets::CaptionOf(Engine::Button* button) {
     Engine::Transform* caption = button->GetTransform()->Find("label/caption");
     return caption ? caption->GetGameObject()->GetComponent<Engine::Text>() : nullptr;

@@ -70,9 +70,11 @@ struct ScreenWidgets {
                                        std::string text, glm::vec2 size, int fontSize,
                                        glm::vec2 position = {0, 0});
     /// Keeps a label showing the table's text of `key` in the player's language, with
-    /// `argument` in place of "{0}"; called again on the same label, it shows the new key (an
-    /// empty key hands the label back to the code that writes it).
+    /// `argument` in place of "{0}"; called again on the same label, it shows the new key.
     static Engine::Text* Localize(Engine::Text* label, std::string key, std::string argument = {});
+    /// Hands a label that Localize keeps back to the code that writes it: a language change no
+    /// longer rewrites it.
+    static void ReleaseCaption(Engine::Text* label);
     /// A rounded, raised button of `color` with a white caption, the table's text of
     /// `captionKey` (none for an empty key).
     static Engine::Button* TextButton(Engine::GameObject* parent, const char* name,
