@@ -12,6 +12,7 @@
 #include "game/screens/UIHome.h"
 #include "game/services/LocalAdClient.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/AdEventLog.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace ScreenTests {
@@ -19,22 +20,6 @@ namespace {
 
 using Orvo::AdScreen;
 using Orvo::LocalAdClient;
-
-/// Hears the house network's events in their order.
-class EventLog : public Orvo::AdClientListener {
-public:
-    std::vector<std::string> events;
-    void OnRewardedVideoAdOpened() override { events.emplace_back("opened"); }
-    void OnRewardedVideoAdClosed() override { events.emplace_back("closed"); }
-    void OnRewardedVideoAdEnded() override { events.emplace_back("ended"); }
-    void OnRewardedVideoAdRewarded() override { events.emplace_back("rewarded"); }
-    void OnRewardedVideoAdShowFailed() override { events.emplace_back("show failed"); }
-    void OnInterstitialAdReady() override { events.emplace_back("ready"); }
-    void OnInterstitialAdLoadFailed() override { events.emplace_back("load failed"); }
-    void OnInterstitialAdShowSucceeded() override { events.emplace_back("shown"); }
-    void OnInterstitialAdShowFailed() override { events.emplace_back("fs show failed"); }
-    void OnInterstitialAdClosed() override { events.emplace_back("fs closed"); }
-};
 
 /// The house network and its ad screen over the real screens, with FROSTING_ADS set per test.
 class AdScreenTest : public ScreenFixture {
@@ -49,7 +34,7 @@ protected:
         return *client;
     }
 
-    EventLog log;
+    TestSupport::AdEventLog log;
     std::unique_ptr<LocalAdClient> client;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/RunSettings.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/support/AdEventLog.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ constexpr float FILL_RATE = 0.2f;
 constexpr int LOADS = 200;
 /// Misses in a row after which the delay has reached its cap: 2, 4, … 64 s.
 constexpr size_t CAPPED_MISSES = 7;
-
-/// Hears the rewarded events in their order.
-class RewardedLog : public Orvo::AdClientListener {
-public:
-    std::vector<std::string> events;
-    void OnRewardedVideoAdOpened() override { events.emplace_back("opened"); }
-    void OnRewardedVideoAdClosed() override { events.emplace_back("closed"); }
-    void OnRewardedVideoAdEnded() override { events.emplace_back("ended"); }
-    void OnRewardedVideoAdRewarded() override { events.emplace_back("rewarded"); }
-    void OnRewardedVideoAdShowFailed() override { events.emplace_back("show failed"); }
-    void OnInterstitialAdReady() override {}
-    void OnInterstitialAdLoadFailed() override {}
-    void OnInterstitialAdShowSucceeded() override {}
-    void OnInterstitialAdShowFailed() override {}
-    void OnInterstitialAdClosed() override {}
-};
 
 /// The house network at a low fill rate over the seeded stream, whose draws (one a load) the
 /// test reads ahead, and a presenter whose player watches each ad to its end at once.
@@ -92,7 +77,7 @@ protected:
 
     std::vector<bool> fills;
     size_t nextLoad = 0;
-    RewardedLog log;
+    TestSupport::AdEventLog log;
     std::unique_ptr<LocalAdClient> client;
 };
 
