@@ -132,11 +132,12 @@ Engine::Routine SceneManager::FadeSplash() {
         co_await Engine::WaitFrame();
     }
     Engine::GameObject* splash = loadingScreen.Get();
-    if (!splash) {
+    Engine::Transform* parent = splash ? splash->GetTransform()->GetParent() : nullptr;
+    if (!parent) {
         co_return;
     }
     Engine::Ref<Engine::Image> image = splash->GetComponent<Engine::Image>();
-    Engine::Ref<Engine::GameObject> holder = splash->GetTransform()->GetParent()->GetGameObject();
+    Engine::Ref<Engine::GameObject> holder = parent->GetGameObject();
     Engine::Tweens::To([image] { return image ? image->color.a : 0.0f; },
                        [image](float a) {
                            if (image) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/runtime/EngineSystems.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/Utils.h"
 #include "game/navigation/LoadingShield.h"
@@ -158,6 +159,30 @@ TEST_F(SceneShieldTest, HideSplashFadesTheImageThenSwitchesTheSplashOff) {
     manager->HideSplash();  // nothing left to hide
     Step();
     EXPECT_FALSE(splash->activeSelf());
+}
+
+TEST_F(SceneShieldTest, TheSplashStaysWholeOverTheFirstSlowFramesThenFadesInFullSteps) {
+    const Engine::Image* image = manager->loadingScreen->GetComponent<Engine::Image>();
+    manager->HideSplash();
+    // The first screen's first frames are long: the driver prepares each new way of drawing.
+    for (int i = 1; i < Orvo::SceneManager::SPLASH_HELD_FRAMES; ++i) {
+        Engine::EngineSystems::StartFrame(0.2);
+        runtime.Tick();
+        EXPECT_FLOAT_EQ(image->color.a, 1.0f) << "frame " << i;
+        EXPECT_TRUE(manager->SplashShownWhole()) << "frame " << i;
+    }
+    // Then ordinary frames: the fade shows every step of its 0.2 s, none more than its eased
+    // start's (twice the linear 1/12 of a 60th of a second).
+    float last = 1;
+    int frames = 0;
+    while (image->GetGameObject()->activeInHierarchy() && frames < 60) {
+        Step();
+        ++frames;
+        EXPECT_LE(last - image->color.a, 2.0f / 12 + 1e-4f) << "frame " << frames;
+        last = image->color.a;
+    }
+    EXPECT_GE(frames, 11);
+    EXPECT_FALSE(manager->SplashShownWhole());
 }
 
 }  // namespace
