@@ -51,23 +51,10 @@ struct Rings {
         return true;
     }
 
-    float Radius(size_t ring) const {
-        glm::vec3 centre(0.0f);
-        for (size_t i = 0; i < size; ++i) {
-            centre += mesh.vertices[ring * size + i];
-        }
-        centre /= static_cast<float>(size);
-        float radius = 0;
-        for (size_t i = 0; i < size; ++i) {
-            radius = std::max(radius, glm::distance(centre, mesh.vertices[ring * size + i]));
-        }
-        return radius;
-    }
-
     // Every ring between `a` and `c` lies on the chords from ring `a` to ring `c`.
     bool OnChords(size_t a, size_t c, float tolerance) const {
         for (size_t ring = a + 1; ring < c; ++ring) {
-            const float allowed = tolerance * Radius(ring);
+            const float allowed = tolerance * TubeSimplifier::RingRadius(mesh, ring, size);
             for (size_t i = 0; i < size; ++i) {
                 const glm::vec3 from = mesh.vertices[a * size + i];
                 const glm::vec3 chord = mesh.vertices[c * size + i] - from;
@@ -96,6 +83,19 @@ struct Rings {
 };
 
 }  // namespace
+
+float TubeSimplifier::RingRadius(const Engine::Mesh& mesh, size_t ring, size_t ringSize) {
+    glm::vec3 centre(0.0f);
+    for (size_t i = 0; i < ringSize; ++i) {
+        centre += mesh.vertices[ring * ringSize + i];
+    }
+    centre /= static_cast<float>(ringSize);
+    float radius = 0;
+    for (size_t i = 0; i < ringSize; ++i) {
+        radius = std::max(radius, glm::distance(centre, mesh.vertices[ring * ringSize + i]));
+    }
+    return radius;
+}
 
 bool TubeSimplifier::Simplify(Engine::Mesh& mesh, std::span<const TipShapeSegment> tip,
                               float tolerance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace Engine {
@@ -22,6 +23,10 @@ public:
     /// of `tip`.
     static bool Simplify(Engine::Mesh& mesh, std::span<const TipShapeSegment> tip,
                          float tolerance = DEFAULT_TOLERANCE);
+
+    /// The radius the tolerance is measured against: the farthest vertex of ring `ring` (of
+    /// `ringSize` vertices each, in the order the mesh holds them) from their centre.
+    static float RingRadius(const Engine::Mesh& mesh, size_t ring, size_t ringSize);
 
     static constexpr float DEFAULT_TOLERANCE = 0.05f;
     /// Most rings one stitch may span, so that the shading along it stays smooth.

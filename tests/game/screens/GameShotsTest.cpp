@@ -115,6 +115,14 @@ protected:
     /// A player's finger at the middle of the screen.
     static void Press() { Engine::Input::PressFinger(0, {SHOT_WIDTH / 2, SHOT_HEIGHT / 2}); }
     static void Release() { Engine::Input::ReleaseFinger(0); }
+    /// A tap starts the level; the finger then stays down, as a player holds it.
+    void TapThenHold() {
+        Press();
+        Step();
+        Release();
+        Step();
+        Press();
+    }
 
     static Orvo::Gameplay* Game() { return Orvo::Gameplay::Instance(); }
     static const Orvo::CakeSurface* Surface() {
@@ -227,12 +235,7 @@ TEST_F(GameShotsTest, HudOverTheLevelFromHomeToResult) {
     EXPECT_TRUE(Near(At(home, 540 - 59 + 46, 1920 - 406), Orvo::ScreenWidgets::PINK))
         << "current ring";
 
-    // A tap starts the level; the finger then stays down, as a player holds it.
-    Press();
-    Step();
-    Release();
-    Step();
-    Press();
+    TapThenHold();
     ASSERT_TRUE(StepUntil([] { return Drawing(false, 0.5f); }, 1200));
     const Engine::Texture flat = Shoot(*display, "screenshots/level-flat-face.png");
     const float fill = bar->fillRT->sizeDelta.x;
@@ -272,11 +275,7 @@ TEST_F(GameShotsTest, EveryProgramIsBuiltBeforeTheFirstFrameThatDrawsWithIt) {
     };
 
     draw();
-    Press();
-    Step();
-    Release();
-    Step();
-    Press();
+    TapThenHold();
     ASSERT_TRUE(StepUntil([] { return Drawing(false, 0.5f); }, 1200));
     draw();
     ASSERT_TRUE(StepUntil([] { return Drawing(true, 0.5f); }, 2400));

@@ -413,19 +413,6 @@ TEST_F(BrushTubeTest, WidthFollowsTheSizeCurveOverThePathLength) {
 
 namespace {
 
-float RingRadius(const Engine::Mesh& mesh, size_t ring, size_t size) {
-    glm::vec3 centre(0.0f);
-    for (size_t i = 0; i < size; ++i) {
-        centre += mesh.vertices[ring * size + i];
-    }
-    centre /= static_cast<float>(size);
-    float radius = 0;
-    for (size_t i = 0; i < size; ++i) {
-        radius = std::max(radius, glm::distance(centre, mesh.vertices[ring * size + i]));
-    }
-    return radius;
-}
-
 float DistanceToSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
     const glm::vec3 ab = b - a;
     const float squared = glm::dot(ab, ab);
@@ -464,7 +451,7 @@ TEST_F(BrushTubeTest, AFinishedTubeKeepsItsShapeWithFewerRings) {
             }
             for (size_t ring = a + 1; ring < b; ++ring) {
                 const float allowed = Orvo::TubeSimplifier::DEFAULT_TOLERANCE *
-                                      RingRadius(*full, ring, size) * 1.001f;
+                                      Orvo::TubeSimplifier::RingRadius(*full, ring, size) * 1.001f;
                 for (size_t i = 0; i < size; ++i) {
                     EXPECT_LE(DistanceToSegment(full->vertices[ring * size + i],
                                                 full->vertices[a * size + i],
