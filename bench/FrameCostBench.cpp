@@ -7,7 +7,8 @@
 //
 // state.range(0), range(1): the picture's width and height; range(2): the render scale in
 // percent (0: the display's own choice off-screen, which does not follow the frame time; 50 is
-// where a window at one thread settles). Counters, in CPU ms per frame:
+// where a window at one thread settles); range(3): 1 to keep still surfaces in the renderer's
+// cached layer, 0 to draw every surface every frame. Counters, in CPU ms per frame:
 // cpu_ms (median of the played frames), floor_ms (median of the floor) and ratio, cpu_ms over
 // floor_ms; wall_ms is the median wall time of a played frame, for reference only.
 
@@ -158,10 +159,13 @@ void BM_FrameCost(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        // The floor is drawn at full size whatever the level's render scale.
+        // The floor is drawn at full size whatever the level's render scale, and in full
+        // every frame: its one quad holds still.
         display->SetRenderScale(1);
+        display->GetRenderer().SetKeepsStillSurfaces(false);
         const double floor = MedianMs(FloorFrames(size));
         display->SetRenderScale(static_cast<float>(state.range(2)) / 100);
+        display->GetRenderer().SetKeepsStillSurfaces(state.range(3) != 0);
         const FrameTimes played = PlayedFrames(size);
         const double cpu = MedianMs(played.cpu);
         state.counters["frames"] = static_cast<double>(played.cpu.size());
@@ -172,8 +176,9 @@ void BM_FrameCost(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCost)
-    ->ArgsProduct({{720}, {1280}, {0, 75, 50}})
-    ->ArgsProduct({{1080}, {1920}, {0, 100}})
+    ->ArgsProduct({{720}, {1280}, {0, 75, 50}, {1}})
+    ->Args({720, 1280, 0, 0})
+    ->ArgsProduct({{1080}, {1920}, {0, 100}, {1}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

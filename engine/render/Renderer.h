@@ -29,6 +29,8 @@ struct RenderStats {
     int cameras = 0;
     /// Triangles drawn in the last frame (interface included).
     int64_t triangles = 0;
+    /// Surfaces of the last frame copied from the scene's cached layer instead of drawn.
+    int cachedDraws = 0;
     /// Wall time of the last frame's light-camera passes (see SetSyncedPassTimes).
     double shadowPassSeconds = 0;
 };
@@ -65,11 +67,17 @@ public:
     /// GPU's work (--stats); without, the time is that of issuing the commands.
     void SetSyncedPassTimes(bool on) { syncedPassTimes = on; }
 
+    /// With `on` (the default), the opaque surfaces that hold still are drawn once into a
+    /// cached layer that each frame starts from; without, every surface is drawn every frame.
+    /// The pictures are the same.
+    void SetKeepsStillSurfaces(bool on) { keepsStillSurfaces = on; }
+
     const RenderStats& GetStats() const { return stats; }
 
 protected:
     RenderStats stats;
     bool syncedPassTimes = false;
+    bool keepsStillSurfaces = true;
 };
 
 }  // namespace Engine

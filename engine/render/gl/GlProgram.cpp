@@ -152,6 +152,50 @@ void GlProgram::ReadUniforms() {
     }
 }
 
+namespace {
+
+// FNV-1a over the bytes of each value.
+struct LookHash {
+    uint64_t value = 14695981039346656037ull;
+
+    template <typename T>
+    void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            value = (value ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+};
+
+}  // namespace
+
+uint64_t GlProgram::Look(const Shader& shader, const PropertyBlock* material,
+                         int contentApart) const {
+    LookHash hash;
+    hash.Add(&shader);
+    for (const Slot& s : slots) {
+        const ShaderProperty* p = Resolve(s.property, s.unit >= 0, material, shader);
+        if (!p) {
+            hash.Add(s.location);
+            continue;
+        }
+        if (s.unit >= 0) {
+            hash.Add(p->texture.get());
+            hash.Add(s.property == contentApart ? 0u : p->texture->revision);
+        } else if (s.scaleOffset) {
+            hash.Add(p->scaleOffset);
+        } else {
+            hash.Add(p->vector);
+            hash.Add(p->matrix);
+        }
+    }
+    return hash.value;
+}
+
+bool GlProgram::Reads(int id) const {
+    return std::any_of(slots.begin(), slots.end(), [id](const Slot& s) { return s.property == id; });
+}
+
 void GlProgram::ApplyProperties(const Shader& shader, const PropertyBlock* material,
                                 RenderStats& stats) const {
     for (const Slot& s : slots) {

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     /// default, else zero / white / (1, 1, 0, 0).
     void ApplyProperties(const Shader& shader, const PropertyBlock* material,
                          RenderStats& stats) const;
+    /// A fingerprint of every property value ApplyProperties would set (textures by identity
+    /// and revision); the revision of texture `contentApart` is left out, its content being
+    /// followed by other means.
+    uint64_t Look(const Shader& shader, const PropertyBlock* material, int contentApart) const;
+    /// True when the program reads property `id`.
+    bool Reads(int id) const;
     /// Location of a uniform, −1 when the program has none of that name.
     GLint Location(const char* uniform) const { return glGetUniformLocation(name, uniform); }
 

@@ -53,6 +53,29 @@ bool OutsideView(const Mesh& mesh, const glm::mat4& objectToClip) {
     return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
 }
 
+// What the layer cache knows of a draw besides its look.
+LayerCache::Item LayerItem(const Mesh& mesh, const SubMesh& range, const glm::mat4& model) {
+    LayerCache::Item item{mesh.GetSerial(), mesh.revision, range.firstIndex, range.indexCount,
+                          model};
+    mesh.GetMarkedBounds(item.boundsMin, item.boundsMax);
+    return item;
+}
+
+// Copies `box` of one framebuffer to the same place in another.
+void Copy(GLuint from, GLuint to, const glm::ivec4& box, GLbitfield buffers) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const glm::ivec2 end(box.x + box.z, box.y + box.w);
+    glBlitFramebuffer(box.x, box.y, end.x, end.y, box.x, box.y, end.x, end.y, buffers,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+int ShadowMapId() {
+    static const int id = Shader::PropertyToID("_ShadowTex");
+    return id;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(glm::ivec2 pixels, bool gles) : size(pixels) {
@@ -63,6 +86,7 @@ GlRenderer::GlRenderer(glm::ivec2 pixels, bool gles) : size(pixels) {
 GlRenderer::~GlRenderer() {
     frame.Release();
     scene.Release();
+    sceneLayer.target.Release();
     GlContext::End();
 }
 
@@ -73,6 +97,10 @@ void GlRenderer::ReplaceContext(bool gles) {
     GlContext::Begin(gles);
     frame = Target{};
     scene = Target{};
+    // The layer's pixels are gone, not which surfaces have held still: it is drawn again with
+    // the same ones, so that where two meet the same one shows as without the loss.
+    sceneLayer.target = Target{};
+    sceneLayer.cache.Invalidate();
     hasFrame = false;
     lightPasses.clear();  // their cached layers were GPU contents, now lost
     state = State{};
@@ -134,6 +162,8 @@ void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiLi
     EnsureFrameTargets();
     stats.drawCalls = 0;
     stats.triangles = 0;
+    stats.cachedDraws = 0;
+    sceneLayer.drawnThisFrame = false;
     world.Gather(runtime);
     Light::PublishGlobals(world.MainLight());
     state = State{};
@@ -203,12 +233,17 @@ void GlRenderer::RenderCamera(Camera& camera) {
     } else {
         if (texture) {
             ForgetLightPass(*texture);
+            camera.targetTexture->MarkChanged();
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(rect.x, rect.y, rect.z, rect.w);
-        Clear(camera, rect);
-        for (const DrawItem& item : draws) {
-            Draw(item, viewProjection, eye);
+        if (KeepsSceneLayer(camera)) {
+            RenderSceneLayer(camera, target, rect, viewProjection, eye);
+        } else {
+            Clear(camera, rect);
+            for (const DrawItem& item : draws) {
+                Draw(item, viewProjection, eye);
+            }
         }
     }
     camera.NotifyPostRender();
@@ -248,45 +283,169 @@ void GlRenderer::RenderLightPass(Camera& camera, GLuint target, const glm::ivec4
     }
     casters.clear();
     for (const DrawItem& item : draws) {
-        casters.push_back({item.mesh->GetSerial(), item.mesh->revision, item.range.firstIndex,
-                           item.range.indexCount, item.model});
+        casters.push_back(LayerItem(*item.mesh, item.range, item.model));
     }
     const Color& c = camera.backgroundColor;
-    const LightPassCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
-                                    glm::ivec2(texture.width, texture.height),
-                                    camera.GetReplacementShader().get()};
-    const LightPassCache::Action action = pass.cache.Plan(view, casters, cachedCasters);
-    if (action == LightPassCache::Action::Keep) {
+    const LayerCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
+                                glm::ivec2(texture.width, texture.height),
+                                camera.GetReplacementShader().get(), eye};
+    const LayerCache::Action action = pass.cache.Plan(view, casters, cachedCasters);
+    if (action == LayerCache::Action::Keep) {
         return;
+    }
+    // Whatever reads the texture learns where it changed.
+    camera.targetTexture->MarkChanged();
+    pass.viewProjection = viewProjection;
+    pass.changed.reset();
+    if (!pass.cache.ViewChanged()) {
+        pass.changed = ShadowReach::Changed(viewProjection, pass.cache.Changed(), texture.width);
     }
     const GLuint layer = GlTexture::Framebuffer(*pass.layer, stats);
     if (!layer) {
         pass.cache.Invalidate();
         return;  // reported once by GlTexture
     }
-    const auto drawCached = [&](bool cached) {
-        for (size_t i = 0; i < draws.size(); ++i) {
-            if (cachedCasters[i] == cached) {
-                Draw(draws[i], viewProjection, eye);
-            }
-        }
-    };
     glViewport(rect.x, rect.y, rect.z, rect.w);
-    if (action == LightPassCache::Action::RebuildCache) {
+    if (action == LayerCache::Action::RebuildCache) {
         glBindFramebuffer(GL_FRAMEBUFFER, layer);
         Clear(camera, rect);
-        drawCached(true);
+        DrawCached(true, viewProjection, eye);
     }
     GLbitfield copied = texture.depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0;
     if (texture.format != TextureFormat::Depth) {
         copied |= GL_COLOR_BUFFER_BIT;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const glm::ivec4 box(rect.x, rect.y, rect.x + rect.z, rect.y + rect.w);
-    glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, copied, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    drawCached(false);
+    Copy(layer, target, rect, copied);
+    DrawCached(false, viewProjection, eye);
+}
+
+void GlRenderer::DrawCached(bool cached, const glm::mat4& viewProjection, const glm::vec3& eye) {
+    for (size_t i = 0; i < draws.size(); ++i) {
+        if (cachedCasters[i] == cached) {
+            Draw(draws[i], viewProjection, eye);
+        }
+    }
+}
+
+bool GlRenderer::KeepsSceneLayer(const Camera& camera) const {
+    return keepsStillSurfaces && !sceneLayer.drawnThisFrame && !camera.targetTexture &&
+           !camera.GetReplacementShader() && camera.clearFlags == CameraClearFlags::SolidColor;
+}
+
+void GlRenderer::RenderSceneLayer(const Camera& camera, GLuint target, const glm::ivec4& rect,
+                                  const glm::mat4& viewProjection, const glm::vec3& eye) {
+    SceneLayer& layer = sceneLayer;
+    layer.drawnThisFrame = true;
+    if (layer.target.Ensure(Scene().size, stats)) {
+        layer.cache.Invalidate();
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+    SceneLayerItems();
+    LightPass* pass = nullptr;
+    const std::optional<ShadowReach::Rect> shadowChange = ShadowChangeSinceLayer(pass);
+    if (!shadowChange) {
+        layer.cache.Invalidate();  // its surfaces were lit by another shadow map
+    }
+    const Color& c = camera.backgroundColor;
+    const LayerCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
+                                Scene().size, nullptr, eye};
+    const LayerCache::Action action = layer.cache.Plan(view, casters, cachedCasters);
+    const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
+    const auto remember = [&] {
+        layer.shadowMap = global ? global->texture : nullptr;
+        layer.shadowRevision = global && global->texture ? global->texture->revision : 0;
+    };
+    const int cached =
+        static_cast<int>(std::count(cachedCasters.begin(), cachedCasters.end(), true));
+    if (cached == 0) {
+        Clear(camera, rect);
+        DrawCached(false, viewProjection, eye);
+        remember();
+        return;
+    }
+    if (action == LayerCache::Action::RebuildCache) {
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.target.framebuffer);
+        Clear(camera, rect);
+        DrawCached(true, viewProjection, eye);
+    }
+    Copy(layer.target.framebuffer, target, rect, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (action != LayerCache::Action::RebuildCache && pass && shadowChange) {
+        const glm::ivec4 box = RedrawShadowed(*pass, *shadowChange, rect, viewProjection, eye);
+        if (box.z > 0) {
+            Copy(target, layer.target.framebuffer, box, GL_COLOR_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+        }
+    }
+    remember();
+    DrawCached(false, viewProjection, eye);
+    stats.cachedDraws = cached;
+}
+
+void GlRenderer::SceneLayerItems() {
+    casters.clear();
+    bool inOrder = true;
+    for (const DrawItem& item : draws) {
+        const Shader& shader = *item.shader;
+        const GlProgram* program = GlProgram::Get(shader, stats);
+        // Opaque surfaces that test and write depth come out the same in any order; the first
+        // draw that does not ends those that may be drawn ahead of the rest.
+        inOrder = inOrder && program && shader.blend == BlendMode::Opaque && shader.zWrite &&
+                  shader.zTest && item.material->GetRenderQueue() < Shader::QUEUE_TRANSPARENT;
+        LayerCache::Item c = LayerItem(*item.mesh, item.range, item.model);
+        if (program) {
+            c.look = program->Look(shader, &item.material->Properties(), ShadowMapId()) ^
+                     static_cast<uint64_t>(item.receiveShadows);
+        }
+        // A surface that follows the clock never holds still.
+        c.cacheable = inOrder && program->time < 0;
+        casters.push_back(c);
+    }
+}
+
+std::optional<ShadowReach::Rect> GlRenderer::ShadowChangeSinceLayer(LightPass*& pass) {
+    pass = nullptr;
+    const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
+    const Texture* map = global ? global->texture.get() : nullptr;
+    if (map != sceneLayer.shadowMap.lock().get()) {
+        return std::nullopt;
+    }
+    if (!map || map->revision == sceneLayer.shadowRevision) {
+        return ShadowReach::EMPTY;
+    }
+    for (LightPass& p : lightPasses) {
+        if (p.target.lock().get() == map) {
+            pass = &p;
+        }
+    }
+    if (!pass || map->revision != sceneLayer.shadowRevision + 1 || !pass->changed) {
+        return std::nullopt;
+    }
+    return pass->changed;
+}
+
+glm::ivec4 GlRenderer::RedrawShadowed(const LightPass& pass, const ShadowReach::Rect& changed,
+                                      const glm::ivec4& rect, const glm::mat4& viewProjection,
+                                      const glm::vec3& eye) {
+    glm::ivec2 lo(rect.x + rect.z, rect.y + rect.w), hi(rect.x, rect.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const GlProgram* program = GlProgram::Get(*draws[i].shader, stats);
+        if (!cachedCasters[i] || !draws[i].receiveShadows || !program ||
+            !program->Reads(ShadowMapId())) {
+            continue;
+        }
+        const glm::ivec4 box =
+            ShadowReach::OnScreen(pass.viewProjection, viewProjection, rect, casters[i], changed);
+        if (box.z <= 0 || box.w <= 0) {
+            continue;
+        }
+        glScissor(box.x, box.y, box.z, box.w);
+        Draw(draws[i], viewProjection, eye);
+        lo = glm::min(lo, glm::ivec2(box.x, box.y));
+        hi = glm::max(hi, glm::ivec2(box.x + box.z, box.y + box.w));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return lo.x < hi.x && lo.y < hi.y ? glm::ivec4(lo, hi - lo) : glm::ivec4(0);
 }
 
 GlRenderer::LightPass& GlRenderer::LightPassOf(const std::shared_ptr<RenderTexture>& target) {

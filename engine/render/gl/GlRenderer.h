@@ -5,16 +5,18 @@
 #include <glm/mat4x4.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Pillarbox.h"
 #include "engine/render/DrawOrder.h"
-#include "engine/render/LightPassCache.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowReach.h"
 #include "engine/render/gl/GlUiPass.h"
 
 namespace Engine {
@@ -32,7 +34,10 @@ class GlProgram;
 /// shader takes only shadow casters) whose bounds reach into its view, sort them (DrawOrder),
 /// draw, then run its post-render listeners. A light camera that clears its own texture keeps the
 /// casters that hold still in a cached layer and draws only the others each frame, or nothing when
-/// nothing changed (see LightPassCache).
+/// nothing changed (see LayerCache). The first camera each frame that paints the scene's
+/// framebuffer keeps its still opaque surfaces the same way; where the shadow map changed under
+/// them, it redraws the surfaces that receive it inside the pixels the change reaches
+/// (ShadowReach) and writes them back to the layer.
 class GlRenderer final : public Renderer {
 public:
     /// Needs a current context of the given kind.
@@ -65,11 +70,14 @@ private:
         bool receiveShadows;
         DrawOrder order;
     };
-    /// The cached layer of one light camera's texture.
+    /// The cached layer of one light camera's texture, and where its last change reached (in
+    /// the light's device coordinates) when its revision went up by one.
     struct LightPass {
         std::weak_ptr<RenderTexture> target;
         std::shared_ptr<RenderTexture> layer;
-        LightPassCache cache;
+        LayerCache cache;
+        glm::mat4 viewProjection{1.0f};
+        std::optional<ShadowReach::Rect> changed;  // nullopt: anywhere
     };
     /// A colour + depth framebuffer.
     struct Target {
@@ -79,6 +87,15 @@ private:
         /// Remakes the storage at `pixels`; true when it did.
         bool Ensure(glm::ivec2 pixels, RenderStats& stats);
         void Release();
+    };
+    /// The still opaque surfaces of the first camera each frame that paints the scene's
+    /// framebuffer, and the shadow map they were lit by.
+    struct SceneLayer {
+        Target target;
+        LayerCache cache;
+        std::weak_ptr<Texture> shadowMap;
+        uint32_t shadowRevision = 0;
+        bool drawnThisFrame = false;
     };
     struct State {
         const GlProgram* program = nullptr;
@@ -92,6 +109,20 @@ private:
     void Clear(const Camera& camera, const glm::ivec4& rect);
     void RenderLightPass(Camera& camera, GLuint target, const glm::ivec4& rect,
                          const glm::mat4& viewProjection, const glm::vec3& eye);
+    bool KeepsSceneLayer(const Camera& camera) const;
+    void RenderSceneLayer(const Camera& camera, GLuint target, const glm::ivec4& rect,
+                          const glm::mat4& viewProjection, const glm::vec3& eye);
+    /// Sets the scene layer's items from the draws.
+    void SceneLayerItems();
+    /// Where the shadow map changed since the scene layer was lit by it: EMPTY for nowhere,
+    /// nullopt for anywhere.
+    std::optional<ShadowReach::Rect> ShadowChangeSinceLayer(LightPass*& pass);
+    /// Redraws the cached receivers of the shadow map where its change reaches them; the
+    /// pixels they cover, as one box, or an empty one.
+    glm::ivec4 RedrawShadowed(const LightPass& pass, const ShadowReach::Rect& changed,
+                              const glm::ivec4& rect, const glm::mat4& viewProjection,
+                              const glm::vec3& eye);
+    void DrawCached(bool cached, const glm::mat4& viewProjection, const glm::vec3& eye);
     /// The light pass of `target`, made on first use; drops those whose texture has gone.
     LightPass& LightPassOf(const std::shared_ptr<RenderTexture>& target);
     void ForgetLightPass(const RenderTexture& target);
@@ -106,7 +137,8 @@ private:
     RenderWorld world;
     std::vector<DrawItem> draws;
     std::vector<LightPass> lightPasses;
-    std::vector<LightPassCache::Caster> casters;
+    SceneLayer sceneLayer;
+    std::vector<LayerCache::Item> casters;
     std::vector<bool> cachedCasters;
     GlUiPass ui;
     State state;

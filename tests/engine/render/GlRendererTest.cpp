@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DefaultTextures.h"
-#include "engine/render/LightPassCache.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Primitives.h"
@@ -316,7 +316,9 @@ Texture FirstFrame(Display& display, float ballX) {
 
 TEST(GlRenderer, LightPassesRedrawOnlyWhatMovedAndDrawTheSamePicture) {
     REQUIRE_GL_DISPLAY(display, {128, 128});
-    constexpr int MOVING_FRAMES = 2 * LightPassCache::STILL_FRAMES;
+    // The main view draws all it shows, so that the draws counted are the light pass's.
+    display->GetRenderer().SetKeepsStillSurfaces(false);
+    constexpr int MOVING_FRAMES = 2 * LayerCache::STILL_FRAMES;
     auto played = std::make_unique<ShadowScene>(-0.5f);
     Texture moving, still;
     int movingDraws = 0, stillDraws = 0;
@@ -341,7 +343,7 @@ TEST(GlRenderer, LightPassesRedrawOnlyWhatMovedAndDrawTheSamePicture) {
 
     // The shadow follows a cached caster that goes.
     ShadowScene changed(ballX);
-    for (int frame = 0; frame < 2 * LightPassCache::STILL_FRAMES; ++frame) {
+    for (int frame = 0; frame < 2 * LayerCache::STILL_FRAMES; ++frame) {
         changed.scene.Step();
         RenderAndRead(*display, changed.scene.runtime);
     }
@@ -351,6 +353,7 @@ TEST(GlRenderer, LightPassesRedrawOnlyWhatMovedAndDrawTheSamePicture) {
     EXPECT_GT(DifferentBytes(withBall, withoutBall), 100u);
     changed.ball->SetActive(true);
     EXPECT_EQ(DifferentBytes(RenderAndRead(*display, changed.scene.runtime), withBall), 0u);
+    display->GetRenderer().SetKeepsStillSurfaces(true);
 }
 
 TEST(GlRenderer, OnlyObjectsReachingIntoTheViewAreDrawn) {

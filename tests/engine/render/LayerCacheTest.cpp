@@ -1,4 +1,4 @@
-#include "engine/render/LightPassCache.h"
+#include "engine/render/LayerCache.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,24 @@
 
 #include "tests/support/AllocationCounter.h"
 
-using Engine::LightPassCache;
-using Action = LightPassCache::Action;
+using Engine::LayerCache;
+using Action = LayerCache::Action;
 
 namespace {
 
-constexpr int STILL = LightPassCache::STILL_FRAMES;
+constexpr int STILL = LayerCache::STILL_FRAMES;
 
-LightPassCache::Caster At(uint64_t mesh, float x, uint32_t revision = 1) {
+LayerCache::Item At(uint64_t mesh, float x, uint32_t revision = 1) {
     return {mesh, revision, 0, 36, glm::translate(glm::mat4(1.0f), {x, 0, 0})};
 }
 
-class LightPassCacheTest : public testing::Test {
+class LayerCacheTest : public testing::Test {
 protected:
-    Action Plan(const std::vector<LightPassCache::Caster>& casters) {
+    Action Plan(const std::vector<LayerCache::Item>& casters) {
         return cache.Plan(view, casters, cached);
     }
     // Runs `frames` frames of `casters`; the action of the last.
-    Action Hold(const std::vector<LightPassCache::Caster>& casters, int frames) {
+    Action Hold(const std::vector<LayerCache::Item>& casters, int frames) {
         Action last = Action::Keep;
         for (int i = 0; i < frames; ++i) {
             last = Plan(casters);
@@ -33,13 +33,13 @@ protected:
         return last;
     }
 
-    LightPassCache cache;
-    LightPassCache::View view;
+    LayerCache cache;
+    LayerCache::View view;
     std::vector<bool> cached;
 };
 
-TEST_F(LightPassCacheTest, StillCastersSettleIntoTheCacheThenNothingIsRedrawn) {
-    const std::vector<LightPassCache::Caster> scene = {At(1, 0), At(2, 3)};
+TEST_F(LayerCacheTest, StillCastersSettleIntoTheCacheThenNothingIsRedrawn) {
+    const std::vector<LayerCache::Item> scene = {At(1, 0), At(2, 3)};
     EXPECT_EQ(Plan(scene), Action::RebuildCache);  // first sight: nothing cached yet
     EXPECT_EQ(cached, std::vector<bool>({false, false}));
     EXPECT_EQ(Hold(scene, STILL - 1), Action::Keep);
@@ -48,7 +48,7 @@ TEST_F(LightPassCacheTest, StillCastersSettleIntoTheCacheThenNothingIsRedrawn) {
     EXPECT_EQ(Plan(scene), Action::Keep);
 }
 
-TEST_F(LightPassCacheTest, AMovingCasterIsDrawnOverTheCachedOnes) {
+TEST_F(LayerCacheTest, AMovingCasterIsDrawnOverTheCachedOnes) {
     Hold({At(1, 0), At(2, 3)}, STILL + 2);
     // Mesh 2 moves every frame: only it is drawn, over the cached copy of mesh 1.
     EXPECT_EQ(Plan({At(1, 0), At(2, 3.5f)}), Action::RebuildCache);  // mesh 2 left the cache
@@ -59,11 +59,11 @@ TEST_F(LightPassCacheTest, AMovingCasterIsDrawnOverTheCachedOnes) {
     }
 }
 
-TEST_F(LightPassCacheTest, WhatInvalidatesTheCache) {
-    const std::vector<LightPassCache::Caster> scene = {At(1, 0), At(2, 3)};
+TEST_F(LayerCacheTest, WhatInvalidatesTheCache) {
+    const std::vector<LayerCache::Item> scene = {At(1, 0), At(2, 3)};
     const struct {
         const char* what;
-        std::vector<LightPassCache::Caster> next;
+        std::vector<LayerCache::Item> next;
         bool moveLight;
     } cases[] = {
         {"a cached caster moved", {At(1, 0.01f), At(2, 3)}, false},
@@ -72,11 +72,11 @@ TEST_F(LightPassCacheTest, WhatInvalidatesTheCache) {
         {"the light moved", scene, true},
     };
     for (const auto& c : cases) {
-        LightPassCache fresh;
+        LayerCache fresh;
         for (int i = 0; i <= STILL + 1; ++i) {
             fresh.Plan(view, scene, cached);
         }
-        LightPassCache::View next = view;
+        LayerCache::View next = view;
         if (c.moveLight) {
             next.viewProjection[3].x += 0.1f;
         }
@@ -93,8 +93,8 @@ TEST_F(LightPassCacheTest, WhatInvalidatesTheCache) {
     EXPECT_EQ(cached, std::vector<bool>({true, true}));  // still casters stay cached
 }
 
-TEST_F(LightPassCacheTest, SteadyFramesAllocateNothing) {
-    std::vector<LightPassCache::Caster> scene;
+TEST_F(LayerCacheTest, SteadyFramesAllocateNothing) {
+    std::vector<LayerCache::Item> scene;
     for (uint64_t i = 1; i <= 50; ++i) {
         scene.push_back(At(i, static_cast<float>(i)));
     }
@@ -105,6 +105,41 @@ TEST_F(LightPassCacheTest, SteadyFramesAllocateNothing) {
         Plan(scene);
     }
     EXPECT_EQ(counter.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerCacheTest, ChangesNameWhatCameWentOrMovedSinceTheLastFrame) {
+    Hold({At(1, 0), At(2, 3), At(3, 6)}, 2);
+    EXPECT_EQ(Plan({At(1, 0), At(2, 3), At(3, 6)}), Action::Keep);
+    EXPECT_TRUE(cache.Changed().empty());
+    EXPECT_FALSE(cache.ViewChanged());
+
+    // Mesh 2 moves, mesh 3 goes, mesh 4 comes: the old and the new place of 2, 3's last, 4.
+    Plan({At(1, 0), At(2, 4), At(4, 9)});
+    std::vector<float> places;
+    for (const LayerCache::Item& item : cache.Changed()) {
+        places.push_back(item.model[3].x);
+    }
+    EXPECT_EQ(places, std::vector<float>({3, 4, 6, 9}));
+
+    LayerCache::View moved = view;
+    moved.eye.x = 1;
+    cache.Plan(moved, std::vector<LayerCache::Item>{At(1, 0), At(2, 4), At(4, 9)}, cached);
+    EXPECT_TRUE(cache.ViewChanged());
+}
+
+TEST_F(LayerCacheTest, AnItemThatMayNotBeCachedIsAlwaysDrawnOverTheLayer) {
+    std::vector<LayerCache::Item> scene = {At(1, 0), At(2, 3)};
+    scene[1].cacheable = false;
+    Hold(scene, STILL + 2);
+    EXPECT_EQ(cached, std::vector<bool>({true, false}));
+    // Once cached, an item that may no longer be must leave the layer.
+    scene[0].cacheable = false;
+    EXPECT_EQ(Plan(scene), Action::RebuildCache);
+    EXPECT_EQ(cached, std::vector<bool>({false, false}));
 }
 
 }  // namespace
