@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Mesh.h"
+
 namespace Engine {
 namespace {
 
@@ -92,6 +94,19 @@ LayerCache::Action LayerCache::Plan(const View& next, std::span<const Item> item
     return action;
 }
 
+void LayerCache::AddChange(const Item& before, const Item& now) {
+    Item tail = now;
+    if (now.source && now.model == before.model && now.look == before.look &&
+        now.source->GetChangeBounds(before.revision, tail.boundsMin, tail.boundsMax)) {
+        if (tail.boundsMin.x <= tail.boundsMax.x) {
+            changed.push_back(tail);  // else nothing was drawn where it changed
+        }
+        return;
+    }
+    changed.push_back(before);
+    changed.push_back(now);
+}
+
 // Walks the previous frame's items and this frame's (`scratch`), both by key, side by side.
 void LayerCache::FindChanges() {
     changed.clear();
@@ -104,8 +119,7 @@ void LayerCache::FindChanges() {
             changed.push_back(scratch[now++].item);  // came
         } else {
             if (!SameItem(drawn[before], scratch[now].item)) {
-                changed.push_back(drawn[before]);
-                changed.push_back(scratch[now].item);
+                AddChange(drawn[before], scratch[now].item);
             }
             ++before;
             ++now;

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Mesh;
+
 /// Decides how little a camera must redraw when part of what it draws holds still: the items
 /// that have held still for a while are drawn once into a cached layer, and each frame the
 /// target starts from a copy of that and only the rest is drawn over it. A light pass draws the
@@ -35,7 +37,9 @@ public:
         glm::mat4 model{1.0f};
         uint64_t look = 0;
         glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  // the mesh's, in its own space
-        bool cacheable = true;  // false: always drawn over the layer
+        bool cacheable = true;                       // false: always drawn over the layer
+        /// The mesh, read during Plan for what its last changes touched (may be null).
+        const Mesh* source = nullptr;
     };
     /// Everything besides the items that decides the picture.
     struct View {
@@ -61,7 +65,8 @@ public:
     /// After Plan: true when the view changed, so that every pixel may have.
     bool ViewChanged() const { return viewChanged; }
     /// After Plan: the items of the previous frame that went or changed, and those of this
-    /// frame that came or changed; the pixels they cover are the ones that may differ.
+    /// frame that came or changed; the pixels they cover are the ones that may differ. An item
+    /// whose mesh only grew or changed at its end comes once, bounded by what changed.
     std::span<const Item> Changed() const { return changed; }
 
 private:
@@ -70,6 +75,7 @@ private:
         int stillFrames;
     };
     void FindChanges();
+    void AddChange(const Item& before, const Item& now);
 
     std::vector<Item> layer;       // the cached layer, by key
     std::vector<Item> drawn;       // what the previous frame drew, by key

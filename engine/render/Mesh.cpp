@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/ProgramState.h"
 
@@ -31,6 +32,54 @@ void Mesh::MarkTailChanged(const Changes& from) {
     changedFrom.uv = std::min(changedFrom.uv, from.uv);
     changedFrom.colors = std::min(changedFrom.colors, from.colors);
     changedFrom.indices = std::min(changedFrom.indices, from.indices);
+
+    // Touched: the triangles from the first changed index on, those with a changed vertex,
+    // and the changed vertices.
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    const auto add = [&](size_t v) {
+        if (v < vertices.size()) {
+            lo = glm::min(lo, vertices[v]);
+            hi = glm::max(hi, vertices[v]);
+        }
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (i + 2 >= from.indices || indices[i] >= from.vertices ||
+            indices[i + 1] >= from.vertices || indices[i + 2] >= from.vertices) {
+            add(indices[i]);
+            add(indices[i + 1]);
+            add(indices[i + 2]);
+        }
+    }
+    for (size_t v = from.vertices; v < vertices.size(); ++v) {
+        add(v);
+    }
+    const TailChange* before = TailChangeAt(revision - 1);
+    const bool follows =
+        before && from.indices >= before->from.indices && from.vertices >= before->from.vertices;
+    tailChanges[revision % TAIL_CHANGES] = {revision, from, lo, hi, true, follows};
+}
+
+const Mesh::TailChange* Mesh::TailChangeAt(uint32_t at) const {
+    const TailChange& t = tailChanges[at % TAIL_CHANGES];
+    return t.made && t.revision == at ? &t : nullptr;
+}
+
+bool Mesh::GetChangeBounds(uint32_t since, glm::vec3& min, glm::vec3& max) const {
+    const TailChange* base = TailChangeAt(since);
+    if (!base || since >= revision || revision - since >= TAIL_CHANGES) {
+        return false;
+    }
+    min = base->min;
+    max = base->max;
+    for (uint32_t at = since + 1; at != revision + 1; ++at) {
+        const TailChange* t = TailChangeAt(at);
+        if (!t || !t->follows) {
+            return false;
+        }
+        min = glm::min(min, t->min);
+        max = glm::max(max, t->max);
+    }
+    return true;
 }
 
 void Mesh::Clear() {

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -54,6 +55,11 @@ public:
     }
     /// Only the lists' tails changed, from these entries on (the heads are as uploaded).
     void MarkTailChanged(const Changes& from);
+    /// The bounds of every triangle the changes since revision `since` moved, took away or
+    /// added, as it was and as it is; false unless each of those changes, and the one that
+    /// made `since`, was one of the last few tail changes, each beginning no earlier than the
+    /// one before (then only the whole mesh, then and now, bounds them).
+    bool GetChangeBounds(uint32_t since, glm::vec3& min, glm::vec3& max) const;
     /// What changed since the last upload; the backend sets it to "nothing" after uploading.
     mutable Changes changedFrom;
 
@@ -89,6 +95,17 @@ public:
 private:
     static uint64_t NextSerial();
     uint64_t serial = NextSerial();
+    // What each of the last tail changes touched, by revision.
+    struct TailChange {
+        uint32_t revision = 0;
+        Changes from;
+        glm::vec3 min{0.0f}, max{0.0f};
+        bool made = false;     // a tail change made this revision
+        bool follows = false;  // and began inside the one that made the revision before
+    };
+    static constexpr size_t TAIL_CHANGES = 8;
+    const TailChange* TailChangeAt(uint32_t at) const;
+    std::array<TailChange, TAIL_CHANGES> tailChanges;
     mutable bool hasMarkedBounds = false;
     mutable uint32_t boundsRevision = 0;
     mutable glm::vec3 markedMin{0.0f}, markedMax{0.0f};

@@ -14,8 +14,8 @@ glm::vec3 Corner(int i, const glm::vec3& lo, const glm::vec3& hi) {
 }
 
 // The normalised device box of a box through `toClip`; false when a corner is behind the eye.
-bool DeviceBox(const glm::mat4& toClip, const glm::vec3& lo, const glm::vec3& hi,
-               glm::vec3& boxLo, glm::vec3& boxHi) {
+bool DeviceBox(const glm::mat4& toClip, const glm::vec3& lo, const glm::vec3& hi, glm::vec3& boxLo,
+               glm::vec3& boxHi) {
     boxLo = glm::vec3(INFINITY);
     boxHi = glm::vec3(-INFINITY);
     for (int i = 0; i < 8; ++i) {
@@ -68,22 +68,55 @@ struct Polygon {
 
 }  // namespace
 
-std::optional<Rect> Changed(const glm::mat4& lightViewProjection,
-                            std::span<const LayerCache::Item> items, int texels) {
-    Rect rect = EMPTY;
+void Region::Add(Rect r) {
+    const auto area = [](const Rect& a) { return (a.z - a.x) * (a.w - a.y); };
+    const auto join = [](const Rect& a, const Rect& b) {
+        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
+    };
+    const auto take = [&](int i) {
+        const Rect taken = rects[static_cast<size_t>(i)];
+        rects[static_cast<size_t>(i)] = rects[static_cast<size_t>(--count)];
+        return taken;
+    };
+    if (r.x > r.z || r.y > r.w) {
+        return;
+    }
+    for (int i = 0; i < count;) {
+        const Rect& o = rects[static_cast<size_t>(i)];
+        if (o.x <= r.z && r.x <= o.z && o.y <= r.w && r.y <= o.w) {
+            r = join(r, take(i));
+            i = 0;  // the larger rectangle may now reach others
+        } else if (count == MOST && i == count - 1) {
+            // Full: join the one that grows least, and look again.
+            int best = 0;
+            for (int j = 1; j < count; ++j) {
+                const size_t a = static_cast<size_t>(j), b = static_cast<size_t>(best);
+                if (area(join(r, rects[a])) - area(rects[a]) <
+                    area(join(r, rects[b])) - area(rects[b])) {
+                    best = j;
+                }
+            }
+            r = join(r, take(best));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects[static_cast<size_t>(count++)] = r;
+}
+
+std::optional<Region> Changed(const glm::mat4& lightViewProjection,
+                              std::span<const LayerCache::Item> items, int texels) {
+    const float grow = 2.0f * LOOKUP_TEXELS / static_cast<float>(std::max(texels, 1));
+    Region region;
     for (const LayerCache::Item& item : items) {
         glm::vec3 lo, hi;
         if (!DeviceBox(lightViewProjection * item.model, item.boundsMin, item.boundsMax, lo, hi)) {
             return std::nullopt;
         }
-        rect = {std::min(rect.x, lo.x), std::min(rect.y, lo.y), std::max(rect.z, hi.x),
-                std::max(rect.w, hi.y)};
+        region.Add(Rect(lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow));
     }
-    if (rect.x > rect.z) {
-        return rect;
-    }
-    const float grow = 2.0f * LOOKUP_TEXELS / static_cast<float>(std::max(texels, 1));
-    return rect + Rect(-grow, -grow, grow, grow);
+    return region;
 }
 
 glm::ivec4 OnScreen(const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,

@@ -193,7 +193,8 @@ uint64_t GlProgram::Look(const Shader& shader, const PropertyBlock* material,
 }
 
 bool GlProgram::Reads(int id) const {
-    return std::any_of(slots.begin(), slots.end(), [id](const Slot& s) { return s.property == id; });
+    return std::any_of(slots.begin(), slots.end(),
+                       [id](const Slot& s) { return s.property == id; });
 }
 
 void GlProgram::ApplyProperties(const Shader& shader, const PropertyBlock* material,

@@ -58,6 +58,7 @@ LayerCache::Item LayerItem(const Mesh& mesh, const SubMesh& range, const glm::ma
     LayerCache::Item item{mesh.GetSerial(), mesh.revision, range.firstIndex, range.indexCount,
                           model};
     mesh.GetMarkedBounds(item.boundsMin, item.boundsMax);
+    item.source = &mesh;
     return item;
 }
 
@@ -66,8 +67,7 @@ void Copy(GLuint from, GLuint to, const glm::ivec4& box, GLbitfield buffers) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     const glm::ivec2 end(box.x + box.z, box.y + box.w);
-    glBlitFramebuffer(box.x, box.y, end.x, end.y, box.x, box.y, end.x, end.y, buffers,
-                      GL_NEAREST);
+    glBlitFramebuffer(box.x, box.y, end.x, end.y, box.x, box.y, end.x, end.y, buffers, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
@@ -286,9 +286,12 @@ void GlRenderer::RenderLightPass(Camera& camera, GLuint target, const glm::ivec4
         casters.push_back(LayerItem(*item.mesh, item.range, item.model));
     }
     const Color& c = camera.backgroundColor;
-    const LayerCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
+    const LayerCache::View view{viewProjection,
+                                glm::vec4(rect),
+                                glm::vec4(c.r, c.g, c.b, c.a),
                                 glm::ivec2(texture.width, texture.height),
-                                camera.GetReplacementShader().get(), eye};
+                                camera.GetReplacementShader().get(),
+                                eye};
     const LayerCache::Action action = pass.cache.Plan(view, casters, cachedCasters);
     if (action == LayerCache::Action::Keep) {
         return;
@@ -342,13 +345,13 @@ void GlRenderer::RenderSceneLayer(const Camera& camera, GLuint target, const glm
     }
     SceneLayerItems();
     LightPass* pass = nullptr;
-    const std::optional<ShadowReach::Rect> shadowChange = ShadowChangeSinceLayer(pass);
+    const std::optional<ShadowReach::Region> shadowChange = ShadowChangeSinceLayer(pass);
     if (!shadowChange) {
         layer.cache.Invalidate();  // its surfaces were lit by another shadow map
     }
     const Color& c = camera.backgroundColor;
     const LayerCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
-                                Scene().size, nullptr, eye};
+                                Scene().size,   nullptr,         eye};
     const LayerCache::Action action = layer.cache.Plan(view, casters, cachedCasters);
     const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
     const auto remember = [&] {
@@ -370,11 +373,13 @@ void GlRenderer::RenderSceneLayer(const Camera& camera, GLuint target, const glm
     }
     Copy(layer.target.framebuffer, target, rect, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (action != LayerCache::Action::RebuildCache && pass && shadowChange) {
-        const glm::ivec4 box = RedrawShadowed(*pass, *shadowChange, rect, viewProjection, eye);
-        if (box.z > 0) {
+        const ShadowReach::Region redrawn =
+            RedrawShadowed(*pass, *shadowChange, rect, viewProjection, eye);
+        for (const ShadowReach::Rect& r : redrawn.Rects()) {
+            const glm::ivec4 box(r.x, r.y, r.z - r.x, r.w - r.y);
             Copy(target, layer.target.framebuffer, box, GL_COLOR_BUFFER_BIT);
-            glBindFramebuffer(GL_FRAMEBUFFER, target);
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
     remember();
     DrawCached(false, viewProjection, eye);
@@ -402,7 +407,7 @@ void GlRenderer::SceneLayerItems() {
     }
 }
 
-std::optional<ShadowReach::Rect> GlRenderer::ShadowChangeSinceLayer(LightPass*& pass) {
+std::optional<ShadowReach::Region> GlRenderer::ShadowChangeSinceLayer(LightPass*& pass) {
     pass = nullptr;
     const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
     const Texture* map = global ? global->texture.get() : nullptr;
@@ -410,7 +415,7 @@ std::optional<ShadowReach::Rect> GlRenderer::ShadowChangeSinceLayer(LightPass*& 
         return std::nullopt;
     }
     if (!map || map->revision == sceneLayer.shadowRevision) {
-        return ShadowReach::EMPTY;
+        return ShadowReach::Region{};
     }
     for (LightPass& p : lightPasses) {
         if (p.target.lock().get() == map) {
@@ -423,10 +428,12 @@ std::optional<ShadowReach::Rect> GlRenderer::ShadowChangeSinceLayer(LightPass*& 
     return pass->changed;
 }
 
-glm::ivec4 GlRenderer::RedrawShadowed(const LightPass& pass, const ShadowReach::Rect& changed,
-                                      const glm::ivec4& rect, const glm::mat4& viewProjection,
-                                      const glm::vec3& eye) {
-    glm::ivec2 lo(rect.x + rect.z, rect.y + rect.w), hi(rect.x, rect.y);
+ShadowReach::Region GlRenderer::RedrawShadowed(const LightPass& pass,
+                                               const ShadowReach::Region& changed,
+                                               const glm::ivec4& rect,
+                                               const glm::mat4& viewProjection,
+                                               const glm::vec3& eye) {
+    ShadowReach::Region written;
     glEnable(GL_SCISSOR_TEST);
     for (size_t i = 0; i < draws.size(); ++i) {
         const GlProgram* program = GlProgram::Get(*draws[i].shader, stats);
@@ -434,18 +441,24 @@ glm::ivec4 GlRenderer::RedrawShadowed(const LightPass& pass, const ShadowReach::
             !program->Reads(ShadowMapId())) {
             continue;
         }
-        const glm::ivec4 box =
-            ShadowReach::OnScreen(pass.viewProjection, viewProjection, rect, casters[i], changed);
-        if (box.z <= 0 || box.w <= 0) {
-            continue;
+        // The pixels of this receiver under each changed place, boxes that overlap joined.
+        ShadowReach::Region boxes;
+        for (const ShadowReach::Rect& r : changed.Rects()) {
+            const glm::ivec4 b =
+                ShadowReach::OnScreen(pass.viewProjection, viewProjection, rect, casters[i], r);
+            if (b.z > 0 && b.w > 0) {
+                boxes.Add(ShadowReach::Rect(b.x, b.y, b.x + b.z, b.y + b.w));
+            }
         }
-        glScissor(box.x, box.y, box.z, box.w);
-        Draw(draws[i], viewProjection, eye);
-        lo = glm::min(lo, glm::ivec2(box.x, box.y));
-        hi = glm::max(hi, glm::ivec2(box.x + box.z, box.y + box.w));
+        for (const ShadowReach::Rect& b : boxes.Rects()) {
+            glScissor(static_cast<GLint>(b.x), static_cast<GLint>(b.y),
+                      static_cast<GLsizei>(b.z - b.x), static_cast<GLsizei>(b.w - b.y));
+            Draw(draws[i], viewProjection, eye);
+            written.Add(b);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
-    return lo.x < hi.x && lo.y < hi.y ? glm::ivec4(lo, hi - lo) : glm::ivec4(0);
+    return written;
 }
 
 GlRenderer::LightPass& GlRenderer::LightPassOf(const std::shared_ptr<RenderTexture>& target) {

@@ -77,7 +77,7 @@ private:
         std::shared_ptr<RenderTexture> layer;
         LayerCache cache;
         glm::mat4 viewProjection{1.0f};
-        std::optional<ShadowReach::Rect> changed;  // nullopt: anywhere
+        std::optional<ShadowReach::Region> changed;  // nullopt: anywhere
     };
     /// A colour + depth framebuffer.
     struct Target {
@@ -114,14 +114,14 @@ private:
                           const glm::mat4& viewProjection, const glm::vec3& eye);
     /// Sets the scene layer's items from the draws.
     void SceneLayerItems();
-    /// Where the shadow map changed since the scene layer was lit by it: EMPTY for nowhere,
-    /// nullopt for anywhere.
-    std::optional<ShadowReach::Rect> ShadowChangeSinceLayer(LightPass*& pass);
+    /// Where the shadow map changed since the scene layer was lit by it: an empty region for
+    /// nowhere, nullopt for anywhere.
+    std::optional<ShadowReach::Region> ShadowChangeSinceLayer(LightPass*& pass);
     /// Redraws the cached receivers of the shadow map where its change reaches them; the
-    /// pixels they cover, as one box, or an empty one.
-    glm::ivec4 RedrawShadowed(const LightPass& pass, const ShadowReach::Rect& changed,
-                              const glm::ivec4& rect, const glm::mat4& viewProjection,
-                              const glm::vec3& eye);
+    /// pixels redrawn, as boxes (x0, y0, x1, y1).
+    ShadowReach::Region RedrawShadowed(const LightPass& pass, const ShadowReach::Region& changed,
+                                       const glm::ivec4& rect, const glm::mat4& viewProjection,
+                                       const glm::vec3& eye);
     void DrawCached(bool cached, const glm::mat4& viewProjection, const glm::vec3& eye);
     /// The light pass of `target`, made on first use; drops those whose texture has gone.
     LightPass& LightPassOf(const std::shared_ptr<RenderTexture>& target);

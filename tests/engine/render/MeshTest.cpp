@@ -102,3 +102,62 @@ TEST(Mesh, RebuildingInPlaceKeepsCapacityAndAllocatesNothing) {
     EXPECT_EQ(heap.Count(), 0u);
     EXPECT_GT(m.revision, revision);
 }
+
+namespace {
+
+// Appends a unit quad at x = `at` to a strip and marks only it as changed.
+void AppendQuad(Engine::Mesh& mesh, float at) {
+    const Engine::Mesh::Changes from{mesh.vertices.size(), mesh.vertices.size(),
+                                     mesh.vertices.size(), SIZE_MAX, mesh.indices.size()};
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (const glm::vec3 v : {glm::vec3(at, 0, 0), glm::vec3(at, 1, 0), glm::vec3(at + 1, 1, 0),
+                              glm::vec3(at + 1, 0, 0)}) {
+        mesh.vertices.push_back(v);
+        mesh.normals.push_back({0, 0, -1});
+    }
+    for (const uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        mesh.indices.push_back(base + i);
+    }
+    mesh.MarkTailChanged(from);
+}
+
+TEST(Mesh, ChangeBoundsHoldWhatTheLastTailChangesTouchedAndNoMore) {
+    Engine::Mesh strip;
+    for (int i = 0; i < 4; ++i) {
+        AppendQuad(strip, static_cast<float>(i));
+    }
+    glm::vec3 lo, hi;
+    // One change back: the quad it added and the one before, which it may have rewritten.
+    ASSERT_TRUE(strip.GetChangeBounds(strip.revision - 1, lo, hi));
+    EXPECT_EQ(lo, glm::vec3(2, 0, 0));
+    EXPECT_EQ(hi, glm::vec3(4, 1, 0));
+    ASSERT_TRUE(strip.GetChangeBounds(strip.revision - 2, lo, hi));
+    EXPECT_EQ(lo.x, 1);
+
+    const struct {
+        const char* what;
+        void (*change)(Engine::Mesh&);
+    } breaks[] = {
+        {"a change of everything", [](Engine::Mesh& m) { m.MarkChanged(); }},
+        {"a tail change from further back",
+         [](Engine::Mesh& m) {
+             m.MarkTailChanged({0, 0, 0, SIZE_MAX, 0});
+         }},
+    };
+    for (const auto& b : breaks) {
+        Engine::Mesh m = strip;
+        AppendQuad(m, 4);
+        const uint32_t before = m.revision;
+        b.change(m);
+        AppendQuad(m, 5);
+        EXPECT_FALSE(m.GetChangeBounds(before, lo, hi)) << b.what;
+    }
+    // Too many changes back to tell.
+    for (int i = 4; i < 4 + 10; ++i) {
+        AppendQuad(strip, static_cast<float>(i));
+    }
+    EXPECT_FALSE(strip.GetChangeBounds(strip.revision - 9, lo, hi));
+    EXPECT_FALSE(strip.GetChangeBounds(strip.revision, lo, hi));  // nothing since
+}
+
+}  // namespace
