@@ -14,6 +14,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/GlProgram.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/RenderScene.h"
 
@@ -354,6 +355,38 @@ TEST(GlRenderer, LightPassesRedrawOnlyWhatMovedAndDrawTheSamePicture) {
     changed.ball->SetActive(true);
     EXPECT_EQ(DifferentBytes(RenderAndRead(*display, changed.scene.runtime), withBall), 0u);
     display->GetRenderer().SetKeepsStillSurfaces(true);
+}
+
+TEST(GlRenderer, TheSceneLayerDrawsTheFullPictureWithTheStillSurfacesCopied) {
+    REQUIRE_GL_DISPLAY(display, {128, 128});
+    Renderer& renderer = display->GetRenderer();
+    ShadowScene played(-2.5f);
+    const auto frame = [&](bool keep) {
+        renderer.SetKeepsStillSurfaces(keep);
+        Texture out = RenderAndRead(*display, played.scene.runtime);
+        renderer.SetKeepsStillSurfaces(true);
+        return out;
+    };
+    // The ball rolls over the table and past the box: its shadow crosses both, cached.
+    for (int step = 0; step < 4 * LayerCache::STILL_FRAMES; ++step) {
+        played.ball->GetTransform()->localPosition.x += 0.15f;
+        played.scene.Step();
+        const Texture layered = frame(true);
+        const int cached = renderer.GetStats().cachedDraws;
+        const Texture full = frame(false);
+        EXPECT_EQ(DifferentBytes(layered, full), 0u) << "step " << step;
+        if (step > LayerCache::STILL_FRAMES) {
+            EXPECT_EQ(cached, 2) << "the table and the box, step " << step;
+        }
+    }
+    // Steady frames of a moving ball allocate nothing.
+    TestSupport::AllocationCounter counter;
+    for (int step = 0; step < 8; ++step) {
+        played.ball->GetTransform()->localPosition.x -= 0.15f;
+        played.scene.Step();
+        display->Render(played.scene.runtime, nullptr);
+    }
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 TEST(GlRenderer, OnlyObjectsReachingIntoTheViewAreDrawn) {
