@@ -10,9 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/Screen.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/runtime/Runtime.h"
+#include "game/data/Profile.h"
 #include "game/decoration/AssetManager.h"
+#include "game/flow/Boot.h"
 #include "tests/support/FreshGame.h"
 #include "tests/support/GlTestDisplay.h"
 
@@ -46,6 +49,20 @@ protected:
     /// What a test puts in place of the game's own services on each launch (its constructor
     /// installs them for the first).
     virtual void InstallServices() {}
+
+    /// Starts the game as the application does, keeping its data in `dataDir`, at profile
+    /// level `level`, on a screen of `screen` pixels.
+    void OpenGameAt(int level, const std::string& dataDir,
+                    glm::ivec2 screen = {SHOT_WIDTH, SHOT_HEIGHT}) {
+        Engine::RuntimeOptions options;
+        options.dataDir = dataDir;
+        options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
+        runtime = std::make_unique<Engine::Runtime>(options);
+        Engine::Screen::SetSize(screen.x, screen.y);
+        runtime->UI().SetScreenSize(screen.x, screen.y);
+        Orvo::Profile::Instance()->SetLevel(level);
+        Orvo::OpenFirstScene(runtime->Scenes());
+    }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -69,14 +69,7 @@ protected:
     /// Starts the game as the application does, at profile level `level`, on a screen of
     /// `screen` pixels.
     void Start(int level, glm::ivec2 screen = {SHOT_WIDTH, SHOT_HEIGHT}) {
-        Engine::RuntimeOptions options;
-        options.dataDir = data.Path().string();
-        options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
-        runtime = std::make_unique<Engine::Runtime>(options);
-        Engine::Screen::SetSize(screen.x, screen.y);
-        runtime->UI().SetScreenSize(screen.x, screen.y);
-        Orvo::Profile::Instance()->SetLevel(level);
-        Orvo::OpenFirstScene(runtime->Scenes());
+        OpenGameAt(level, data.Path().string(), screen);
     }
 
     /// Starts the game at `level` and waits for the home screen over the level to fade in.

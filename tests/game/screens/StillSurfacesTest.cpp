@@ -7,12 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Screen.h"
-#include "engine/render/UIDrawList.h"
-#include "engine/runtime/Runtime.h"
-#include "game/data/Profile.h"
 #include "game/devtools/AutoPlayer.h"
-#include "game/flow/GameManager.h"
 #include "tests/support/GlTestDisplay.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WholeGameFixture.h"
@@ -44,14 +39,7 @@ TEST_F(StillSurfacesTest, FramesFromTheCachedLayerAreThoseOfAFullRedraw) {
     REQUIRE_GL_DISPLAY(display, SIZE);
     Engine::Renderer& renderer = display->GetRenderer();
 
-    Engine::RuntimeOptions options;
-    options.dataDir = data.Path().string();
-    options.assetsDir = std::string(FROSTING_SOURCE_DIR) + "/assets";
-    runtime = std::make_unique<Engine::Runtime>(options);
-    Engine::Screen::SetSize(SIZE.x, SIZE.y);
-    runtime->UI().SetScreenSize(SIZE.x, SIZE.y);
-    Orvo::Profile::Instance()->SetLevel(3);  // the first with an obstacle that moves
-    Orvo::OpenFirstScene(runtime->Scenes());
+    OpenGameAt(3, data.Path().string(), SIZE);  // the first level with an obstacle that moves
     Engine::GameObject* object = runtime->Scenes().CreateObject("AutoPlayer");
     runtime->Scenes().DontDestroyOnLoad(object);
     auto* bot = object->AddComponent<Orvo::AutoPlayer>();
