@@ -118,7 +118,6 @@ void NoteRendering(const Engine::RenderStats& before, const Engine::RenderStats&
 void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const CommandLine& cmd,
                Engine::FrameStats& stats) {
     using Clock = std::chrono::steady_clock;
-    using Phase = Engine::FrameStats::Phase;
     Engine::UIDrawList ui;
     Orvo::AutoPlayer* bot = nullptr;
     auto last = Clock::now();
@@ -148,11 +147,6 @@ void RunFrames(Engine::Runtime& runtime, Engine::Display& display, const Command
             NoteWhere(note);
             NoteRendering(before, display.GetRenderer().GetStats(), note);
             stats.AddFrame(SecondsBetween(lastSwap, swapped), note);
-            if (!note.startUp) {
-                stats.AddPhase(Phase::Update, note.update);
-                stats.AddPhase(Phase::Render, note.render);
-                stats.AddPhase(Phase::ShadowPass, note.shadow);
-            }
         }
         lastSwap = swapped;
     }

@@ -22,6 +22,9 @@ void FrameStats::AddFrame(double seconds, const FrameNote& note) {
         return;
     }
     Keep(seconds, note);
+    phases[static_cast<size_t>(Phase::Update)] += note.update;
+    phases[static_cast<size_t>(Phase::Render)] += note.render;
+    phases[static_cast<size_t>(Phase::ShadowPass)] += note.shadow;
     // Whole microseconds, so that 10 ms does not land a bin low through 0.01 / 20e-6 rounding.
     const auto micros = static_cast<int64_t>(std::round(seconds * 1e6));
     ++bins[micros < BINS * BIN_MICROSECONDS ? static_cast<size_t>(micros / BIN_MICROSECONDS)
@@ -46,10 +49,6 @@ void FrameStats::Keep(double seconds, const FrameNote& note) {
     const auto at = std::find_if(slowest.begin(), slowest.end(),
                                  [seconds](const Slow& s) { return s.seconds < seconds; });
     slowest.insert(at, slow);
-}
-
-void FrameStats::AddPhase(Phase phase, double seconds) {
-    phases[static_cast<size_t>(phase)] += seconds;
 }
 
 double FrameStats::Percentile(double p) const {

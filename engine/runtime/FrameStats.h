@@ -40,12 +40,11 @@ public:
 
     FrameStats();
 
-    /// Records one frame that took `seconds` from the previous swap to its own; `note` is kept
-    /// while the frame is among the KEPT_WORST slowest. Start-up frames are only counted
-    /// apart: the player watches a still picture, not the game.
+    /// Records one frame that took `seconds` from the previous swap to its own, and the time
+    /// its note gives each phase; `note` is kept while the frame is among the KEPT_WORST
+    /// slowest. Start-up frames are only counted apart: the player watches a still picture,
+    /// not the game.
     void AddFrame(double seconds, const FrameNote& note = {});
-    /// Adds `seconds` spent in `phase` to the run's total of that phase.
-    void AddPhase(Phase phase, double seconds);
 
     int FrameCount() const { return frames; }
     int StartUpFrameCount() const { return startUpFrames; }

@@ -60,10 +60,8 @@ TEST(FrameStatsTest, EmptyAndNegativeRunsStayFinite) {
 TEST(FrameStatsTest, PhasesAreSharesOfTheSummedFrameTime) {
     FrameStats stats;
     for (int i = 0; i < 4; ++i) {
-        stats.AddFrame(10 * MS);
-        stats.AddPhase(Phase::Update, 2 * MS);
-        stats.AddPhase(Phase::Render, 7 * MS);
-        stats.AddPhase(Phase::ShadowPass, 1 * MS);
+        stats.AddFrame(10 * MS,
+                       {.scene = {}, .update = 2 * MS, .render = 7 * MS, .shadow = 1 * MS});
     }
     EXPECT_DOUBLE_EQ(stats.Share(Phase::Update), 0.2);
     EXPECT_DOUBLE_EQ(stats.Share(Phase::Render), 0.7);
@@ -71,14 +69,14 @@ TEST(FrameStatsTest, PhasesAreSharesOfTheSummedFrameTime) {
     EXPECT_EQ(stats.Report(2048),
               "frames 4: median 10.00 ms, p95 10.00 ms, p99 10.00 ms, worst 10.00 ms\n"
               "time in update 20%, rendering 70% (shadow pass 10%)\n"
-              "slow frame 10.00 ms: frame 0 at 0.0 s, scene -, level 0; update 0.00 ms, render "
-              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "slow frame 10.00 ms: frame 0 at 0.0 s, scene -, level 0; update 2.00 ms, render "
+              "7.00 ms (shadow 1.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
               "uploaded (0.0 MB)\n"
-              "slow frame 10.00 ms: frame 1 at 0.0 s, scene -, level 0; update 0.00 ms, render "
-              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "slow frame 10.00 ms: frame 1 at 0.0 s, scene -, level 0; update 2.00 ms, render "
+              "7.00 ms (shadow 1.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
               "uploaded (0.0 MB)\n"
-              "slow frame 10.00 ms: frame 2 at 0.0 s, scene -, level 0; update 0.00 ms, render "
-              "0.00 ms (shadow 0.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
+              "slow frame 10.00 ms: frame 2 at 0.0 s, scene -, level 0; update 2.00 ms, render "
+              "7.00 ms (shadow 1.00 ms), 0 draws, 0 triangles, 0 programs built, 0 textures "
               "uploaded (0.0 MB)\n"
               "peak resident memory 2.0 MB\n");
 }
@@ -125,6 +123,7 @@ TEST(FrameStatsTest, StartUpFramesAreCountedApartFromPlay) {
     FrameStats stats;
     Engine::FrameNote startUp;
     startUp.startUp = true;
+    startUp.render = 35 * MS;
     for (double ms : {200.0, 90.0, 40.0}) {
         stats.AddFrame(ms * MS, startUp);
     }
@@ -139,6 +138,7 @@ TEST(FrameStatsTest, StartUpFramesAreCountedApartFromPlay) {
     EXPECT_EQ(stats.StartUpFrameCount(), 3);
     EXPECT_DOUBLE_EQ(stats.Worst(), 30 * MS);
     EXPECT_NEAR(stats.Percentile(0.99), 10 * MS, FrameStats::BIN_SECONDS);
+    EXPECT_EQ(stats.Share(Phase::Render), 0);  // nor is their rendering the game's
     // Play frames keep their place in the whole run.
     ASSERT_FALSE(stats.Slowest().empty());
     EXPECT_EQ(stats.Slowest().front().frame, 103);
@@ -163,8 +163,7 @@ TEST(FrameStatsTest, RecordingAllocatesNothing) {
     const std::string scene = "Gameplay, a scene with a long name past any small buffer";
     TestSupport::AllocationCounter counter;
     for (int i = 0; i < 100000; ++i) {
-        stats.AddFrame((i % 300) * MS, {.scene = scene, .level = i});
-        stats.AddPhase(Phase::Render, MS);
+        stats.AddFrame((i % 300) * MS, {.scene = scene, .level = i, .render = MS});
     }
     EXPECT_EQ(counter.Count(), 0u);
 }
