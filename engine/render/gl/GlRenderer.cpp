@@ -477,6 +477,7 @@ void GlRenderer::ForgetLightPass(const RenderTexture& target) {
     for (LightPass& pass : lightPasses) {
         if (pass.target.lock().get() == &target) {
             pass.cache.Invalidate();
+            pass.changed.reset();  // drawn by another camera: changed anywhere
         }
     }
 }
