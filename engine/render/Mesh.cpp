@@ -33,8 +33,8 @@ void Mesh::MarkTailChanged(const Changes& from) {
     changedFrom.colors = std::min(changedFrom.colors, from.colors);
     changedFrom.indices = std::min(changedFrom.indices, from.indices);
 
-    // Touched: the triangles from the first changed index on, those with a changed vertex,
-    // and the changed vertices.
+    // Touched: the triangles from the first changed index on and the changed vertices (the
+    // head's triangles use the head's vertices), found in time of the tail's size.
     glm::vec3 lo(INFINITY), hi(-INFINITY);
     const auto add = [&](size_t v) {
         if (v < vertices.size()) {
@@ -42,13 +42,8 @@ void Mesh::MarkTailChanged(const Changes& from) {
             hi = glm::max(hi, vertices[v]);
         }
     };
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (i + 2 >= from.indices || indices[i] >= from.vertices ||
-            indices[i + 1] >= from.vertices || indices[i + 2] >= from.vertices) {
-            add(indices[i]);
-            add(indices[i + 1]);
-            add(indices[i + 2]);
-        }
+    for (size_t i = std::min(from.indices, indices.size()) / 3 * 3; i < indices.size(); ++i) {
+        add(indices[i]);
     }
     for (size_t v = from.vertices; v < vertices.size(); ++v) {
         add(v);

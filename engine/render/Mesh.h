@@ -53,7 +53,8 @@ public:
         ++revision;
         changedFrom = {};
     }
-    /// Only the lists' tails changed, from these entries on (the heads are as uploaded).
+    /// Only the lists' tails changed, from these entries on (the heads are as uploaded, and no
+    /// triangle of the head uses a vertex of the tail).
     void MarkTailChanged(const Changes& from);
     /// The bounds of every triangle the changes since revision `since` moved, took away or
     /// added, as it was and as it is; false unless each of those changes, and the one that
