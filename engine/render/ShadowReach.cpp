@@ -69,40 +69,39 @@ struct Polygon {
 }  // namespace
 
 void Region::Add(Rect r) {
+    if (r.x > r.z || r.y > r.w) {
+        return;
+    }
     const auto area = [](const Rect& a) { return (a.z - a.x) * (a.w - a.y); };
     const auto join = [](const Rect& a, const Rect& b) {
         return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
     };
-    const auto take = [&](int i) {
-        const Rect taken = rects[static_cast<size_t>(i)];
-        rects[static_cast<size_t>(i)] = rects[static_cast<size_t>(--count)];
-        return taken;
-    };
-    if (r.x > r.z || r.y > r.w) {
-        return;
-    }
-    for (int i = 0; i < count;) {
-        const Rect& o = rects[static_cast<size_t>(i)];
-        if (o.x <= r.z && r.x <= o.z && o.y <= r.w && r.y <= o.w) {
-            r = join(r, take(i));
-            i = 0;  // the larger rectangle may now reach others
-        } else if (count == MOST && i == count - 1) {
-            // Full: join the one that grows least, and look again.
-            int best = 0;
-            for (int j = 1; j < count; ++j) {
-                const size_t a = static_cast<size_t>(j), b = static_cast<size_t>(best);
-                if (area(join(r, rects[a])) - area(rects[a]) <
-                    area(join(r, rects[b])) - area(rects[b])) {
-                    best = j;
-                }
+    const auto at = [this](int i) -> Rect& { return rects[static_cast<size_t>(i)]; };
+    const auto overlapping = [&] {
+        for (int i = 0; i < count; ++i) {
+            if (at(i).x <= r.z && r.x <= at(i).z && at(i).y <= r.w && r.y <= at(i).w) {
+                return i;
             }
-            r = join(r, take(best));
-            i = 0;
-        } else {
-            ++i;
         }
+        return -1;
+    };
+    const auto cheapest = [&] {
+        int best = 0;
+        for (int i = 1; i < count; ++i) {
+            if (area(join(r, at(i))) - area(at(i)) < area(join(r, at(best))) - area(at(best))) {
+                best = i;
+            }
+        }
+        return best;
+    };
+    // Joins what it overlaps (the larger rectangle may then reach others), and when full the
+    // one whose joining adds least.
+    for (int i = overlapping(); i >= 0 || count == MOST; i = overlapping()) {
+        const int taken = i >= 0 ? i : cheapest();
+        r = join(r, at(taken));
+        at(taken) = at(--count);
     }
-    rects[static_cast<size_t>(count++)] = r;
+    at(count++) = r;
 }
 
 std::optional<Region> Changed(const glm::mat4& lightViewProjection,

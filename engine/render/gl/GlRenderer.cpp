@@ -156,6 +156,9 @@ void GlRenderer::EnsureFrameTargets() {
     } else {
         scene.Ensure(scaled, stats);
     }
+    if (keepsStillSurfaces && sceneLayer.target.Ensure(Scene().size, stats)) {
+        sceneLayer.cache.Invalidate();
+    }
 }
 
 void GlRenderer::RenderFrame(const SceneRuntime& runtime, const UIDrawList* uiList) {
@@ -339,13 +342,11 @@ void GlRenderer::RenderSceneLayer(const Camera& camera, GLuint target, const glm
                                   const glm::mat4& viewProjection, const glm::vec3& eye) {
     SceneLayer& layer = sceneLayer;
     layer.drawnThisFrame = true;
-    if (layer.target.Ensure(Scene().size, stats)) {
-        layer.cache.Invalidate();
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-    }
     SceneLayerItems();
+    const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
+    const std::shared_ptr<Texture> map = global ? global->texture : nullptr;
     LightPass* pass = nullptr;
-    const std::optional<ShadowReach::Region> shadowChange = ShadowChangeSinceLayer(pass);
+    const std::optional<ShadowReach::Region> shadowChange = ShadowChangeSinceLayer(map.get(), pass);
     if (!shadowChange) {
         layer.cache.Invalidate();  // its surfaces were lit by another shadow map
     }
@@ -353,10 +354,9 @@ void GlRenderer::RenderSceneLayer(const Camera& camera, GLuint target, const glm
     const LayerCache::View view{viewProjection, glm::vec4(rect), glm::vec4(c.r, c.g, c.b, c.a),
                                 Scene().size,   nullptr,         eye};
     const LayerCache::Action action = layer.cache.Plan(view, casters, cachedCasters);
-    const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
     const auto remember = [&] {
-        layer.shadowMap = global ? global->texture : nullptr;
-        layer.shadowRevision = global && global->texture ? global->texture->revision : 0;
+        layer.shadowMap = map;
+        layer.shadowRevision = map ? map->revision : 0;
     };
     const int cached =
         static_cast<int>(std::count(cachedCasters.begin(), cachedCasters.end(), true));
@@ -407,10 +407,9 @@ void GlRenderer::SceneLayerItems() {
     }
 }
 
-std::optional<ShadowReach::Region> GlRenderer::ShadowChangeSinceLayer(LightPass*& pass) {
+std::optional<ShadowReach::Region> GlRenderer::ShadowChangeSinceLayer(const Texture* map,
+                                                                      LightPass*& pass) {
     pass = nullptr;
-    const ShaderProperty* global = Shader::Globals().Find(ShadowMapId());
-    const Texture* map = global ? global->texture.get() : nullptr;
     if (map != sceneLayer.shadowMap.lock().get()) {
         return std::nullopt;
     }

@@ -114,9 +114,9 @@ private:
                           const glm::mat4& viewProjection, const glm::vec3& eye);
     /// Sets the scene layer's items from the draws.
     void SceneLayerItems();
-    /// Where the shadow map changed since the scene layer was lit by it: an empty region for
-    /// nowhere, nullopt for anywhere.
-    std::optional<ShadowReach::Region> ShadowChangeSinceLayer(LightPass*& pass);
+    /// Where the shadow map `map` changed since the scene layer was lit by it: an empty region
+    /// for nowhere, nullopt for anywhere; `pass` is the light pass that changed it.
+    std::optional<ShadowReach::Region> ShadowChangeSinceLayer(const Texture* map, LightPass*& pass);
     /// Redraws the cached receivers of the shadow map where its change reaches them; the
     /// pixels redrawn, as boxes (x0, y0, x1, y1).
     ShadowReach::Region RedrawShadowed(const LightPass& pass, const ShadowReach::Region& changed,
